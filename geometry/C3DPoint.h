@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// A point in space with a mark. Flag 1, 3, 5 or 7 marks a key point (the end of a fold
+// line); 4 and 5 mark corners through which no arc is fitted on export.
+struct C3DPoint {
+    double x = 0.0;
+    double y = 0.0;
+    double Z = 0.0;
+    int16_t Flag = 0;
+
+    C3DPoint() = default;
+    C3DPoint(double x_, double y_, double z_, int16_t flag = 0) : x(x_), y(y_), Z(z_), Flag(flag) {}
+};
+
+using C3DPointPtr = std::shared_ptr<C3DPoint>;
+
+inline bool IsKeyPointFlag(int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
+
+// An ordered list of points, positions from 1. Add stores a copy; Item hands out the stored
+// point itself, so a change through it changes the list (the laps move pattern edges so).
+class C3DPoints {
+public:
+    C3DPoints() = default;
+
+    C3DPointPtr Add(const C3DPoint& p);
+    C3DPointPtr Add(const C3DPointPtr& p); // absent object when p is null
+    C3DPointPtr Item(long long vntIndexKey) const; // out of range outside 1..Count
+    int32_t Count() const { return static_cast<int32_t>(points_.size()); }
+    void Remove(long long vntIndexKey);
+
+    // NewEnum: iteration over the stored points in order.
+    auto begin() const { return points_.begin(); }
+    auto end() const { return points_.end(); }
+
+private:
+    std::vector<C3DPointPtr> points_;
+};
+
+using C3DPointsPtr = std::shared_ptr<C3DPoints>;
+
+inline C3DPointsPtr NewPoints() { return std::make_shared<C3DPoints>(); }
+
+namespace GlobalProcesses {
+// Copies of the key points (Flag exactly 1, 3, 5 or 7), in list order.
+C3DPointsPtr FilterPointsByFlag(const C3DPointsPtr& list);
+} // namespace GlobalProcesses
