@@ -1,0 +1,141 @@
+#include "platform/PictureBoxDevice.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <cmath>
+
+#include "platform/QtDrawing.h"
+
+namespace platform {
+
+namespace {
+QImage NewImage(QSize size, int dpi, ColorRef back) {
+    QImage img(size.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const int dpm = int(std::lround(dpi / 0.0254));
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(qtdrawing::ToQColor(back));
+    return img;
+}
+
+void BeginLines(QPainter& p, DrawMode mode) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    if (mode == DrawMode::Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+}
+} // namespace
+
+PictureBoxDevice::PictureBoxDevice(QSize size, int dpi) : dpi_(dpi > 0 ? dpi : 96) {
+    image_ = NewImage(size, dpi_, BackColor());
+}
+
+void PictureBoxDevice::Resize(QSize size) {
+    image_ = NewImage(size, dpi_, BackColor());
+    Changed();
+}
+
+void PictureBoxDevice::Clear() {
+    image_.fill(qtdrawing::ToQColor(BackColor()));
+    Changed();
+}
+
+void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen& pen) {
+    if (points.size() < 2) return;
+    {
+        QPainter p(&image_);
+        BeginLines(p, drawMode_);
+        qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
+    }
+    Changed();
+}
+
+void PictureBoxDevice::TextOut(double x, double y, const QString& text, const TextFont& font) {
+    {
+        QPainter p(&image_);
+        qtdrawing::DrawText(p, x, y, text, font, ForeColor());
+    }
+    Changed();
+}
+
+TextExtent PictureBoxDevice::MeasureText(const QString& text, const DeviceFont& font) const {
+    return qtdrawing::Measure(text, qtdrawing::ToQFont(font), const_cast<QImage*>(&image_));
+}
+
+void PictureBoxDevice::Line(float x1, float y1, float x2, float y2) {
+    const PixelMapping m = PixelMapping::FromDevice(*this);
+    if (!m.IsValid()) return;
+    Polyline({m.ToPixel(x1, y1), m.ToPixel(x2, y2)}, Pen{ForeColor(), drawStyle_, drawWidth_});
+}
+
+void PictureBoxDevice::Box(float x1, float y1, float x2, float y2) {
+    const PixelMapping m = PixelMapping::FromDevice(*this);
+    if (!m.IsValid()) return;
+    const PixelPoint a = m.ToPixel(x1, y1);
+    const PixelPoint c = m.ToPixel(x2, y2);
+    // One closed polyline, so that no corner pixel is inverted twice within the figure.
+    Polyline({a, {c.x, a.y}, c, {a.x, c.y}, a}, Pen{ForeColor(), drawStyle_, drawWidth_});
+}
+
+void PictureBoxDevice::Changed() const {
+    if (changed_) changed_();
+}
+
+PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent), device_(QSize(1, 1), logicalDpiY()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    device_.SetChangedCallback([this] { update(); });
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+    QPainter p(this);
+    p.drawImage(event->rect(), device_.Image(), event->rect());
+}
+
+void PictureBoxWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    device_.Resize(size());
+    emit Resized();
+}
+
+namespace {
+int ButtonOf(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= 1;
+    if (b & Qt::RightButton) r |= 2;
+    if (b & Qt::MiddleButton) r |= 4;
+    return r;
+}
+int ShiftOf(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= 1;
+    if (m & Qt::ControlModifier) r |= 2;
+    if (m & Qt::AltModifier) r |= 4;
+    return r;
+}
+} // namespace
+
+bool PictureBoxWidget::ToWorld(const QPointF& pos, float& x, float& y) const {
+    const PixelMapping m = PixelMapping::FromDevice(device_);
+    if (!m.IsValid()) return false;
+    x = m.ToWorldX(pos.x());
+    y = m.ToWorldY(pos.y());
+    return true;
+}
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
+    float x = 0, y = 0;
+    if (ToWorld(event->position(), x, y)) emit MouseDown(ButtonOf(event->button()), ShiftOf(event->modifiers()), x, y);
+}
+
+void PictureBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+    float x = 0, y = 0;
+    if (ToWorld(event->position(), x, y)) emit MouseMove(ButtonOf(event->buttons()), ShiftOf(event->modifiers()), x, y);
+}
+
+void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+    float x = 0, y = 0;
+    if (ToWorld(event->position(), x, y)) emit MouseUp(ButtonOf(event->button()), ShiftOf(event->modifiers()), x, y);
+}
+
+} // namespace platform
