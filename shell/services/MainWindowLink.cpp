@@ -1,0 +1,6 @@
+#include "shell/services/MainWindowLink.h"
+
+MainWindowLink& MainWindow() {
+    static MainWindowLink link;
+    return link;
+}
