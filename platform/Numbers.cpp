@@ -1,0 +1,201 @@
+#include "platform/Numbers.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform::Numbers {
+
+namespace {
+
+// strtod of the "C" locale, whatever LC_NUMERIC the application runs under.
+locale_t CLocale() {
+    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+bool IsBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Parses the grammar with `sep1` or `sep2` as the decimal separator.
+std::optional<double> Parse(const QString& text, QChar sep1, QChar sep2) {
+    qsizetype i = 0, n = text.size();
+    while (i < n && IsBlank(text[i])) ++i;
+    while (n > i && IsBlank(text[n - 1])) --n;
+    if (i == n) return std::nullopt;
+
+    std::string ascii;
+    if (text[i] == u'+' || text[i] == u'-') {
+        if (text[i] == u'-') ascii += '-';
+        ++i;
+    }
+    int digits = 0;
+    bool separator = false;
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (IsDigit(c)) {
+            ascii += char(c.unicode());
+            ++digits;
+        } else if ((c == sep1 || c == sep2) && !separator) {
+            ascii += '.';
+            separator = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return std::nullopt;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        ascii += 'e';
+        ++i;
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) ascii += char(text[i++].unicode());
+        int expDigits = 0;
+        for (; i < n && IsDigit(text[i]); ++i, ++expDigits) ascii += char(text[i].unicode());
+        if (expDigits == 0) return std::nullopt;
+    }
+    if (i != n) return std::nullopt;
+
+    errno = 0;
+    char* end = nullptr;
+    const double v = strtod_l(ascii.c_str(), &end, CLocale());
+    if (end != ascii.c_str() + ascii.size()) return std::nullopt;
+    if (!std::isfinite(v)) return std::nullopt; // overflow
+    return v;                                    // an underflow gives 0 or a tiny value
+}
+
+template <typename T>
+std::optional<T> ToInt(double value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    const double r = std::nearbyint(value); // the default rounding mode: half to even
+    if (r < double(std::numeric_limits<T>::min()) || r > double(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+
+// 15 significant digits, %G's choice between fixed and exponent form, exponent written
+// "E+20" / "E-05". Separator ".".
+std::string GeneralAscii(double value) {
+    if (!std::isfinite(value)) throw std::domain_error("a number that is not finite cannot be written");
+    if (value == 0.0) return "0"; // also -0
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", value);
+    std::string s(buf);
+    const auto epos = s.find('e');
+    const int exponent = std::atoi(s.c_str() + epos + 1);
+    std::string mant = s.substr(0, epos);
+    const bool negative = mant[0] == '-';
+    if (negative) mant.erase(0, 1);
+    std::string digits;
+    for (char c : mant)
+        if (c != '.') digits += c;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = negative ? "-" : "";
+    if (exponent < -4 || exponent >= 15) {
+        out += digits[0];
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char e[16];
+        std::snprintf(e, sizeof e, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += e;
+    } else if (exponent < 0) {
+        out += "0." + std::string(size_t(-exponent - 1), '0') + digits;
+    } else {
+        const size_t intLen = size_t(exponent) + 1;
+        if (digits.size() <= intLen) {
+            out += digits + std::string(intLen - digits.size(), '0');
+        } else {
+            out += digits.substr(0, intLen) + "." + digits.substr(intLen);
+        }
+    }
+    return out;
+}
+
+QString WithSeparator(const std::string& ascii, QChar sep) {
+    QString s = QString::fromLatin1(ascii.c_str());
+    if (sep != u'.') s.replace(u'.', sep);
+    return s;
+}
+
+} // namespace
+
+QChar LocaleDecimalSeparator() {
+    const QString p = QLocale().decimalPoint();
+    return p.size() == 1 ? p[0] : QChar(u'.');
+}
+
+std::optional<double> ToDouble(const QString& text) {
+    const QChar sep = LocaleDecimalSeparator();
+    return Parse(text, sep, sep);
+}
+
+bool IsNumber(const QString& text) { return ToDouble(text).has_value(); }
+
+std::optional<double> ParseFileNumber(const QString& text) { return Parse(text, u'.', u','); }
+
+std::optional<int16_t> ToInt16(double value) { return ToInt<int16_t>(value); }
+std::optional<int32_t> ToInt32(double value) { return ToInt<int32_t>(value); }
+
+std::optional<int16_t> ParseFileInt16(const QString& text) {
+    const auto v = ParseFileNumber(text);
+    return v ? ToInt16(*v) : std::nullopt;
+}
+
+std::optional<int32_t> ParseFileInt32(const QString& text) {
+    const auto v = ParseFileNumber(text);
+    return v ? ToInt32(*v) : std::nullopt;
+}
+
+QString FormatGeneral(double value) { return WithSeparator(GeneralAscii(value), LocaleDecimalSeparator()); }
+
+QString FormatGeneralFile(double value) { return WithSeparator(GeneralAscii(value), u'.'); }
+
+QString FormatOptionsFileNumber(double value) {
+    std::string s = GeneralAscii(value);
+    if (s.rfind("0.", 0) == 0) s.erase(0, 1);
+    else if (s.rfind("-0.", 0) == 0) s.erase(1, 1);
+    if (s[0] != '-') s.insert(0, " ");
+    return QString::fromLatin1((s + " ").c_str());
+}
+
+double RoundHalfEven(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    decimals = std::clamp(decimals, 0, 22);
+    // glibc prints the exact binary value, and rounds a true tie to even.
+    const int len = std::snprintf(nullptr, 0, "%.*f", decimals, value);
+    std::vector<char> buf(size_t(len) + 1);
+    std::snprintf(buf.data(), buf.size(), "%.*f", decimals, value);
+    const double r = strtod_l(buf.data(), nullptr, CLocale());
+    return r == 0.0 ? 0.0 : r; // no negative zero
+}
+
+QString FormatRounded(double value, int decimals) { return FormatGeneral(RoundHalfEven(value, decimals)); }
+
+QString FormatRoundedFile(double value, int decimals) {
+    return FormatGeneralFile(RoundHalfEven(value, decimals));
+}
+
+QString ScreenTextToFile(const QString& text) {
+    QString s = text;
+    const QChar sep = LocaleDecimalSeparator();
+    if (sep != u'.') s.replace(sep, u'.');
+    return s;
+}
+
+QString FileTextToScreen(const QString& text) {
+    QString s = text;
+    const QChar sep = LocaleDecimalSeparator();
+    if (sep != u'.') s.replace(u'.', sep);
+    if (sep != u',') s.replace(u',', sep);
+    return s;
+}
+
+} // namespace platform::Numbers

@@ -1,0 +1,110 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace platform {
+
+namespace {
+// Bytes 0x80 to 0x9F of Windows-1252.
+constexpr char16_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+std::optional<char> EncodeChar(char16_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return char(c);
+    for (int i = 0; i < 32; ++i)
+        if (kHigh[i] == c) return char(0x80 + i);
+    return std::nullopt;
+}
+} // namespace
+
+QString DecodeWindows1252(const QByteArray& bytes) {
+    QString s;
+    s.reserve(bytes.size());
+    for (char b : bytes) {
+        const auto u = static_cast<unsigned char>(b);
+        s += (u >= 0x80 && u <= 0x9F) ? QChar(kHigh[u - 0x80]) : QChar(char16_t(u));
+    }
+    return s;
+}
+
+std::optional<QByteArray> EncodeWindows1252(const QString& text, QString* badCharacter) {
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto c = EncodeChar(text[i].unicode());
+        if (!c) {
+            if (badCharacter) {
+                const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+                *badCharacter = text.mid(i, pair ? 2 : 1);
+            }
+            return std::nullopt;
+        }
+        out += *c;
+    }
+    return out;
+}
+
+QString UnencodableCharacterMessage(const QString& character) {
+    const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
+    return QStringLiteral("The character \"%1\" (U+%2) cannot be written in this file's character set.")
+        .arg(character)
+        .arg(QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
+}
+
+std::optional<QStringList> ReadTextLines(const QString& path, TextEncoding encoding, QString* error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error) *error = file.errorString();
+        return std::nullopt;
+    }
+    const QString text = encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    for (QString& line : lines)
+        if (line.endsWith(u'\r')) line.chop(1);
+    return lines;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines, TextEncoding encoding, QString* error) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        if (encoding == TextEncoding::Utf8) {
+            bytes += line.toUtf8();
+        } else {
+            QString bad;
+            const auto encoded = EncodeWindows1252(line, &bad);
+            if (!encoded) {
+                if (error) *error = UnencodableCharacterMessage(bad);
+                return false;
+            }
+            bytes += *encoded;
+        }
+        bytes += "\r\n";
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        if (error) *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error) *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace platform

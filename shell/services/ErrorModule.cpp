@@ -1,0 +1,137 @@
+#include "shell/services/ErrorModule.h"
+
+#include <QLineEdit>
+
+#include <cmath>
+#include <optional>
+
+#include "platform/MessageBoxService.h"
+#include "platform/Numbers.h"
+#include "shell/services/FormSettings.h"
+#include "shell/services/GlobalProcesses.h"
+#include "shell/services/Messages.h"
+
+namespace ErrorModule {
+
+namespace {
+
+constexpr int16_t kNotGreaterThanZero = 10;
+constexpr int16_t kLessThan = 5;
+constexpr int16_t kGreaterThan = 8;
+constexpr int16_t kAtMost = 13;
+constexpr int16_t kAtLeast = 12;
+constexpr int16_t kNotEqual = 15;
+constexpr int16_t kThickness = 17;
+constexpr int16_t kWholeNumber = 18;
+
+void Fail(QLineEdit* box, QWidget* hidePanel, QWidget* showPanel, std::optional<QString> message) {
+    if (hidePanel && showPanel) {
+        hidePanel->hide();
+        showPanel->show();
+    }
+    if (message) ShowUserError(*message);
+    if (box) box->setFocus(Qt::OtherFocusReason);
+}
+
+// The box's value; a text that is no number has already been reported when nullopt comes back.
+std::optional<double> ValueOf(QLineEdit* box) {
+    if (box) {
+        if (const auto v = platform::Numbers::ToDouble(box->text())) return v;
+    }
+    FormSettings::ShowNotANumber();
+    if (box) {
+        box->setFocus(Qt::OtherFocusReason);
+        box->selectAll();
+    }
+    return std::nullopt;
+}
+
+QString WithLimit(int16_t message, double limit) {
+    return Messages::MessageText(message) + GlobalProcesses::FormatRounded(limit);
+}
+
+} // namespace
+
+void ShowUserError(const QString& text) {
+    platform::MessageBoxes().Show(text, QStringLiteral("User Error"), platform::MsgIcon::Exclamation,
+                                  platform::MsgButtons::OK);
+}
+
+bool CheckGreaterThanZero(QLineEdit* box, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (*v > 0) return false;
+    Fail(box, hidePanel, showPanel, Messages::MessageText(kNotGreaterThanZero));
+    return true;
+}
+
+bool CheckLessThan(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (*v < limit) return false;
+    Fail(box, hidePanel, showPanel, WithLimit(kLessThan, limit));
+    return true;
+}
+
+bool CheckGreaterThan(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (*v > limit) return false;
+    Fail(box, hidePanel, showPanel, WithLimit(kGreaterThan, limit));
+    return true;
+}
+
+bool CheckAtMost(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (!(*v > limit)) return false;
+    Fail(box, hidePanel, showPanel, WithLimit(kAtMost, limit));
+    return true;
+}
+
+bool CheckAtLeast(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (!(*v < limit)) return false;
+    Fail(box, hidePanel, showPanel, WithLimit(kAtLeast, limit));
+    return true;
+}
+
+bool CheckNotEqual(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (*v != limit) return false;
+    Fail(box, hidePanel, showPanel, WithLimit(kNotEqual, limit));
+    return true;
+}
+
+bool CheckThicknessMinimum(QLineEdit* box, double minimum, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (!(*v < minimum)) return false;
+    Fail(box, hidePanel, showPanel, Messages::MessageText(kThickness));
+    return true;
+}
+
+bool CheckThicknessAllowance(QLineEdit* box, double dimension, double allowance, QWidget* hidePanel,
+                             QWidget* showPanel) {
+    if (!(allowance > dimension)) return false;
+    Fail(box, hidePanel, showPanel, Messages::MessageText(kThickness));
+    return true;
+}
+
+bool CheckValueOrder(QLineEdit* box, double first, double second, QWidget* hidePanel, QWidget* showPanel) {
+    if (!(second < first)) return false;
+    Fail(box, hidePanel, showPanel, std::nullopt);
+    return true;
+}
+
+bool CheckWholeNumber(QLineEdit* box, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (*v - std::floor(*v) == 0) return false;
+    Fail(box, hidePanel, showPanel, Messages::MessageText(kWholeNumber));
+    return true;
+}
+
+} // namespace ErrorModule
