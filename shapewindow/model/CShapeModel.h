@@ -17,6 +17,7 @@
 struct ModelWarning {
     int MessageNumber = 0;   // number in the message table
     std::string Detail;      // text appended to the message, if any
+    bool UserError = false;  // shown in the "User Error" box rather than a plain one
     bool operator==(const ModelWarning&) const = default;
 };
 
@@ -45,8 +46,8 @@ public:
     CRuleSurfsPtr PatternSurfaceList;
 
     // Warnings raised since the last TakeWarnings, each once, in the order raised.
-    void Warn(int messageNumber, std::string detail = {}) {
-        ModelWarning w{messageNumber, std::move(detail)};
+    void Warn(int messageNumber, std::string detail = {}, bool userError = false) {
+        ModelWarning w{messageNumber, std::move(detail), userError};
         for (const auto& existing : warnings_)
             if (existing == w) return;
         warnings_.push_back(std::move(w));
