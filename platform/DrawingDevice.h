@@ -8,10 +8,9 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+#include "platform/Units.h"
 
-// 0x00BBGGRR, red in the least significant byte.
-using ColorRef = uint32_t;
+namespace platform {
 
 enum class PenStyle { Solid, Dotted };
 
@@ -19,6 +18,7 @@ struct Pen {
     ColorRef color = 0;
     PenStyle style = PenStyle::Solid;
     int width = 1; // pixels
+    bool operator==(const Pen&) const = default;
 };
 
 // A device pixel. The values are whole numbers; they are kept in double precision so that a

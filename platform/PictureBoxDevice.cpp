@@ -16,7 +16,7 @@ QImage NewImage(QSize size, int dpi, ColorRef back) {
     const int dpm = int(std::lround(dpi / 0.0254));
     img.setDotsPerMeterX(dpm);
     img.setDotsPerMeterY(dpm);
-    img.fill(qtdrawing::ToQColor(back));
+    img.fill(platform::ToQColor(back));
     return img;
 }
 
@@ -36,7 +36,7 @@ void PictureBoxDevice::Resize(QSize size) {
 }
 
 void PictureBoxDevice::Clear() {
-    image_.fill(qtdrawing::ToQColor(BackColor()));
+    image_.fill(platform::ToQColor(BackColor()));
     Changed();
 }
 

@@ -7,10 +7,8 @@
 
 namespace platform::qtdrawing {
 
-QColor ToQColor(ColorRef c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
 QPen ToQPen(const Pen& pen) {
-    QPen p(ToQColor(pen.color));
+    QPen p(platform::ToQColor(pen.color));
     p.setWidth(pen.width < 1 ? 1 : pen.width);
     p.setStyle(pen.style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
     p.setCapStyle(Qt::FlatCap);
@@ -72,7 +70,7 @@ void DrawText(QPainter& painter, double x, double y, const QString& text, const 
     // Escapement turns anticlockwise on the screen, where y grows downward.
     painter.rotate(-font.escapement / 10.0);
     painter.setFont(f);
-    painter.setPen(ToQColor(color));
+    painter.setPen(platform::ToQColor(color));
     const QFontMetricsF fm(f, painter.device());
     painter.drawText(QPointF(0.0, fm.ascent()), text);
     painter.restore();

@@ -8,7 +8,6 @@
 
 namespace platform::qtdrawing {
 
-QColor ToQColor(ColorRef c);
 QPen ToQPen(const Pen& pen);
 // The Qt font for a device font; its pixel size follows the device it is measured on.
 QFont ToQFont(const DeviceFont& font);

@@ -1,0 +1,44 @@
+#pragma once
+// One open polyline on a drawing device in the pen of one of five line types:
+//   1 cut lines        cut colour, solid, 1 pixel (4 on the printer)
+//   2 fold lines       fold colour, solid, 1 pixel
+//   3 dimensions, frame, reference cross: dimension colour, solid, 1 pixel
+//   4 ordinate grid    dimension colour, dotted, 1 pixel
+//   5 diagonals        dimension colour, dotted, 1 pixel
+// On the printer every line is black. Points are converted to pixels as they arrive, with
+// the device's scale as it was when the device was assigned; Draw hands the whole list to
+// the device at once.
+#include <cstdint>
+#include <vector>
+
+#include "platform/DrawingDevice.h"
+
+class CPolyline {
+public:
+    int16_t LineType() const { return lineType_; }
+    void SetLineType(int16_t t) { lineType_ = t; }
+    bool PrintRequested() const { return printRequested_; }
+    void SetPrintRequested(bool p) { printRequested_ = p; }
+
+    // Keeps the device (not owned) and fixes the pixel conversion from its current scale;
+    // fails with a division error when that scale spans no width or height.
+    void SetDevice(platform::DrawingDevice* objDevice);
+
+    // Appends a point in world units; fails with an overflow error when its pixel is not
+    // finite, and with an absent-object error before a device is assigned.
+    void Point(float sngX, float sngY);
+    // Sets the pen and draws the collected points as one polyline (one point draws nothing),
+    // then empties the list. With no point collected it fails with an out-of-range error.
+    void Draw();
+
+    // The pen of the current line type, colours read from the global options now.
+    platform::Pen SetPen() const;
+    int PointCount() const { return static_cast<int>(points_.size()); }
+
+private:
+    int16_t lineType_ = 0;
+    bool printRequested_ = false;
+    platform::DrawingDevice* device_ = nullptr;
+    platform::PixelMapping mapping_;
+    std::vector<platform::PixelPoint> points_;
+};
