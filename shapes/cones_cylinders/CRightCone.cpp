@@ -1,0 +1,191 @@
+#include "CRightCone.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "CutPlanes.h"
+#include "SurfaceChecks.h"
+#include "geometry/GeometryError.h"
+#include "geometry/MathModule.h"
+
+using CutPlanes::DistanceToCutPlane;
+using geometry::Deref;
+using geometry::ErrorKind;
+using geometry::Raise;
+using namespace MathModule;
+
+namespace {
+// The last run of a two-plane ring stops just above 2*pi, so that it closes with a point at
+// about 2*pi.
+constexpr double RingBound = 6.28319530717958;
+// The most points a list walked by position may hold.
+constexpr int32_t MaxListPoints = 32767;
+// Late warnings of the development, by number in the message table.
+constexpr int TopLapTooLarge = 28;
+constexpr int SeamLapTooLarge = 25;
+
+int16_t FlagFor(long long k) { return static_cast<int16_t>(k % 2 == 1 ? 1 : 0); }
+} // namespace
+
+C3DPoint CRightCone::ConePoint(double theta, double H, double phi, double d) {
+    return C3DPoint(d * std::sin(phi) * std::cos(theta), d * std::sin(phi) * std::sin(theta), H - d * std::cos(phi), 0);
+}
+
+C3DPoint CRightCone::PointOnPlane(double theta, double alpha, double h) const {
+    const double d = DistanceToCutPlane(theta, ApexHeight, BaseRad, ConeAngle, alpha, h);
+    // A negative distance is a plane that meets this generator only beyond the apex: the
+    // shell would pass through the apex and develop inside out.
+    const double slant = Hypotenuse(BaseRad, ApexHeight);
+    if (d < -1e-9 * std::max(1.0, slant))
+        Raise(ErrorKind::InvalidArgument, "a cutting plane meets the cone beyond its apex");
+    return ConePoint(theta, ApexHeight, ConeAngle, d);
+}
+
+void CRightCone::ConstructModel() {
+    // Nothing of an earlier build may survive a failed one.
+    ModelSurface.reset();
+    BasePoints = NewPoints();
+    BuildModelSurface();
+}
+
+void CRightCone::BuildModelSurface() {
+    if (segs < 0) Raise(ErrorKind::InvalidArgument, "the number of fold lines cannot be negative");
+    const int16_t steps = geometry::ToInt16(2LL * segs);
+    const double s = geometry::CheckedDiv(TwoPi, static_cast<double>(steps));
+
+    ApexHeight = std::tan(HalfPi - ConeAngle) * BaseRad;
+    ApexPoint = C3DPoint(0.0, 0.0, ApexHeight + BaseCentre.Z, 0);
+
+    auto top = NewPoints();
+    auto bottom = NewPoints();
+    const double baseRad = BaseRad;
+    auto basePoint = [&](double theta) { return PolarPoint(BaseCentre, theta, baseRad); };
+    auto append = [](C3DPoints& list, C3DPoint p, int16_t flag) {
+        // Bounds every walk of the ring, whatever the join angle.
+        if (list.Count() >= MaxListPoints) Raise(ErrorKind::Overflow, "too many points round the cone");
+        p.Flag = flag;
+        list.Add(p);
+    };
+
+    double theta = JoinAngle;
+    long long k = 1;
+
+    if (Dtype == 3) {
+        const double r1 = geometry::CheckedDiv((ApexHeight - CPHeight1) * BaseRad, ApexHeight);
+        const double t1 = ArcCos(geometry::CheckedDiv(Offset, r1));
+        const double t2 = TwoPi - t1;
+        const double hA = std::tan(CPAngle1) * Offset + CPHeight1;
+        const double hB = std::tan(CPAngle3) * Offset + CPHeight1;
+        auto run = [&](double bound, double alpha, double h) {
+            while (theta < bound) {
+                append(*top, PointOnPlane(theta, alpha, h), FlagFor(k));
+                append(*bottom, basePoint(theta), FlagFor(k));
+                theta += s;
+                ++k;
+            }
+        };
+        run(t1, CPAngle1, hA);
+        append(*top, PointOnPlane(t1, CPAngle1, hA), 5);
+        append(*bottom, basePoint(t1), 1);
+        run(t2, CPAngle3, hB);
+        append(*top, PointOnPlane(t2, CPAngle3, hB), 5);
+        append(*bottom, basePoint(t2), 1);
+        run(RingBound, CPAngle1, hA);
+        for (const auto& p : *bottom) BasePoints->Add(*p);
+    } else if (Dtype == 4) {
+        const double r1 = geometry::CheckedDiv((ApexHeight - CPHeight2) * BaseRad, ApexHeight);
+        const double t1 = ArcCos(geometry::CheckedDiv(Offset, r1));
+        const double t2 = TwoPi - t1;
+        const double hA = std::tan(CPAngle2) * Offset + CPHeight2;
+        const double hB = std::tan(CPAngle3) * Offset + CPHeight2;
+        auto run = [&](double bound, double alpha, double h) {
+            while (theta < bound) {
+                append(*top, PointOnPlane(theta, CPAngle1, CPHeight1), FlagFor(k));
+                append(*bottom, PointOnPlane(theta, alpha, h), FlagFor(k));
+                append(*BasePoints, basePoint(theta), FlagFor(k));
+                theta += s;
+                ++k;
+            }
+        };
+        auto corner = [&](double at, double alpha, double h) {
+            append(*top, PointOnPlane(at, CPAngle1, CPHeight1), 1);
+            append(*bottom, PointOnPlane(at, alpha, h), 5);
+            append(*BasePoints, basePoint(at), 0);
+        };
+        run(t1, CPAngle2, hA);
+        corner(t1, CPAngle2, hA);
+        run(t2, CPAngle3, hB);
+        corner(t2, CPAngle3, hB);
+        run(RingBound, CPAngle2, hA);
+    } else {
+        const int32_t count = static_cast<int32_t>(steps) + 1;
+        theta = JoinAngle;
+        for (int32_t i = 1; i <= count; ++i, theta += s) append(*top, PointOnPlane(theta, CPAngle1, CPHeight1), FlagFor(i));
+        theta = JoinAngle;
+        for (int32_t i = 1; i <= count; ++i, theta += s) append(*bottom, PointOnPlane(theta, CPAngle2, CPHeight2), FlagFor(i));
+        theta = JoinAngle;
+        for (int32_t i = 1; i <= count; ++i, theta += s) append(*BasePoints, basePoint(theta), FlagFor(i));
+    }
+
+    auto surface = std::make_shared<CRuleSurf>();
+    surface->List1 = top;
+    surface->List2 = bottom;
+    if (HalfPattern) surface = HalfSurface(surface);
+    SurfaceChecks::CheckSurfaceFinite(surface);
+    ModelSurface = surface;
+}
+
+void CRightCone::DevelopModel() {
+    PatternSurface.reset();
+    ConstructModel();
+
+    const CRuleSurf& model = Deref(ModelSurface);
+    const C3DPoints& top = Deref(model.List1);
+    const C3DPoints& bottom = Deref(model.List2);
+    const double c = BaseRad * TwoPi;
+    const double l = Hypotenuse(BaseRad, ApexHeight);
+    const C3DPoint origin;
+
+    auto edge1 = NewPoints();
+    auto edge2 = NewPoints();
+    double p = 0.0;
+    for (int32_t i = 1; i <= top.Count(); ++i) {
+        const C3DPointPtr t = top.Item(i);
+        const C3DPointPtr b = bottom.Item(i);
+        const double dT = Distance3D(ApexPoint, *t);
+        const double dB = Distance3D(ApexPoint, *b);
+        // Angles keep growing past the seam.
+        double a = PlanAngle(BaseCentre, *BasePoints->Item(i));
+        if (a < p) a += TwoPi;
+        p = a;
+        const double beta = geometry::CheckedDiv(a / TwoPi * c, l);
+        C3DPoint pt = PolarPoint(origin, beta, dT);
+        pt.Flag = t->Flag;
+        edge1->Add(pt);
+        C3DPoint pb = PolarPoint(origin, beta, dB);
+        pb.Flag = b->Flag;
+        edge2->Add(pb);
+    }
+
+    CRuleSurfPtr pattern = std::make_shared<CRuleSurf>();
+    pattern->List1 = edge1;
+    pattern->List2 = edge2;
+    pattern->RefPoint = std::make_shared<C3DPoint>(origin);
+    pattern->RefPointDisplay = true;
+
+    if (JoinType > 0) {
+        for (const auto& q : *edge1) {
+            if (Distance3D(origin, *q) < LapSize) {
+                Warn(TopLapTooLarge);
+                break;
+            }
+        }
+        GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
+        const C3DPoints& lapped = Deref(pattern->List1);
+        const int32_t n = lapped.Count();
+        if (PlanAngle(origin, *lapped.Item(n - 1)) > PlanAngle(origin, *lapped.Item(n))) Warn(SeamLapTooLarge);
+    }
+
+    SurfaceChecks::CheckSurfaceFinite(pattern);
+    PatternSurface = pattern;
+}
