@@ -1,0 +1,43 @@
+#pragma once
+// Small pieces the catalogue and the settings dialogs share: the compiled-in pictures, a
+// picture box that shows one of them in its top left corner, and placing controls in twips.
+#include <QString>
+#include <QWidget>
+
+class QSvgRenderer;
+
+namespace DialogSupport {
+
+// Registers the catalogue pictures and the settings sketches (once; safe to call again).
+void InitDialogPictures();
+
+// Resource path of catalogue picture `index` (0 to 37) and of a settings sketch by name.
+QString CataloguePicturePath(int index);
+QString SketchPath(const QString& name);
+
+// Twips of the widget's screen to pixels, rounded.
+int TwipsX(const QWidget* widget, double twips);
+int TwipsY(const QWidget* widget, double twips);
+double PixelsToTwipsX(const QWidget* widget, double pixels);
+double PixelsToTwipsY(const QWidget* widget, double pixels);
+
+// Places `child` at left, top with width and height in twips, inside its parent.
+void PlaceTwips(QWidget* child, double left, double top, double width, double height);
+
+} // namespace DialogSupport
+
+// A borderless picture box showing an SVG at its natural size (scaled to the screen's DPI) in
+// its top left corner; controls may be placed on it.
+class SketchBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit SketchBox(const QString& resource, QWidget* parent = nullptr);
+    bool PictureLoaded() const;
+    QSize PictureSize() const;  // pixels as drawn
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer* renderer_;
+};

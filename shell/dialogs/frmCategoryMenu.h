@@ -1,0 +1,93 @@
+#pragma once
+// The shape catalogue: one picture per shape kind, in rows that follow the window's width,
+// scrolled by whole rows. A click on a picture hands back the kind's category key through
+// lblCategory and hides the window, which ends its modal show.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+class QLabel;
+class QScrollBar;
+class QSvgRenderer;
+
+// The rows of the catalogue for an inner area in twips.
+struct CatalogueLayout {
+    int perRow = 1;          // pictures per row, at least one
+    int rowsHeight = 0;      // twips of all rows, hidden pictures included
+    bool scrollVisible = false;
+    int scrollMaximum = 0;
+};
+CatalogueLayout ComputeCatalogueLayout(double scaleWidthTwips, double scaleHeightTwips);
+
+// One picture box of the catalogue: its kind's picture in the top left corner, a single-line
+// border while the mouse button is down on it, and a click when the button comes up over it.
+class CataloguePicture : public QWidget {
+    Q_OBJECT
+public:
+    CataloguePicture(int index, QWidget* parent);
+    int Index() const { return index_; }
+    bool Pressed() const { return pressed_; }
+    bool PictureLoaded() const;
+
+signals:
+    void Clicked(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int index_;
+    bool pressed_ = false;
+    QSvgRenderer* renderer_;
+};
+
+class frmCategoryMenu : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int PictureCount = 38;
+    static constexpr int PictureTwips = 1000;
+    static constexpr int ScrollBarTwips = 250;
+    static constexpr int HelpContextId = 2050;
+
+    // The category keys by picture index.
+    static const QStringList& CategoryKeys();
+    // Position -> picture index.
+    static const std::array<int16_t, PictureCount>& DefaultDisplayOrder();
+
+    explicit frmCategoryMenu(QWidget* parent = nullptr);
+
+    // Shows a fresh catalogue modally and returns lblCategory's text: the chosen key, or
+    // "Label1" when the window was closed without a choice.
+    static QString ChooseCategory(QWidget* parent = nullptr);
+
+    CataloguePicture* Picture1(int index) const { return pictures_.at(size_t(index)); }
+    QLabel* lblCategory() const { return lblCategory_; }
+    QScrollBar* VScroll1() const { return vScroll_; }
+    const std::array<int16_t, PictureCount>& DisplayOrder() const { return displayOrder_; }
+
+    // The inner area in twips.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    void AssignCategoryKeys();
+    void ArrangePictures();
+    // Places the pictures for the scroll value v (row v at the top).
+    void PlacePictures(int v);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void PictureClicked(int index);
+
+    std::array<CataloguePicture*, PictureCount> pictures_{};
+    std::array<int16_t, PictureCount> displayOrder_{};
+    QLabel* lblCategory_;
+    QScrollBar* vScroll_;
+};

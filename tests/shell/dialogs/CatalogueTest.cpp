@@ -1,0 +1,149 @@
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "platform/Units.h"
+#include "shell/dialogs/DialogSupport.h"
+#include "shell/dialogs/frmCategoryMenu.h"
+#include "tests/shell/dialogs/DialogTestKit.h"
+
+namespace {
+
+struct LayoutCase {
+    double width, height;
+    int perRow, rowsHeight;
+    bool scroll;
+    int maximum;
+};
+
+TEST(CatalogueLayout, RowsFollowTheInnerArea) {
+    const LayoutCase cases[] = {
+        {7880, 5600, 7, 6000, true, 1},        // the opening size
+        {38 * 1000 + 250, 1000, 38, 1000, false, 0},  // everything in one row
+        {1249, 5600, 1, 38000, true, 33},      // narrower than a picture: still one a row
+        {100, 100, 1, 38000, true, 38},
+        {12250, 4000, 12, 4000, false, 0},     // rows exactly fill the height
+    };
+    for (const LayoutCase& c : cases) {
+        const CatalogueLayout l = ComputeCatalogueLayout(c.width, c.height);
+        EXPECT_EQ(l.perRow, c.perRow) << c.width;
+        EXPECT_EQ(l.rowsHeight, c.rowsHeight) << c.width;
+        EXPECT_EQ(l.scrollVisible, c.scroll) << c.width;
+        EXPECT_EQ(l.scrollMaximum, c.maximum) << c.width;
+    }
+}
+
+class CatalogueWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        menu = new frmCategoryMenu;
+        menu->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    }
+    void TearDown() override { delete menu; }
+    // Resizes the inner area to the pixels nearest the given twips.
+    void ResizeTwips(double w, double h) {
+        menu->resize(DialogSupport::TwipsX(menu, w), DialogSupport::TwipsY(menu, h));
+        QCoreApplication::processEvents();
+    }
+    int TopOfPosition(int position) const { return menu->Picture1(menu->DisplayOrder()[position])->y(); }
+
+    QPointer<frmCategoryMenu> menu;
+};
+
+TEST_F(CatalogueWindow, OpensWithSevenARowAndScrollsByRows) {
+    ResizeTwips(7880, 5600);
+    EXPECT_EQ(menu->windowTitle(), "Category");
+    EXPECT_TRUE(menu->VScroll1()->isVisible());
+    EXPECT_EQ(menu->VScroll1()->maximum(), 1);
+    EXPECT_EQ(menu->VScroll1()->value(), 0);
+    const int picture = DialogSupport::TwipsY(menu, 1000);
+    EXPECT_EQ(TopOfPosition(0), 0);
+    EXPECT_EQ(TopOfPosition(6), 0);
+    EXPECT_EQ(TopOfPosition(7), picture);
+    EXPECT_EQ(menu->Picture1(menu->DisplayOrder()[8])->x(), menu->Picture1(menu->DisplayOrder()[1])->x());
+
+    menu->VScroll1()->setValue(1);
+    EXPECT_EQ(TopOfPosition(7), 0);   // the second row at the top edge
+    EXPECT_EQ(TopOfPosition(13), 0);
+    EXPECT_LT(TopOfPosition(0) + picture, 1);  // the first row out of view
+
+    // Widening by a whole picture reflows, puts the scroll value back and, once everything
+    // fits, hides the bar.
+    ResizeTwips(8880, 5600);
+    EXPECT_EQ(menu->VScroll1()->value(), 0);
+    EXPECT_EQ(TopOfPosition(8), picture);
+    EXPECT_EQ(TopOfPosition(7), 0);
+    ResizeTwips(12250, 5600);
+    EXPECT_FALSE(menu->VScroll1()->isVisible());
+}
+
+TEST_F(CatalogueWindow, EveryVisiblePictureHandsBackItsKey) {
+    const QStringList& keys = frmCategoryMenu::CategoryKeys();
+    ASSERT_EQ(keys.size(), 38);
+    int visible = 0;
+    for (int index = 0; index < 38; ++index) {
+        CataloguePicture* picture = menu->Picture1(index);
+        EXPECT_EQ(picture->toolTip(), keys[index]);
+        const bool hidden = index == 24 || index == 35 || index == 36 || index == 37;
+        EXPECT_EQ(picture->isHidden(), hidden) << keys[index].toStdString();
+        if (hidden) continue;
+        ++visible;
+        menu->show();
+        menu->lblCategory()->setText("Label1");
+        QTest::mouseClick(picture, Qt::LeftButton, {}, QPoint(10, 10));
+        EXPECT_EQ(menu->lblCategory()->text(), keys[index]);
+        EXPECT_FALSE(menu->isVisible());
+    }
+    EXPECT_EQ(visible, 34);
+    for (int index : {35, 36, 37}) EXPECT_FALSE(menu->Picture1(index)->isEnabled());
+}
+
+TEST_F(CatalogueWindow, PressAndReleaseElsewhereChoosesNothing) {
+    CataloguePicture* picture = menu->Picture1(0);
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(picture->Pressed());
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(picture->width() + 20, 10));
+    EXPECT_FALSE(picture->Pressed());
+    EXPECT_EQ(menu->lblCategory()->text(), "Label1");
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST(Catalogue, ClosingWithoutAChoiceGivesNoKey) {
+    DialogTestKit::WhenModal([](QWidget* w) { w->close(); });
+    EXPECT_EQ(frmCategoryMenu::ChooseCategory(), "Label1");
+}
+
+TEST(Catalogue, ChoosingAPictureEndsTheModalShow) {
+    DialogTestKit::WhenModal([](QWidget* modal) {
+        auto* menu = qobject_cast<frmCategoryMenu*>(modal);
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(menu->Picture1(15), Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    EXPECT_EQ(frmCategoryMenu::ChooseCategory(), "Auger");
+}
+
+TEST(Catalogue, EveryPictureIsDrawn) {
+    frmCategoryMenu menu;
+    menu.resize(DialogSupport::TwipsX(&menu, 7880), DialogSupport::TwipsY(&menu, 5600));
+    for (int index = 0; index < 38; ++index) {
+        CataloguePicture* picture = menu.Picture1(index);
+        ASSERT_TRUE(picture->PictureLoaded()) << index;
+        picture->resize(DialogSupport::TwipsX(&menu, 1000), DialogSupport::TwipsY(&menu, 1000));
+        const QImage image = picture->grab().toImage();
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 200) ++ink;
+        // A drawing, not a blank box: a good part of the box holds the shape.
+        EXPECT_GT(ink, image.width() * image.height() / 10) << index;
+    }
+    DialogTestKit::SaveShot(&menu, "catalogue");
+}
+
+} // namespace
