@@ -28,7 +28,7 @@ void CLapJoin::AddLapJoin() {
     }
     if (HasEdge1Lap(JoinType)) {
         const int16_t n = geometry::ToInt16(static_cast<long long>(list1.Count()));
-        for (int16_t i = 1; i <= n; ++i) {
+        for (int32_t i = 1; i <= n; ++i) {
             const C3DPointPtr p = list1.Item(i);
             lapped->LapList1->Add(*p);
             const double phi = PlanAngle(*list2.Item(i), *p);
@@ -39,7 +39,7 @@ void CLapJoin::AddLapJoin() {
     }
     if (HasEdge2Lap(JoinType)) {
         const int16_t n = geometry::ToInt16(static_cast<long long>(list2.Count()));
-        for (int16_t i = 1; i <= n; ++i) {
+        for (int32_t i = 1; i <= n; ++i) {
             const C3DPointPtr p = list2.Item(i);
             lapped->LapList2->Add(*p);
             const double phi = PlanAngle(*list1.Item(i), *p);

@@ -17,7 +17,7 @@ void CTriangulation::DevelopSurface() {
     auto l1 = NewPoints();
     auto l2 = NewPoints();
 
-    for (int16_t i = 1; i <= n; ++i) {
+    for (int32_t i = 1; i <= n; ++i) {
         const C3DPoint& a = *list1.Item(i);
         const C3DPoint& b = *list2.Item(i);
         double ab = Distance3D(a, b);

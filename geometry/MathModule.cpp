@@ -126,7 +126,7 @@ CRuleSurfPtr HalfSurface(CRuleSurfPtr& surface) {
     if (given.LapList1) half->LapList1 = NewPoints();
     if (given.LapList2) half->LapList2 = NewPoints();
     const int16_t n = static_cast<int16_t>(geometry::ToInt16(static_cast<long long>(list1.Count())) / 2 + 1);
-    for (int16_t i = 1; i <= n; ++i) {
+    for (int32_t i = 1; i <= n; ++i) {
         half->List1->Add(*list1.Item(i));
         half->List2->Add(*list2.Item(i));
         if (given.List3) half->List3->Add(*given.List3->Item(i));

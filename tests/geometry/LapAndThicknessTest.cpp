@@ -142,3 +142,19 @@ TEST(CThickCompensator, PolygonWithFewerThanThreeSidesIsRefused) {
         }
     }
 }
+
+TEST(CLapJoin, TheLongestListTheKernelWalksIsLapped) {
+    // 32 767 points: a 16-bit loop counter would wrap and never end.
+    auto l1 = NewPoints(), l2 = NewPoints();
+    for (int i = 0; i < 32766; ++i) {
+        l1->Add(C3DPoint(0, -i, 0));
+        l2->Add(C3DPoint(5, -i, 0));
+    }
+    auto out = Lap(Surface(l1, l2), 7, 1).LappedSurface;
+    EXPECT_EQ(out->List1->Count(), 32767);
+    EXPECT_EQ(out->LapList2->Count(), 32767);
+    CTriangulation t;
+    t.ModelSurface = Surface(l1, l2);
+    t.DevelopSurface();
+    EXPECT_EQ(t.Pattern->List1->Count(), 32767);
+}
