@@ -6,7 +6,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3-ezdxf poppler-utils
+  xvfb xauth x11-utils python3-ezdxf poppler-utils
   fonts-dejavu-core fonts-liberation
 )
 
