@@ -3,6 +3,7 @@
 // window and the framework set (objects are held by reference, values copied), and what a
 // redraw leaves behind for snapping, zooming and the annotations. Every member starts as
 // none, 0 or false.
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -10,6 +11,8 @@
 
 #include "display/CDimensions.h"
 #include "display/CLabels.h"
+#include "display/CNearestPoint.h"
+#include "display/CText.h"
 #include "display/CViewPoint.h"
 #include "geometry/C3DPoint.h"
 #include "geometry/CRuleSurf.h"
@@ -69,7 +72,97 @@ public:
     const CRuleSurfsPtr& DisplayedSurfaces() const { return displayedSurfaces_; }
     const C3DPointsPtr& ExtentsRectangle() const { return extentsRectangle_; }
 
+    // The whole redraw: develop (pattern view) or construct (model view) the model, turn and
+    // move the patterns, draw them or the projected model, then the pattern annotations and
+    // user dimensions, the label block and the pattern settings' status text. A failure ends
+    // the redraw quietly where it happens and gives false; so does a device with no drawing
+    // area. What was drawn so far stays on the device.
+    bool DisplayObject();
+    // True when the last redraw completed. The commands that work on the drawing (snapping,
+    // zooming, removing a dimension, the coordinate table, printing, export) need it: the
+    // surfaces of a failed redraw are never used.
+    bool DrawSucceeded() const { return drawSucceeded_; }
+
+    // The world surfaces as they lie / projected for the current view; each makes the list of
+    // displayed surfaces anew. Called by the redraw.
+    void DisplayPattern();
+    void DisplayModel();
+
+    // Removes the user dimension whose middle lies nearest to (x, y), among those whose ends
+    // still resolve. False when nothing was removed (no such dimension, or no drawing, which
+    // is refused with message 76).
+    bool DimRemove(float x, float y);
+    // Writes "Coordinates.txt" in the current directory from the displayed patterns and
+    // prints it on PrintDevice. Refused with message 76 without a drawing and with message 71
+    // outside the pattern view.
+    void PrintCoordinateTable();
+
+    // The pattern annotations, on the displayed surfaces of the current redraw.
+    void DisplayDiagonals();
+    void DisplayTrueLengths();
+    void DisplayDimensionGrid();
+    void AddFrame(bool DimArea);
+
+    // The drawn point nearest to TestPt (drawing coordinates): points of List1 to List3, shown
+    // reference points and, in the pattern view while the frame is requested, the frame's
+    // corners; the first found wins a tie. Without a drawing it shows message 76 and gives
+    // none.
+    std::shared_ptr<CNearestPoint> FindClosestPoint(const C3DPoint& TestPt);
+    // Writes the label block from LabelPoint downwards on the device of the last redraw.
+    // Nothing without a label point or a drawing; a failure ends it quietly.
+    void AddLabel();
+
+    // Append a view fitting the drawing / the rectangle with these corners (drawing
+    // coordinates). Nothing is appended without a drawing or for a rectangle of no width or
+    // no height. Neither redraws.
+    void ZoomExtents();
+    void ZoomWindow(double x1, double y1, double x2, double y2);
+
+    // The steps the commands above are made of, open to the tests.
+    // A new list of the points projected for the current view, flags kept.
+    C3DPointsPtr ProjectPoints(const C3DPointsPtr& L) const;
+    // Computes, keeps and returns the extents rectangle of the displayed surfaces (x and y of
+    // List1 and List2). Fails when no displayed surface has a point.
+    C3DPointsPtr ComputeExtents();
+    // The world point an end of a user dimension names, or none.
+    C3DPointPtr ResolveDimensionPoint1(const CDimension& dim) const;
+    C3DPointPtr ResolveDimensionPoint2(const CDimension& dim) const;
+    // x and y rounded to the global Decimals, joined by ","; "" for none. For the table file,
+    // so with "." as the separator.
+    static QString FormatPoint(const C3DPointPtr& P);
+    // The lines of the coordinate table for the displayed surfaces.
+    QStringList CoordinateTableLines() const;
+
 private:
+    void DrawPatternExtras();
+    void PrepareDisplay();
+    void DrawSurface(const CRuleSurf& S);
+    void DisplayDimensions();
+    C3DPointPtr ResolvePoint(int16_t s, int16_t l, int16_t k) const;
+    bool SendTableToPrinter(const QString& path);
+    void DisplayCoordinateLabels();
+    void DrawOrdinateGrid(const C3DPointsPtr& L);
+    void InitWorldExtents(double borderX, double borderY);
+    void DrawRefPointCross(const C3DPoint& P);
+    void DrawLine(const C3DPoint& A, const C3DPoint& B, int16_t type);
+    void DrawPointList(const C3DPoints& L, int16_t type);
+    void SetScale();
+    void SetPan();
+    void ZoomToRectangle(const C3DPoint& P, const C3DPoint& Q);
+    void WriteLabelBlock();
+    // One text writer for a pass: the device, zoomed text size, printing and decimals of now.
+    CText NewText() const;
+    // The key points (F1, F2, F3) of a displayed surface; F3 none without a List3 of two.
+    struct KeyPoints {
+        C3DPointsPtr F1, F2, F3;
+        int Pairs() const; // fold lines: the shorter of F1 and F2
+    };
+    static KeyPoints KeyPointsOf(const CRuleSurf& S);
+    // Shows message 76 in the "User Error" box and gives false when the last redraw failed.
+    bool RequireDrawing() const;
+
+    bool drawSucceeded_ = false;
+
     // The current view's zoom x 4.6 (single precision); a text of the drawing is written at
     // TextSize x TextScale points.
     double textScale_ = 0.0;
