@@ -127,7 +127,9 @@ void CObjectDisplay::PrepareDisplay() {
         Surfaces->Add(Surface);
     }
     Deref(Surfaces);
-    if (Deref(ViewList).Count() == 1) InitWorldExtents(BorderX, BorderY);
+    // A first redraw with more views than one would otherwise have no world size at all and
+    // draw nothing.
+    if (Deref(ViewList).Count() == 1 || WorldExtents == 0.0) InitWorldExtents(BorderX, BorderY);
     SetScale();
     SetPan();
 }
