@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/AppIdentity.h"
+#include "app/ProgramSetup.h"
 #include "shell/MainModule.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::ApplicationTitle());
     QApplication::setOrganizationName(platform::ApplicationTitle());
+    ProgramSetup::InstallHooks();
+    ProgramSetup::RegisterShapeWindows();
     return MainModule::Main();
 }

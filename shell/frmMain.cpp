@@ -1,5 +1,7 @@
 #include "shell/frmMain.h"
 
+#include "shapewindow/frmShape.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -373,11 +375,41 @@ QAction* frmMain::ToolbarButton(const QString& key) const {
 }
 
 frmShape* frmMain::ActiveShapeWindow() const {
-    // No child is a shape window until the shape window framework is in place.
-    return nullptr;
+    QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    return active ? qobject_cast<frmShape*>(active->widget()) : nullptr;
 }
 
-void frmMain::RouteToShapeWindow(frmShape&, ShapeCommand) {}
+void frmMain::RouteToShapeWindow(frmShape& window, ShapeCommand command) {
+    switch (command) {
+    case ShapeCommand::Redraw: window.Redraw(); break;
+    case ShapeCommand::PanView: window.PanView(); break;
+    case ShapeCommand::ZoomWindow: window.ZoomWindow(); break;
+    case ShapeCommand::ZoomIn: window.ZoomX(1 / 0.9); break;
+    case ShapeCommand::ZoomOut: window.ZoomX(0.9); break;
+    case ShapeCommand::ZoomExtents: window.ZoomExtents(); break;
+    case ShapeCommand::ZoomPrevious: window.ZoomPrevious(); break;
+    case ShapeCommand::Settings: window.Settings(); break;
+    case ShapeCommand::MeasureDistance: window.MeasureDistance(); break;
+    case ShapeCommand::AddDimension: window.AddDimension(1); break;
+    case ShapeCommand::RemoveDimension: window.RemoveDimension(); break;
+    case ShapeCommand::RemoveAllDimensions: window.RemoveAllDimensions(); break;
+    case ShapeCommand::DimensionOptionsDialog: window.DimensionOptionsDialog(); break;
+    case ShapeCommand::RotatePattern: window.RotatePattern(); break;
+    case ShapeCommand::PlaceLabel: window.PlaceLabel(); break;
+    case ShapeCommand::HelpTopic: platform::Help().ShowTopic(window.HelpContextID, this); break;
+    case ShapeCommand::Print: window.PrintDrawing(); break;
+    // No shape window offers moving a pattern; the file and export commands arrive with the
+    // parameter files and the DXF writer, whose members still refuse.
+    case ShapeCommand::MovePattern: break;
+    case ShapeCommand::Save:
+    case ShapeCommand::SaveAs: window.SaveFile(window.Caption()); break;
+    case ShapeCommand::ExportDXF:
+    case ShapeCommand::SendToAcad: window.ExportDXF(QString()); break;
+    case ShapeCommand::Close:
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) sub->close();
+        break;
+    }
+}
 
 void frmMain::RunShapeCommand(ShapeCommand command) {
     if (frmShape* window = ActiveShapeWindow()) {
@@ -504,7 +536,7 @@ void frmMain::mnuViewStatusBar_Click() {
 
 void frmMain::mnuToolsOptions_Click() {
     if (ShowGlobalOptions) ShowGlobalOptions(this);
-    // The active shape window takes the new options (UpdateOptions) once shape windows exist.
+    if (frmShape* window = ActiveShapeWindow()) window->UpdateOptions();
 }
 
 void frmMain::mnuHelpContents_Click() { RunShapeCommand(ShapeCommand::HelpTopic); }

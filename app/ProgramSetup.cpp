@@ -1,0 +1,33 @@
+#include "app/ProgramSetup.h"
+
+#include "platform/MessageBoxService.h"
+#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shell/ShapeWindowRegistry.h"
+#include "shell/dialogs/frmCategoryMenu.h"
+#include "shell/dialogs/frmPatternSettings.h"
+#include "shell/services/CPatternSettings.h"
+#include "shell/services/GeometryNotifier.h"
+#include "shell/services/MainWindowLink.h"
+
+namespace ProgramSetup {
+
+void RegisterShapeWindows() {
+    // Every key of the catalogue opens something: the kinds whose family is not in this
+    // version yet say so plainly.
+    for (const QString& key : frmCategoryMenu::CategoryKeys()) {
+        ShapeWindowRegistry::Register(key, [key]() -> QWidget* {
+            platform::MessageBoxes().Show(QStringLiteral("The shape kind \"%1\" is not available in this version.").arg(key));
+            return nullptr;
+        });
+    }
+    // The cone and cylinder family.
+    ShapeWindowRegistry::Register("Right Cylinder", [] { return CreateShapeWindow<frmRightCylinder>(); });
+}
+
+void InstallHooks() {
+    InstallGeometryNotifier();
+    frmPatternSettings::InstallHooks();
+    CPatternSettings::hooks().showStatus = [](const QString& text) { MainWindowCalls::SetStatusText(text); };
+}
+
+} // namespace ProgramSetup

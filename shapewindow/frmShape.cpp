@@ -1,0 +1,390 @@
+#include "shapewindow/frmShape.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include "geometry/GeometryError.h"
+#include "platform/Units.h"
+#include "shapewindow/ShapeWindowProcedures.h"
+#include "display/CDimensions.h"
+#include "display/CLabels.h"
+#include "display/CNearestPoint.h"
+#include "display/CObjectDisplay.h"
+#include "display/CViewPoint.h"
+#include "display/DisplayProcesses.h"
+#include "exchange/CCvdFile.h"
+#include "platform/MessageBoxService.h"
+#include "shell/services/CPatternSettings.h"
+#include "shell/services/ErrorModule.h"
+#include "shell/services/FormSettings.h"
+#include "shell/services/Messages.h"
+
+// Q_INIT_RESOURCE cannot stand inside a namespace.
+static void InitShapeWindowPictures() { Q_INIT_RESOURCE(shapewindow); }
+
+namespace {
+QPushButton* PictureButton(QWidget* parent, const QString& toolTip, const QString& icon, int w, int h,
+                           const std::function<int(double)>& twips) {
+    auto* b = new QPushButton(parent);
+    b->setToolTip(toolTip);
+    if (!icon.isEmpty()) {
+        b->setIcon(QIcon(icon));
+        b->setIconSize(QSize(twips(w) - 6, twips(h) - 6));
+    }
+    b->setFixedSize(twips(w), twips(h));
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+} // namespace
+
+frmShape::frmShape(const QString& designCaption, std::vector<TypePanelDesign> panels,
+                   std::vector<TypePanelDesign> overflow, QWidget* parent)
+    : QWidget(parent) {
+    InitShapeWindowPictures();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(designCaption);
+    CreateControls(panels, overflow);
+}
+
+frmShape::~frmShape() = default;
+
+int frmShape::Twips(double twips) const {
+    return platform::TwipsToPixelsRounded(twips, platform::LogicalDpiX(this));
+}
+
+void frmShape::CreateControls(const std::vector<TypePanelDesign>& panels, const std::vector<TypePanelDesign>& overflow) {
+    auto twips = [this](double t) { return Twips(t); };
+
+    pboxGraphicWindow = new platform::PictureBoxWidget(this);
+    pboxGraphicWindow->setObjectName("pboxGraphicWindow");
+    pboxGraphicWindow->setCursor(Qt::CrossCursor);
+
+    fraControls1 = new QWidget(this);
+    fraControls1->setObjectName("fraControls1");
+
+    fraControls = new QGroupBox(fraControls1);
+    fraControls->setObjectName("fraControls");
+    btnPoint.push_back(PictureButton(fraControls, "Next item", ":/icons/next.svg", 825, 375, twips));
+    btnPoint.push_back(PictureButton(fraControls, "Previous Item", ":/icons/previous.svg", 825, 375, twips));
+    btnPoint[0]->move(twips(1860), twips(240));
+    btnPoint[1]->move(twips(60), twips(240));
+    lblDtype = new QLabel(fraControls);
+    lblDtype->setObjectName("lblDtype");
+    lblDtype->setGeometry(twips(780), twips(240), twips(1215), twips(375));
+    lblDtype->setAlignment(Qt::AlignCenter);
+    lblDtype->setFrameStyle(QFrame::Box | QFrame::Plain);
+    lblDtype->setStyleSheet("background: white; color: rgb(0, 0, 192);");
+    lblDtype->setFont(QFont("Arial", 10));
+
+    static const char* viewIcons[9] = {":/icons/view0.svg", ":/icons/view1.svg", ":/icons/view2.svg",
+                                       ":/icons/view3.svg", ":/icons/view4.svg", ":/icons/view5.svg",
+                                       ":/icons/view6.svg", ":/icons/view7.svg", ":/icons/view8.svg"};
+    for (int i = 0; i < 9; ++i) {
+        auto* b = PictureButton(fraControls, "View Model", viewIcons[i], 345, 345, twips);
+        const int cols[3] = {60, 420, 780}, rows[3] = {720, 1080, 1440};
+        b->move(twips(cols[i % 3]), twips(rows[i / 3]));
+        btnView.push_back(b);
+    }
+    Frame1 = new QGroupBox(fraControls);
+    Frame1->setGeometry(twips(1200), twips(660), twips(1485), twips(570));
+    lblTextSize = new QLabel("Text size:", Frame1);
+    lblTextSize->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txtTextSize = new QLineEdit("1.0", Frame1);
+    txtTextSize->setObjectName("txtTextSize");
+    txtTextSize->setFixedSize(twips(555), twips(285));
+    btnRedraw = PictureButton(fraControls, "Redraw", ":/icons/redraw.svg", 450, 450, twips);
+    btnRedraw->move(twips(1200), twips(1320));
+    btnSettings = PictureButton(fraControls, "Pattern settings for this item", ":/icons/settings.svg", 450, 450, twips);
+    btnSettings->move(twips(1710), twips(1320));
+    btnClose = PictureButton(fraControls, "Close this pattern", ":/icons/close.svg", 450, 450, twips);
+    btnClose->move(twips(2220), twips(1320));
+
+    fraControls2 = new QGroupBox(fraControls1);
+    fraControls2->setObjectName("fraControls2");
+    btnView.push_back(PictureButton(fraControls2, QString(), ":/icons/pattern.svg", 550, 550, twips));
+    btnView[9]->setToolTip("Create or update pattern");
+
+    // Parameter boxes: one array over all panels, indexed by the parameter's number.
+    int boxCount = 0;
+    for (const auto* list : {&panels, &overflow})
+        for (const auto& p : *list)
+            for (const auto& b : p.boxes) boxCount = std::max(boxCount, b.index + 1);
+    txtParameter.assign(static_cast<size_t>(boxCount), nullptr);
+
+    auto makePanel = [&](const TypePanelDesign& design) {
+        auto* panel = new QWidget(fraControls1);
+        panel->setFixedSize(twips(2750), twips(2750));
+        panel->setAutoFillBackground(true);
+        QPalette pal = panel->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        panel->setPalette(pal);
+        if (!design.sketch.isEmpty()) {
+            // The sketch is drawn once into a picture the panel shows behind its boxes.
+            QPixmap picture(twips(2750), twips(2750));
+            picture.fill(Qt::white);
+            QSvgRenderer renderer(design.sketch);
+            QPainter painter(&picture);
+            renderer.render(&painter);
+            painter.end();
+            auto* sketch = new QLabel(panel);
+            sketch->setPixmap(picture);
+            sketch->setGeometry(0, 0, twips(2750), twips(2750));
+            sketch->lower();
+        }
+        for (const auto& b : design.boxes) {
+            auto* box = new QLineEdit("0.0", panel);
+            box->setObjectName(QString("txtParameter%1").arg(b.index));
+            box->setAlignment(Qt::AlignRight);
+            box->setGeometry(twips(b.left), twips(b.top), twips(500), twips(285));
+            txtParameter[static_cast<size_t>(b.index)] = box;
+        }
+        panel->hide();
+        return panel;
+    };
+    for (size_t i = 0; i < panels.size(); ++i) {
+        QWidget* panel = makePanel(panels[i]);
+        Picture1.push_back(panel);
+        auto* more = new QPushButton("More", panel);
+        more->setVisible(i < overflow.size() && !overflow[i].sketch.isEmpty());
+        more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
+        btnMore.push_back(more);
+        connect(more, &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });
+    }
+    // Every window has at least one overflow panel; without overflow it stays hidden.
+    std::vector<TypePanelDesign> overflowPanels = overflow;
+    if (overflowPanels.empty()) overflowPanels.push_back({});
+    for (size_t i = 0; i < overflowPanels.size(); ++i) {
+        QWidget* panel = makePanel(overflowPanels[i]);
+        pboxMore.push_back(panel);
+        auto* back = new QPushButton("Back", panel);
+        back->move(4, panel->height() - back->sizeHint().height() - 4);
+        btnBack.push_back(back);
+        connect(back, &QPushButton::clicked, this, [this, i] { btnBack_Click(int(i)); });
+    }
+    for (size_t k = 0; k < txtParameter.size(); ++k) {
+        QLineEdit* box = txtParameter[k];
+        if (!box) continue;
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            FormSettings::CheckNumericTyping(box);
+            QPalette pal = box->palette();
+            pal.setColor(QPalette::Text, Qt::red);
+            box->setPalette(pal);
+            ParametersDirty = true;
+        });
+        box->installEventFilter(this);
+    }
+    connect(txtTextSize, &QLineEdit::textChanged, this, [this] {
+        FormSettings::CheckNumericTyping(txtTextSize);
+        QPalette pal = txtTextSize->palette();
+        pal.setColor(QPalette::Text, Qt::red);
+        txtTextSize->setPalette(pal);
+    });
+
+    for (int i = 0; i < 2; ++i) connect(btnPoint[i], &QPushButton::clicked, this, [this, i] { btnPoint_Click(i); });
+    for (int i = 0; i < 10; ++i) connect(btnView[i], &QPushButton::clicked, this, [this, i] { btnView_Click(i); });
+    connect(btnRedraw, &QPushButton::clicked, this, [this] { Redraw(); });
+    connect(btnSettings, &QPushButton::clicked, this, [this] { Settings(); });
+    connect(btnClose, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
+        else close();
+    });
+}
+
+bool frmShape::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+            // After the mouse press has placed the cursor, so the whole text stays selected.
+            QMetaObject::invokeMethod(box, [box] { FormSettings::SelectAllText(box); }, Qt::QueuedConnection);
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmShape::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormSettings::LayoutShapeWindow(*this);
+}
+
+void frmShape::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!placed_ && qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        placed_ = true;
+        FormSettings::PlaceInWorkspace(*this);
+    }
+}
+
+void frmShape::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) FormSettings::LayoutShapeWindow(*this);
+}
+
+void frmShape::btnPoint_Click(int index) {
+    Dtype = FormSettings::StepDevelopmentType(*this, static_cast<int16_t>(index), Dtype);
+    AfterTypeChange();
+}
+
+void frmShape::btnMore_Click(int index) {
+    Picture1.at(static_cast<size_t>(index))->hide();
+    pboxMore.at(static_cast<size_t>(index))->show();
+}
+
+void frmShape::btnBack_Click(int index) {
+    Picture1.at(static_cast<size_t>(index))->show();
+    pboxMore.at(static_cast<size_t>(index))->hide();
+}
+
+void frmShape::Load() {
+    Display = std::make_shared<CObjectDisplay>();
+    DimensionList = std::make_shared<CDimensions>();
+    ParameterFile = std::make_shared<CCvdFile>();
+    PatternSettings = std::make_shared<CPatternSettings>();
+    ViewList = std::make_shared<CViewList>();
+    InitialiseShape();
+    Dtype = FormSettings::InitialiseShapeWindow(*this, Dtype);
+    SavedDrawMode = static_cast<int16_t>(pboxGraphicWindow->Device().GetDrawMode());
+    SavedDrawStyle = static_cast<int16_t>(pboxGraphicWindow->Device().DrawStyle());
+    ParametersDirty = true;
+}
+
+void frmShape::AddLabelLine(const QString& text) {
+    if (!LabelList) LabelList = std::make_shared<CLabels>();
+    GlobalProcesses::AddLabelLine(text, *LabelList);
+}
+
+void frmShape::RefreshDisplay() {
+    if (!ViewList || ViewList->Count() == 0) return;
+    try {
+        BuildModel();
+    } catch (const std::exception&) {
+        // A failure at run time, not a refused entry: the user hears of it once per command.
+        ModelReady = false;
+        failedThisCommand_ = true;
+        return;
+    }
+    if (!ModelReady) return;
+    if (!GlobalProcesses::DisplayShape(*this)) {
+        ModelReady = false;
+        failedThisCommand_ = true;
+    }
+    if (Model)
+        for (auto& w : Model->TakeWarnings())
+            if (std::find(pendingWarnings_.begin(), pendingWarnings_.end(), w) == pendingWarnings_.end())
+                pendingWarnings_.push_back(std::move(w));
+}
+
+frmShape::CommandScope::CommandScope(frmShape& window) : window_(window) { ++window_.commandDepth_; }
+
+frmShape::CommandScope::~CommandScope() {
+    if (--window_.commandDepth_ > 0) return;
+    // A command may draw twice (a view button zooms to the extents); its warnings show once.
+    auto warnings = std::exchange(window_.pendingWarnings_, {});
+    if (std::exchange(window_.failedThisCommand_, false)) ErrorModule::ShowUserError(Messages::MessageText(76));
+    for (const auto& w : warnings) {
+        const QString text =
+            Messages::MessageText(static_cast<int16_t>(w.MessageNumber)) + QString::fromStdString(w.Detail);
+        if (w.UserError) ErrorModule::ShowUserError(text);
+        else platform::MessageBoxes().Show(text);
+    }
+}
+
+void frmShape::btnView_Click(int index) {
+    CommandScope command(*this);
+    DisplayProcesses::SetStandardView(static_cast<int16_t>(index), *ViewList);
+    const int32_t buttonView = ViewList->Count();
+    RefreshDisplay();
+    if (ModelReady) {
+        const int32_t before = ViewList->Count();
+        ZoomExtents();
+        // Remove the button's own view only when a fitted view now follows it; with nothing
+        // to fit, the button's view is what the screen shows and stays current.
+        if (ViewList->Count() > before && buttonView <= ViewList->Count() - 1) ViewList->Remove(buttonView);
+    } else {
+        if (ViewList->Count() >= buttonView) ViewList->Remove(buttonView);
+    }
+}
+
+void frmShape::Redraw() {
+    CommandScope command(*this);
+    RefreshDisplay();
+}
+
+void frmShape::UpdateOptions() {
+    CommandScope command(*this);
+    if (ModelReady) RefreshDisplay();
+    else ErrorModule::ShowUserError(Messages::MessageText(76));
+}
+
+void frmShape::Settings() {
+    CommandScope command(*this);
+    PatternSettings->NoOfSides = NoOfSides;
+    PatternSettings->LoadDialog();
+    RefreshDisplay();
+}
+
+void frmShape::ZoomExtents() {
+    CommandScope command(*this);
+    if (!ModelReady) {
+        platform::MessageBoxes().Show(Messages::MessageText(85));
+        return;
+    }
+    Display->ZoomExtents();
+    RefreshDisplay();
+}
+
+bool frmShape::QueryUnload() {
+    // The save question comes with the parameter files; until then closing asks nothing.
+    return true;
+}
+
+void frmShape::closeEvent(QCloseEvent* event) {
+    if (!QueryUnload()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void frmShape::SaveFile(const QString&) {
+    CommandScope command(*this);
+    ParameterFile = std::make_shared<CCvdFile>();
+    ErrorModule::ShowUserError(Messages::MessageText(76));
+}
+
+void frmShape::LoadFile(const QString&) {
+    CommandScope command(*this);
+    ParameterFile = std::make_shared<CCvdFile>();
+    ErrorModule::ShowUserError(Messages::MessageText(76));
+}
+
+void frmShape::ExportDXF(const QString&) {
+    CommandScope command(*this);
+    ErrorModule::ShowUserError(Messages::MessageText(76));
+}
+
+void frmShape::PrintDrawing() {
+    CommandScope command(*this);
+    if (!ModelReady) {
+        ErrorModule::ShowUserError(Messages::MessageText(114));
+        return;
+    }
+    ErrorModule::ShowUserError(Messages::MessageText(76));
+}
+
+// The drawing commands and mouse modes arrive with the interaction work; until then each
+// redraws at most, so the routed commands of the main window are safe to call.
+void frmShape::DimensionOptionsDialog() {}
+void frmShape::RotatePattern() {}
+void frmShape::PlaceLabel() {}
+void frmShape::ZoomPrevious() {}
+void frmShape::ZoomX(double) {}
+void frmShape::ZoomWindow() {}
+void frmShape::PanView() {}
+void frmShape::MeasureDistance() {}
+void frmShape::AddDimension(int16_t) {}
+void frmShape::RemoveDimension() {}
+void frmShape::RemoveAllDimensions() {}

@@ -1,0 +1,196 @@
+#pragma once
+// The common shape window: every shape kind is this window with its own type panels, sketches,
+// parameter boxes, model and three steps of its own (InitialiseShape, AfterTypeChange,
+// BuildModel). The main window reaches the active one through its public members.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "geometry/C3DPoint.h"
+#include "platform/PictureBoxDevice.h"
+#include "shapewindow/model/CShapeModel.h"
+#include "shell/services/ShellChild.h"
+
+class CObjectDisplay;
+class CDimensions;
+class CLabels;
+class CViewList;
+class CPatternSettings;
+class CCvdFile;
+class CNearestPoint;
+
+// One parameter box on a type panel: its index in txtParameter and its place on the panel in
+// twips (left, top).
+struct ParameterBoxPlace {
+    int index = 0;
+    int left = 0;
+    int top = 0;
+};
+
+// A type panel (or an overflow panel): its sketch (a resource path of an SVG) and its boxes.
+struct TypePanelDesign {
+    QString sketch;
+    std::vector<ParameterBoxPlace> boxes;
+};
+
+class frmShape : public QWidget, public ShellChild {
+    Q_OBJECT
+public:
+    ~frmShape() override;
+
+    // Form Load: creates what the window owns, runs InitialiseShape and the shared set-up.
+    // Called once by the factory after construction (the virtual steps need the full object).
+    void Load();
+
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+    // Members the main window calls by name.
+    void SetCategory(const QString& key) override { Category = key; }
+    void UpdateOptions();
+    void DimensionOptionsDialog();
+    void RotatePattern();
+    void PlaceLabel();
+    void Settings();
+    void Redraw();
+    void ZoomExtents();
+    void ZoomPrevious();
+    void ZoomX(double factor);
+    void ZoomWindow();
+    void PanView();
+    void MeasureDistance();
+    void AddDimension(int16_t dimensionType);
+    void RemoveDimension();
+    void RemoveAllDimensions();
+    void PrintDrawing();
+    void ExportDXF(const QString& path);
+    void SaveFile(const QString& path);
+    void LoadFile(const QString& path);
+    // Form QueryUnload: false when the user cancelled the close.
+    bool QueryUnload() override;
+
+    // The window's own build and draw.
+    void RefreshDisplay();
+    void AddLabelLine(const QString& text);
+    // The view buttons, the type step buttons and the overflow buttons, as their clicks.
+    void btnView_Click(int index);
+    void btnPoint_Click(int index);
+    void btnMore_Click(int index);
+    void btnBack_Click(int index);
+
+    // Controls, under the names the shared procedures reach them by.
+    platform::PictureBoxWidget* pboxGraphicWindow = nullptr;
+    QWidget* fraControls1 = nullptr;
+    QGroupBox* fraControls = nullptr;
+    QGroupBox* fraControls2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    std::vector<QPushButton*> btnPoint; // 0 next, 1 previous
+    std::vector<QPushButton*> btnView;  // 0..8 model views, 9 the pattern view
+    QLabel* lblDtype = nullptr;
+    QLabel* lblTextSize = nullptr;
+    QLineEdit* txtTextSize = nullptr;
+    QPushButton* btnRedraw = nullptr;
+    QPushButton* btnSettings = nullptr;
+    QPushButton* btnClose = nullptr;
+    std::vector<QWidget*> Picture1;
+    std::vector<QWidget*> pboxMore;
+    std::vector<QPushButton*> btnMore;
+    std::vector<QPushButton*> btnBack;
+    std::vector<QLineEdit*> txtParameter;
+
+    // Fields.
+    std::shared_ptr<CObjectDisplay> Display;
+    std::shared_ptr<CDimensions> DimensionList;
+    std::shared_ptr<CLabels> LabelList;
+    std::shared_ptr<CCvdFile> ParameterFile;
+    std::shared_ptr<CPatternSettings> PatternSettings;
+    std::shared_ptr<CViewList> ViewList;
+    bool Multiple = false;
+    int16_t Dtype = 0;
+    int16_t Miscellaneous = 0;
+    int16_t NoOfSides = 0;
+    bool ModelReady = false;
+    bool ParametersDirty = false;
+    QString Category;
+    QString Comment1;
+    QString Comment2;
+    bool DiagonalsAllowed = false;
+    bool PanMode = false;
+    bool ZoomWindowMode = false;
+    bool MeasureMode = false;
+    bool RemoveDimensionMode = false;
+    bool PlaceLabelMode = false;
+    bool RotateMode = false;
+    int16_t AddDimensionType = 0;
+    bool MouseIsDown = false;
+    int16_t SavedDrawMode = 0;
+    int16_t SavedDrawStyle = 0;
+    float AnchorX = 0, AnchorY = 0;
+    float LastX = 0, LastY = 0;
+    C3DPointPtr SparePoint;
+    std::shared_ptr<CNearestPoint> NearestPoint1;
+    std::shared_ptr<CNearestPoint> NearestPoint2;
+    std::shared_ptr<CShapeModel> Model;
+    bool LabelDialogUsed = false;
+    int HelpContextID = 0;
+
+    int TypeCount() const { return int(Picture1.size()); }
+
+protected:
+    // designCaption: the caption of the window's design; panels: one per variant; overflow:
+    // the overflow panels (empty: one small hidden box, as every window has).
+    frmShape(const QString& designCaption, std::vector<TypePanelDesign> panels,
+             std::vector<TypePanelDesign> overflow = {}, QWidget* parent = nullptr);
+
+    // The window's own steps.
+    virtual void BuildModel() = 0;
+    virtual void InitialiseShape() = 0;
+    virtual void AfterTypeChange() {}
+
+    // The model of the window's class, created on first use by BuildModel.
+    template <typename M>
+    M& ModelAs() {
+        if (!Model) Model = std::make_shared<M>();
+        return static_cast<M&>(*Model);
+    }
+
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // Every user command runs inside one: the warnings its draws raise show once, at its end.
+    class CommandScope {
+    public:
+        explicit CommandScope(frmShape& window);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        frmShape& window_;
+    };
+
+private:
+    bool placed_ = false;
+    int commandDepth_ = 0;
+    bool failedThisCommand_ = false;
+    std::vector<ModelWarning> pendingWarnings_;
+    void CreateControls(const std::vector<TypePanelDesign>& panels, const std::vector<TypePanelDesign>& overflow);
+    int Twips(double twips) const;
+};
+
+// Creates the window of one shape kind; the factory runs Load.
+template <typename W>
+W* CreateShapeWindow(QWidget* parent = nullptr) {
+    auto* w = new W(parent);
+    w->Load();
+    return w;
+}

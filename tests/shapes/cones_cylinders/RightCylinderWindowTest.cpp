@@ -1,0 +1,163 @@
+#include <QApplication>
+#include <QTest>
+
+#include <cmath>
+#include <gtest/gtest.h>
+
+#include "display/CLabels.h"
+#include "display/CObjectDisplay.h"
+#include "display/CViewPoint.h"
+#include "geometry/MathModule.h"
+#include "platform/MessageBoxService.h"
+#include "shapes/cones_cylinders/CRightCylinder.h"
+#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shell/services/CPatternSettings.h"
+#include "shell/services/GlobalValues.h"
+#include "shell/services/Messages.h"
+#include "shell/services/Options.h"
+
+namespace {
+class RightCylinderWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProductWord = GlobalValues::ProductWordValue();
+        window = CreateShapeWindow<frmRightCylinder>();
+        window->SetCategory("Right Cylinder");
+        window->resize(1000, 700);
+        window->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override { delete window; }
+
+    void Type(int box, const QString& text) { window->txtParameter[static_cast<size_t>(box)]->setText(text); }
+    void PressPattern() { QTest::mouseClick(window->btnView[9], Qt::LeftButton); }
+
+    platform::ScopedMessageBoxRecorder boxes;
+    ScopedGlobalOptions options;
+    frmRightCylinder* window = nullptr;
+};
+} // namespace
+
+TEST_F(RightCylinderWindow, PatternButtonBuildsDrawsAndZoomsToExtents) {
+    Type(0, "100");
+    Type(1, "200");
+    PressPattern();
+    EXPECT_EQ(boxes->Count(), 0) << (boxes->Count() ? boxes->Last().text.toStdString() : "");
+    ASSERT_TRUE(window->ModelReady);
+    ASSERT_EQ(window->ViewList->Count(), 1) << "only the fitted view stays";
+    EXPECT_TRUE(window->ViewList->Item(1)->Patternview);
+    // The fitted view is centred on the rectangle 2*pi*50 by 200.
+    auto pattern = window->Model->PatternSurface;
+    ASSERT_TRUE(pattern);
+    EXPECT_FALSE(window->btnPoint[0]->isEnabled());
+    EXPECT_FALSE(window->btnPoint[1]->isEnabled());
+    // Label: two comments, two parameter lines, thickness, category line.
+    ASSERT_EQ(window->LabelList->Count(), 6);
+    EXPECT_EQ(window->LabelList->Item(3)->LabelString, "Base diameter = 100");
+    EXPECT_EQ(window->LabelList->Item(4)->LabelString, "Cutting plane height = 200");
+    EXPECT_EQ(window->LabelList->Item(5)->LabelString, "Thickness = 0");
+    EXPECT_TRUE(window->LabelList->Item(6)->LabelString.startsWith("Right Cylinder  Full pattern  "));
+    // Something was drawn on the picture.
+    const QImage& img = window->pboxGraphicWindow->Device().Image();
+    int ink = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) ink += img.pixel(x, y) != img.pixel(0, 0);
+    EXPECT_GT(ink, 50);
+}
+
+TEST_F(RightCylinderWindow, ABoxThatIsNoNumberStopsTheBuildWithMessage9) {
+    Type(0, "100");
+    Type(1, "200");
+    boxes->Clear();
+    Type(5, "abc"); // on another variant's panel: still checked
+    boxes->Clear();
+    PressPattern();
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(9));
+    EXPECT_EQ(boxes->Last().title, "Tolmerin");
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_EQ(window->ViewList->Count(), 0) << "the view history is as before";
+    EXPECT_EQ(window->txtParameter[5]->selectedText(), "abc");
+    EXPECT_TRUE(window->btnPoint[0]->isEnabled());
+}
+
+TEST_F(RightCylinderWindow, LimitFailuresShowTheirUserError) {
+    struct Case { int16_t type; std::vector<std::pair<int, QString>> boxes; int focus; QString message; } cases[] = {
+        {0, {{0, "0.0"}, {1, "10"}}, 0, Messages::MessageText(10)},
+        // With the program's pi the limit atan(50/50) is 45.00000000000005 degrees.
+        {1, {{2, "100"}, {3, "50"}, {4, "45.01"}}, 4, Messages::MessageText(5) + "45"},
+        {1, {{2, "100"}, {3, "50"}, {4, "-45.01"}}, 4, Messages::MessageText(8) + "-45"},
+        {3, {{8, "100"}, {9, "50"}, {10, "-90"}, {11, "10"}}, 10, Messages::MessageText(8) + "-90"},
+        {5, {{16, "100"}, {17, "100"}, {20, "50"}}, 20, Messages::MessageText(5) + "50"},
+    };
+    for (const auto& c : cases) {
+        TearDown();
+        SetUp();
+        for (int i = 0; i < c.type; ++i) window->btnPoint_Click(0);
+        ASSERT_EQ(window->Dtype, c.type);
+        for (const auto& [box, text] : c.boxes) Type(box, text);
+        boxes->Clear();
+        PressPattern();
+        ASSERT_EQ(boxes->Count(), 1) << c.type;
+        EXPECT_EQ(boxes->Last().title, "User Error");
+        EXPECT_EQ(boxes->Last().text, c.message);
+        EXPECT_FALSE(window->ModelReady);
+        EXPECT_EQ(window->ViewList->Count(), 0);
+    }
+}
+
+TEST_F(RightCylinderWindow, ThicknessMovesTheDiameterOntoTheMeanLine) {
+    struct Case { int16_t side; double R; } cases[] = {{0, 50}, {1, 51}, {2, 49}};
+    for (const auto& c : cases) {
+        window->PatternSettings->Thickness = 2;
+        window->PatternSettings->InOutMean = c.side;
+        Type(0, "100");
+        Type(1, "200");
+        PressPattern();
+        ASSERT_TRUE(window->ModelReady);
+        EXPECT_DOUBLE_EQ(static_cast<CRightCylinder&>(*window->Model).BaseRad, c.R);
+    }
+    // Too thin a diameter for the thickness on the outside: message 17.
+    window->PatternSettings->Thickness = 4;
+    window->PatternSettings->InOutMean = 2;
+    Type(0, "2");
+    boxes->Clear();
+    PressPattern();
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(17));
+}
+
+TEST_F(RightCylinderWindow, TypeStepsAndTheJoinAngleRule) {
+    EXPECT_EQ(window->lblDtype->text(), "Type 1");
+    EXPECT_FALSE(window->btnPoint[1]->isEnabled());
+    window->PatternSettings->JoinAngle = 30;
+    for (int i = 0; i < 3; ++i) window->btnPoint_Click(0);
+    EXPECT_EQ(window->lblDtype->text(), "Type 4");
+    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 0);
+    window->btnPoint_Click(0);
+    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
+    window->btnPoint_Click(0);
+    EXPECT_EQ(window->lblDtype->text(), "Type 6");
+    EXPECT_FALSE(window->btnPoint[0]->isEnabled());
+    EXPECT_TRUE(window->btnPoint[1]->isEnabled());
+    EXPECT_TRUE(window->Picture1[5]->isVisible());
+    EXPECT_FALSE(window->Picture1[4]->isVisible());
+}
+
+TEST_F(RightCylinderWindow, RedrawBeforeAnyViewDoesNothing) {
+    Type(0, "abc");
+    boxes->Clear();
+    window->Redraw();
+    EXPECT_EQ(boxes->Count(), 0);
+    EXPECT_FALSE(window->ModelReady);
+}
+
+TEST_F(RightCylinderWindow, CommandsThatNeedABuiltShapeRefuse) {
+    window->PrintDrawing();
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(114));
+    window->ZoomExtents();
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(85));
+    window->UpdateOptions();
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(76));
+}
