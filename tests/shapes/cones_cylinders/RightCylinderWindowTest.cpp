@@ -161,3 +161,19 @@ TEST_F(RightCylinderWindow, CommandsThatNeedABuiltShapeRefuse) {
     window->UpdateOptions();
     EXPECT_EQ(boxes->Last().text, Messages::MessageText(76));
 }
+
+TEST_F(RightCylinderWindow, ScreenshotsOfPatternAndModel) {
+    // Pictures to look at: CORVANDEL_SHOTS=<dir> saves them.
+    const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
+    window->btnPoint_Click(0); // inclined top
+    Type(2, "200");
+    Type(3, "300");
+    Type(4, "30");
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    if (!dir.isEmpty()) window->grab().save(dir + "/right-cylinder-pattern.png");
+    QTest::mouseClick(window->btnView[0], Qt::LeftButton);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_FALSE(window->ViewList->Item(window->ViewList->Count())->Patternview);
+    if (!dir.isEmpty()) window->grab().save(dir + "/right-cylinder-model.png");
+}
