@@ -1,0 +1,86 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "app/ProgramSetup.h"
+#include "display/CViewPoint.h"
+#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shell/ShapeWindowRegistry.h"
+#include "shell/dialogs/frmCategoryMenu.h"
+#include "shell/services/Messages.h"
+#include "../shell/ShellTestKit.h"
+
+namespace {
+class OpenFromCatalogue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProgramSetup::InstallHooks();
+        ProgramSetup::RegisterShapeWindows();
+        main = std::make_unique<frmMain>();
+        main->SplashShown = true;
+        main->resize(1200, 800);
+        main->show();
+        main->ChooseCategory = [this](QWidget*) { return choice; };
+    }
+    void TearDown() override {
+        main.reset();
+        ShapeWindowRegistry::Clear();
+    }
+    ShellTestKit::Environment env;
+    std::unique_ptr<frmMain> main;
+    QString choice;
+};
+} // namespace
+
+TEST_F(OpenFromCatalogue, RightCylinderOpensBuildsAndTakesTheRoutedCommands) {
+    choice = "Right Cylinder";
+    main->mnuFileNew_Click();
+    auto* window = qobject_cast<frmRightCylinder*>(main->Workspace()->activeSubWindow()->widget());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Caption(), "Development 1");
+    EXPECT_EQ(window->Category, "Right Cylinder");
+    EXPECT_EQ(main->ActiveShapeWindow(), window);
+    EXPECT_TRUE(main->Workspace()->activeSubWindow()->isMaximized()) << "the first window of a run";
+    for (QAction* item : main->ItemMenus()) EXPECT_TRUE(item->isEnabled());
+
+    window->txtParameter[0]->setText("100");
+    window->txtParameter[1]->setText("250");
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_EQ(window->ViewList->Count(), 1);
+    EXPECT_TRUE(main->StatusText().contains("Segments = 24")) << main->StatusText().toStdString();
+
+    // Routed: zoom to the extents appends one more fitted view.
+    main->RunShapeCommand(ShapeCommand::ZoomExtents);
+    EXPECT_EQ(window->ViewList->Count(), 2);
+    EXPECT_EQ(env.boxes->Count(), 0);
+}
+
+TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
+    int opened = 0, refused = 0;
+    for (const QString& key : frmCategoryMenu::CategoryKeys()) {
+        choice = key;
+        env.boxes->Clear();
+        QWidget* w = main->OpenShapeWindow(false);
+        if (w) {
+            ++opened;
+            EXPECT_EQ(env.boxes->Count(), 0) << key.toStdString();
+        } else {
+            ++refused;
+            ASSERT_EQ(env.boxes->Count(), 1) << key.toStdString();
+            EXPECT_TRUE(env.boxes->Last().text.contains(key));
+        }
+    }
+    EXPECT_EQ(frmCategoryMenu::CategoryKeys().size(), 38);
+    EXPECT_GE(opened, 1);
+    EXPECT_EQ(opened + refused, 38);
+    // A key outside the table opens nothing and says nothing; the count still rises.
+    choice = "right cylinder";
+    env.boxes->Clear();
+    const int before = main->DocumentCount;
+    EXPECT_EQ(main->OpenShapeWindow(false), nullptr);
+    EXPECT_EQ(env.boxes->Count(), 0);
+    EXPECT_EQ(main->DocumentCount, before + 1);
+}
