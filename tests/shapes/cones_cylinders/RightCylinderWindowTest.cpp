@@ -177,3 +177,23 @@ TEST_F(RightCylinderWindow, ScreenshotsOfPatternAndModel) {
     EXPECT_FALSE(window->ViewList->Item(window->ViewList->Count())->Patternview);
     if (!dir.isEmpty()) window->grab().save(dir + "/right-cylinder-model.png");
 }
+
+TEST_F(RightCylinderWindow, AFailedDrawSaysSoOnceAndLeavesTheHistory) {
+    Type(0, "100");
+    Type(1, "200");
+    PressPattern();
+    ASSERT_EQ(window->ViewList->Count(), 1);
+    // No fold lines cannot be developed: the model fails inside the drawing.
+    window->PatternSettings->segs = 0;
+    boxes->Clear();
+    PressPattern();
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(76));
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_EQ(window->ViewList->Count(), 1) << "the button's view is gone, the earlier one kept";
+    window->PatternSettings->segs = 24;
+    boxes->Clear();
+    window->Redraw();
+    EXPECT_EQ(boxes->Count(), 0);
+    EXPECT_TRUE(window->ModelReady);
+}
