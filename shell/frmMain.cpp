@@ -397,17 +397,14 @@ void frmMain::RouteToShapeWindow(frmShape& window, ShapeCommand command) {
     case ShapeCommand::RotatePattern: window.RotatePattern(); break;
     case ShapeCommand::PlaceLabel: window.PlaceLabel(); break;
     case ShapeCommand::HelpTopic: platform::Help().ShowTopic(window.HelpContextID, this); break;
-    case ShapeCommand::Print: window.PrintDrawing(); break;
-    // No shape window offers moving a pattern; the file and export commands arrive with the
-    // parameter files and the DXF writer, whose members still refuse.
+    // No shape window offers moving a pattern.
     case ShapeCommand::MovePattern: break;
-    case ShapeCommand::Save:
-    case ShapeCommand::SaveAs: window.SaveFile(window.Caption()); break;
-    case ShapeCommand::ExportDXF:
-    case ShapeCommand::SendToAcad: window.ExportDXF(QString()); break;
-    case ShapeCommand::Close:
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(window.parentWidget())) sub->close();
-        break;
+    case ShapeCommand::Save: FileSave(window); break;
+    case ShapeCommand::SaveAs: FileSaveAs(window); break;
+    case ShapeCommand::Close: FileClose(window); break;
+    case ShapeCommand::ExportDXF: FileExportDXF(window); break;
+    case ShapeCommand::SendToAcad: FileSendToAcad(window); break;
+    case ShapeCommand::Print: FilePrint(window); break;
     }
 }
 
@@ -518,10 +515,6 @@ void frmMain::UpdateWindowList() {
 }
 
 void frmMain::mnuFileNew_Click() { OpenShapeWindow(false); }
-
-void frmMain::mnuFileOpen_Click() {
-    // Opening parameter files comes with the parameter file reader.
-}
 
 void frmMain::mnuFileExit_Click() { close(); }
 

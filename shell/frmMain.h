@@ -117,8 +117,16 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-    // The call of the shape window's member for `command`; lands with the shape windows.
+    // The call of the shape window's member for `command`.
     virtual void RouteToShapeWindow(frmShape& window, ShapeCommand command);
+    // The file commands on the active shape window (frmMainFile.cpp, frmMainExport.cpp,
+    // frmMainPrint.cpp).
+    void FileSave(frmShape& window);
+    void FileSaveAs(frmShape& window);
+    void FileClose(frmShape& window);
+    void FileExportDXF(frmShape& window);
+    void FileSendToAcad(frmShape& window);
+    void FilePrint(frmShape& window);
     // Shut-down's question to one child: may it close? Children that are no ShellChild may.
     virtual bool ChildMayClose(QWidget* child);
 
