@@ -39,6 +39,11 @@ const char* Fixed(int n) {
     case 29:
         return "Either the branch pipe diameter or the offset distance is too large.\r\n\r\n"
                "This may also be due to the values for material thickness and Set-In/Set-On.";
+    // The cylinder cyclone's fit checks: the inlet must fit the barrel.
+    case 30: return "The inlet's mean radius is larger than the barrel's mean radius";
+    case 31: return "The inlet's outside radius is larger than the barrel's outside radius";
+    case 32: return "The inlet's outside radius is larger than the barrel's mean radius";
+    case 33: return "The inlet's inside radius is larger than the barrel's mean radius";
     case 34: return "Thickness of branch pipe = ";
     case 35: return "Thickness of trunk pipe = ";
     case 38: return "Branch type is Set IN";

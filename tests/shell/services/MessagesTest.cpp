@@ -31,8 +31,11 @@ TEST_F(MessagesTest, NumbersGiveTheirTexts) {
     EXPECT_EQ(MessageText(52), "Unable to initializing printer settings");
     EXPECT_EQ(MessageText(152), "No suitable mesh found.  (see Help for more information)");
     EXPECT_EQ(MessageText(13) + GlobalProcesses::FormatRounded(250), "This dimension must be equal to or less than 250");
-    for (int n : {0, 157, -1, 30, 31, 32, 33, 36, 37, 90, 155 + 2, 32767, -32768})
+    for (int n : {0, 157, -1, 36, 37, 90, 155 + 2, 32767, -32768})
         EXPECT_EQ(MessageText(int16_t(n)), "") << n;
+    // The cyclone's four fit checks each say what they found.
+    for (int n : {30, 31, 32, 33}) EXPECT_TRUE(MessageText(int16_t(n)).startsWith("The inlet's")) << n;
+    EXPECT_NE(MessageText(31), MessageText(32));
 }
 
 TEST_F(MessagesTest, LineBreaksAreCrLf) {
