@@ -1,7 +1,11 @@
 #include "app/ProgramSetup.h"
 
 #include "platform/MessageBoxService.h"
+#include "shapes/cones_cylinders/frmOffsetCone.h"
+#include "shapes/cones_cylinders/frmOffsetCylinder.h"
+#include "shapes/cones_cylinders/frmOvalRightCylinder.h"
 #include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/frmRoundToRound.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/dialogs/frmPatternSettings.h"
@@ -22,6 +26,10 @@ void RegisterShapeWindows() {
     }
     // The cone and cylinder family.
     ShapeWindowRegistry::Register("Right Cylinder", [] { return CreateShapeWindow<frmRightCylinder>(); });
+    ShapeWindowRegistry::Register("Offset Cone", [] { return CreateShapeWindow<frmOffsetCone>(); });
+    ShapeWindowRegistry::Register("Offset Cylinder", [] { return CreateShapeWindow<frmOffsetCylinder>(); });
+    ShapeWindowRegistry::Register("Round to Round", [] { return CreateShapeWindow<frmRoundToRound>(); });
+    ShapeWindowRegistry::Register("Oval Right Cylinder", [] { return CreateShapeWindow<frmOvalRightCylinder>(); });
 }
 
 void InstallHooks() {

@@ -22,7 +22,8 @@ QImage NewImage(QSize size, int dpi, ColorRef back) {
 
 void BeginLines(QPainter& p, DrawMode mode) {
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (mode == DrawMode::Invert) p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    p.setCompositionMode(mode == DrawMode::Invert ? QPainter::RasterOp_NotDestination
+                                                  : QPainter::CompositionMode_SourceOver);
 }
 } // namespace
 
@@ -30,36 +31,51 @@ PictureBoxDevice::PictureBoxDevice(QSize size, int dpi) : dpi_(dpi > 0 ? dpi : 9
     image_ = NewImage(size, dpi_, BackColor());
 }
 
+PictureBoxDevice::~PictureBoxDevice() { EndPainting(); }
+
+const QImage& PictureBoxDevice::Image() const {
+    EndPainting();
+    return image_;
+}
+
+QPainter& PictureBoxDevice::Painter() {
+    // One painter for a run of drawing calls: a redraw writes thousands of lines and texts,
+    // and opening a painter for each costs more than drawing them.
+    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    return *painter_;
+}
+
+void PictureBoxDevice::EndPainting() const { painter_.reset(); }
+
 void PictureBoxDevice::Resize(QSize size) {
+    EndPainting();
     image_ = NewImage(size, dpi_, BackColor());
     Changed();
 }
 
 void PictureBoxDevice::Clear() {
+    EndPainting();
     image_.fill(platform::ToQColor(BackColor()));
     Changed();
 }
 
 void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen& pen) {
     if (points.size() < 2) return;
-    {
-        QPainter p(&image_);
-        BeginLines(p, drawMode_);
-        qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
-    }
+    QPainter& p = Painter();
+    BeginLines(p, drawMode_);
+    qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
     Changed();
 }
 
 void PictureBoxDevice::TextOut(double x, double y, const QString& text, const TextFont& font) {
-    {
-        QPainter p(&image_);
-        qtdrawing::DrawText(p, x, y, text, font, ForeColor());
-    }
+    QPainter& p = Painter();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    qtdrawing::DrawText(p, x, y, text, font, ForeColor());
     Changed();
 }
 
 TextExtent PictureBoxDevice::MeasureText(const QString& text, const DeviceFont& font) const {
-    return qtdrawing::Measure(text, qtdrawing::ToQFont(font), const_cast<QImage*>(&image_));
+    return qtdrawing::Measure(text, font, const_cast<QImage*>(&image_));
 }
 
 void PictureBoxDevice::Line(float x1, float y1, float x2, float y2) {

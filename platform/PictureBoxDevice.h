@@ -5,6 +5,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QPainter;
 
 #include "platform/DrawingDevice.h"
 
@@ -15,10 +18,14 @@ enum class DrawMode { CopyPen, Invert };
 class PictureBoxDevice : public DrawingDevice {
 public:
     explicit PictureBoxDevice(QSize size = QSize(1, 1), int dpi = 96);
+    ~PictureBoxDevice() override;
+    PictureBoxDevice(const PictureBoxDevice&) = delete;
+    PictureBoxDevice& operator=(const PictureBoxDevice&) = delete;
 
     // A new picture of the size, cleared to the background colour; the scale stays.
     void Resize(QSize size);
-    const QImage& Image() const { return image_; }
+    // The picture as drawn so far (any drawing in progress is finished first).
+    const QImage& Image() const;
 
     double Width() const override { return image_.width(); }
     double Height() const override { return image_.height(); }
@@ -50,8 +57,11 @@ public:
 
 private:
     void Changed() const;
+    QPainter& Painter();
+    void EndPainting() const;
 
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_;
     int dpi_;
     DrawMode drawMode_ = DrawMode::CopyPen;
     PenStyle drawStyle_ = PenStyle::Solid;

@@ -3,9 +3,38 @@
 #include <QFontMetricsF>
 #include <QPolygonF>
 
+#include <QHash>
+
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace platform::qtdrawing {
+
+namespace {
+// Texts come by the thousand in a few fonts: the fonts and their metrics are kept per face,
+// height and device resolution.
+struct FontEntry {
+    QFont font;
+    double ascent = 0.0;
+};
+using FontKey = std::pair<QString, std::pair<int, int>>;
+
+const FontEntry& CachedTextFont(const TextFont& font, const QPaintDevice* device) {
+    static QHash<FontKey, FontEntry> cache;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const FontKey key{font.faceName, {font.height, dpi}};
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 512) cache.clear();
+        FontEntry e;
+        e.font = ToQFont(font);
+        e.ascent = QFontMetricsF(e.font, const_cast<QPaintDevice*>(device)).ascent();
+        it = cache.insert(key, e);
+    }
+    return *it;
+}
+} // namespace
 
 QPen ToQPen(const Pen& pen) {
     QPen p(platform::ToQColor(pen.color));
@@ -46,6 +75,23 @@ TextExtent Measure(const QString& text, const QFont& font, QPaintDevice* device)
     return {fm.horizontalAdvance(text), fm.height()};
 }
 
+TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device) {
+    struct Entry {
+        QFontMetricsF metrics;
+    };
+    static QHash<std::pair<QString, std::pair<qint64, int>>, std::shared_ptr<Entry>> cache;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const auto key = std::make_pair(font.name + (font.bold ? QStringLiteral("|b") : QString()),
+                                    std::make_pair(qint64(std::llround(font.size * 1000.0)), dpi));
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        if (cache.size() > 512) cache.clear();
+        it = cache.insert(key, std::make_shared<Entry>(Entry{QFontMetricsF(ToQFont(font), device)}));
+    }
+    const QFontMetricsF& fm = (*it)->metrics;
+    return {fm.horizontalAdvance(text), fm.height()};
+}
+
 void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen) {
     if (points.size() < 2) return;
     painter.setPen(pen);
@@ -63,17 +109,16 @@ void DrawText(QPainter& painter, double x, double y, const QString& text, const 
     if (text.isEmpty()) return;
     if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kPixelClipLimit || std::abs(y) > kPixelClipLimit)
         return;
-    const QFont f = ToQFont(font);
-    painter.save();
+    const FontEntry& f = CachedTextFont(font, painter.device());
+    const QTransform before = painter.transform();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(x, y);
     // Escapement turns anticlockwise on the screen, where y grows downward.
-    painter.rotate(-font.escapement / 10.0);
-    painter.setFont(f);
+    if (font.escapement != 0) painter.rotate(-font.escapement / 10.0);
+    painter.setFont(f.font);
     painter.setPen(platform::ToQColor(color));
-    const QFontMetricsF fm(f, painter.device());
-    painter.drawText(QPointF(0.0, fm.ascent()), text);
-    painter.restore();
+    painter.drawText(QPointF(0.0, f.ascent), text);
+    painter.setTransform(before);
 }
 
 } // namespace platform::qtdrawing

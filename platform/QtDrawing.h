@@ -15,6 +15,8 @@ QFont ToQFont(const DeviceFont& font);
 // a positive one the cell height.
 QFont ToQFont(const TextFont& font);
 TextExtent Measure(const QString& text, const QFont& font, QPaintDevice* device);
+// The same for a device font, with its metrics kept per font and device resolution.
+TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device);
 // Draws the polyline clipped to kPixelClipLimit.
 void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen);
 // Draws a text with the top-left of its cell at (x, y), turned anticlockwise by the
