@@ -1,0 +1,25 @@
+#pragma once
+// The program's one AutoCAD link and its entry points: connecting (Send to AutoCAD and the
+// mesh pick start here) and drawing the transfer file into the attached drawing.
+#include <QString>
+
+#include <memory>
+
+class CAutoCAD;
+
+namespace AcadModule {
+
+// The link of the last ConnectAcad; replaced by each.
+extern std::shared_ptr<CAutoCAD> AcadLink;
+
+// A new link attached to the running AutoCAD. False, after message 140 in a plain box, when
+// none runs or it has no drawing open.
+bool ConnectAcad();
+// Draws the transfer file into the drawing of the last ConnectAcad at a point the user picks.
+// A broken transfer file or a refused drawing call passes to the caller as an exception.
+void TransferToAcad();
+
+// Message 140 for the program's AcadVersion.
+QString AcadNotFoundText();
+
+} // namespace AcadModule
