@@ -66,7 +66,10 @@ float DrawingDevice::TextWidth(const QString& text) const {
 float DrawingDevice::TextHeight(const QString& text) const {
     const int h = PixelHeight();
     if (h == 0) return 0.0f;
-    const double px = MeasureText(text, font_).height;
+    // A line's height is the font's, whatever the text: measuring the empty text spares the
+    // layout of the characters.
+    (void)text;
+    const double px = MeasureText(QString(), font_).height;
     return static_cast<float>(px * ScaleHeight() / h);
 }
 

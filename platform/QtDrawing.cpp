@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPolygonF>
+#include <QStaticText>
 
 #include <QHash>
 
@@ -17,10 +18,13 @@ namespace {
 struct FontEntry {
     QFont font;
     double ascent = 0.0;
+    // Laid-out texts of this font: a redraw writes the same numbers again.
+    QHash<QString, QStaticText> texts;
 };
+constexpr qsizetype kTextCacheLimit = 20000;
 using FontKey = std::pair<QString, std::pair<int, int>>;
 
-const FontEntry& CachedTextFont(const TextFont& font, const QPaintDevice* device) {
+FontEntry& CachedTextFont(const TextFont& font, const QPaintDevice* device) {
     static QHash<FontKey, FontEntry> cache;
     const int dpi = device ? device->logicalDpiY() : 0;
     const FontKey key{font.faceName, {font.height, dpi}};
@@ -54,6 +58,9 @@ QFont ToQFont(const DeviceFont& font) {
 
 QFont ToQFont(const TextFont& font) {
     QFont f(font.faceName);
+    // Texts of the drawing are turned to every angle, where hinting buys nothing and costs
+    // the font's hinting program for every glyph drawn.
+    f.setHintingPreference(QFont::PreferNoHinting);
     if (font.height < 0) {
         f.setPixelSize(-font.height);
     } else if (font.height > 0) {
@@ -78,6 +85,7 @@ TextExtent Measure(const QString& text, const QFont& font, QPaintDevice* device)
 TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device) {
     struct Entry {
         QFontMetricsF metrics;
+        QHash<QString, double> widths; // the same texts are measured on every redraw
     };
     static QHash<std::pair<QString, std::pair<qint64, int>>, std::shared_ptr<Entry>> cache;
     const int dpi = device ? device->logicalDpiY() : 0;
@@ -88,8 +96,14 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
         if (cache.size() > 512) cache.clear();
         it = cache.insert(key, std::make_shared<Entry>(Entry{QFontMetricsF(ToQFont(font), device)}));
     }
-    const QFontMetricsF& fm = (*it)->metrics;
-    return {fm.horizontalAdvance(text), fm.height()};
+    Entry& e = **it;
+    if (text.isEmpty()) return {0.0, e.metrics.height()};
+    auto w = e.widths.find(text);
+    if (w == e.widths.end()) {
+        if (e.widths.size() > kTextCacheLimit) e.widths.clear();
+        w = e.widths.insert(text, e.metrics.horizontalAdvance(text));
+    }
+    return {*w, e.metrics.height()};
 }
 
 void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen) {
@@ -109,7 +123,7 @@ void DrawText(QPainter& painter, double x, double y, const QString& text, const 
     if (text.isEmpty()) return;
     if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kPixelClipLimit || std::abs(y) > kPixelClipLimit)
         return;
-    const FontEntry& f = CachedTextFont(font, painter.device());
+    FontEntry& f = CachedTextFont(font, painter.device());
     const QTransform before = painter.transform();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(x, y);
@@ -117,7 +131,17 @@ void DrawText(QPainter& painter, double x, double y, const QString& text, const 
     if (font.escapement != 0) painter.rotate(-font.escapement / 10.0);
     painter.setFont(f.font);
     painter.setPen(platform::ToQColor(color));
-    painter.drawText(QPointF(0.0, f.ascent), text);
+    auto it = f.texts.find(text);
+    if (it == f.texts.end()) {
+        if (f.texts.size() > kTextCacheLimit) f.texts.clear();
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.prepare(QTransform(), f.font);
+        it = f.texts.insert(text, st);
+    }
+    // A laid-out text is placed by the top of its line, which lies one ascent above the
+    // baseline, as for drawText at (0, ascent).
+    painter.drawStaticText(QPointF(0.0, 0.0), *it);
     painter.setTransform(before);
 }
 
