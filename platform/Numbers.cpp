@@ -168,7 +168,7 @@ QString FormatOptionsFileNumber(double value) {
 
 double RoundHalfEven(double value, int decimals) {
     if (!std::isfinite(value)) return value;
-    decimals = std::clamp(decimals, 0, 22);
+    decimals = std::clamp(decimals, 0, 15); // the options allow no more; beyond, a double has no digits to give
     // glibc prints the exact binary value, and rounds a true tie to even.
     const int len = std::snprintf(nullptr, 0, "%.*f", decimals, value);
     std::vector<char> buf(size_t(len) + 1);
