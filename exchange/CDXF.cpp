@@ -1,0 +1,561 @@
+#include "exchange/CDXF.h"
+
+#include <QSaveFile>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "geometry/GeometryError.h"
+#include "geometry/MathModule.h"
+#include "platform/Numbers.h"
+#include "platform/TextFile.h"
+
+using geometry::Deref;
+using geometry::ErrorKind;
+namespace Numbers = platform::Numbers;
+
+namespace {
+
+double Round6(double v) { return Numbers::RoundHalfEven(v, 6); }
+
+// A distance or plan angle as the triple tests compare them.
+double D6(const C3DPoint& P, const C3DPoint& Q) { return Round6(MathModule::Distance3D(P, Q)); }
+double A6(const C3DPoint& P, const C3DPoint& Q) { return Round6(MathModule::PlanAngle(P, Q)); }
+
+bool IsCornerFlag(int16_t flag) { return flag == 4 || flag == 5; }
+
+// The text of a number rounded half to even to six places in the general format, when the
+// fixed six-place form already is that text: at most 15 significant digits and no exponent
+// form (0 or at least 1e-4). Otherwise false and the caller takes the slow way.
+bool FastRounded6(double value, char* out, size_t size) {
+    char buf[48];
+    // glibc prints the exact binary value and rounds a true tie to even, as RoundHalfEven does.
+    const int len = std::snprintf(buf, sizeof buf, "%.6f", value);
+    if (len <= 0 || len >= int(sizeof buf)) return false;
+    int end = len;
+    while (end > 0 && buf[end - 1] == '0') --end;
+    if (end > 0 && buf[end - 1] == '.') --end;
+    buf[end] = '\0';
+    const char* s = buf;
+    const bool negative = *s == '-';
+    if (negative) ++s;
+    if (std::strcmp(s, "0") == 0) {
+        std::snprintf(out, size, "0");
+        return true;
+    }
+    // Significant digits, and whether the value is below 1e-4 (written with an exponent).
+    int significant = 0;
+    bool leading = true;
+    int leadingFractionZeros = 0;
+    bool inFraction = false;
+    for (const char* c = s; *c; ++c) {
+        if (*c == '.') {
+            inFraction = true;
+            continue;
+        }
+        if (leading && *c == '0') {
+            if (inFraction) ++leadingFractionZeros;
+            continue;
+        }
+        leading = false;
+        ++significant;
+    }
+    if (significant > 15) return false;
+    if (s[0] == '0' && leadingFractionZeros >= 4) return false;
+    std::snprintf(out, size, "%s%s", negative ? "-" : "", s);
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// Lines of the file
+
+QByteArray CDXF::NumberValue(double value, bool roundToSix) {
+    if (!std::isfinite(value))
+        geometry::Raise(ErrorKind::Overflow, "a number that is not finite cannot be written to a DXF file");
+    QByteArray text;
+    char fast[64];
+    if (roundToSix && FastRounded6(value, fast, sizeof fast)) {
+        text = fast;
+    } else {
+        const double v = roundToSix ? Round6(value) : value;
+        text = Numbers::FormatGeneralFile(v).toLatin1();
+    }
+    if (!text.startsWith('-')) text.prepend(' ');
+    text.append(' ');
+    return text;
+}
+
+void CDXF::Code(const char* code) {
+    out_.append(code);
+    out_.append("\r\n");
+}
+
+void CDXF::Text(const QString& value) {
+    // Layer names come again and again: keep their bytes.
+    for (const auto& [text, bytes] : encoded_) {
+        if (text == value) {
+            out_.append(bytes);
+            out_.append("\r\n");
+            return;
+        }
+    }
+    QString bad;
+    const std::optional<QByteArray> bytes = platform::EncodeWindows1252(value, &bad);
+    if (!bytes) throw DXFEncodingError(platform::UnencodableCharacterMessage(bad).toStdString());
+    if (encoded_.size() < 8) encoded_.emplace_back(value, *bytes);
+    out_.append(*bytes);
+    out_.append("\r\n");
+}
+
+void CDXF::Number(const char* code, double value, bool roundToSix) {
+    Code(code);
+    out_.append(NumberValue(value, roundToSix));
+    out_.append("\r\n");
+}
+
+void CDXF::Point(const char* x, const char* y, const char* z, const C3DPoint& p) {
+    Number(x, p.x);
+    Number(y, p.y);
+    Number(z, p.Z);
+}
+
+// ---------------------------------------------------------------------------------------
+// The whole file
+
+void CDXF::WriteDXF() {
+    const QByteArray bytes = BuildDXF();
+    QSaveFile file(FileName);
+    if (!file.open(QIODevice::WriteOnly)) throw DXFFileError(file.errorString().toStdString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        throw DXFFileError(why.toStdString());
+    }
+    if (!file.commit()) throw DXFFileError(file.errorString().toStdString());
+}
+
+QByteArray CDXF::BuildDXF() {
+    out_.clear();
+    FrameCorners.reset();
+    WriteSectionStart();
+    if (SurfaceList)
+        for (const CRuleSurfPtr& surface : *SurfaceList) WriteSurface(Deref(surface));
+    if (DimensionsRequested) WriteDimensions();
+    if (TrueLengthsRequested) WriteTrueLengths();
+    if (DiagonalsRequested) WriteDiagonals();
+    if (LabelRequested) WriteLabel();
+    if (CoordinatesRequested) WriteCoordinates();
+    if (FrameRequested) WriteFrameAndArea();
+    WriteSectionEnd();
+    return std::exchange(out_, QByteArray());
+}
+
+void CDXF::WriteSectionStart() {
+    Code("0");
+    Code("SECTION");
+    Code("2");
+    Code("ENTITIES");
+}
+
+void CDXF::WriteSectionEnd() {
+    Code("0");
+    Code("ENDSEC");
+    Code("0");
+    Code("EOF");
+}
+
+// ---------------------------------------------------------------------------------------
+// Entities
+
+void CDXF::WriteLine(const C3DPoint& P1, const C3DPoint& P2, const QString& layer) {
+    Code("0");
+    Code("LINE");
+    Code("8");
+    Text(layer);
+    Point("10", "20", "30", P1);
+    Point("11", "21", "31", P2);
+}
+
+void CDXF::WriteArc(const C3DPoint& start, const C3DPoint& end, const C3DPoint& centre, const QString& layer) {
+    Code("0");
+    Code("ARC");
+    Code("8");
+    Text(layer);
+    Point("10", "20", "30", centre);
+    Number("40", MathModule::Distance3D(centre, start));
+    Number("50", MathModule::RadToDeg(MathModule::PlanAngle(centre, start)));
+    Number("51", MathModule::RadToDeg(MathModule::PlanAngle(centre, end)));
+}
+
+void CDXF::WriteText(const QString& text, const C3DPoint& point, double rotation, const QString& layer,
+                     int16_t justification) {
+    Code("0");
+    Code("TEXT");
+    Code("8");
+    Text(layer);
+    Point("10", "20", "30", point);
+    Number("40", TextSize, false);
+    Point("11", "21", "31", point);
+    Number("72", justification, false);
+    Code("1");
+    Text(text);
+    Number("50", MathModule::RadToDeg(rotation), false);
+}
+
+void CDXF::WritePolyline(const C3DPoints& points, const QString& layer) {
+    Code("0");
+    Code("POLYLINE");
+    Code("8");
+    Text(layer);
+    Code("66");
+    Code("1");
+    Number("10", 0.0, false);
+    Number("20", 0.0, false);
+    Number("30", 0.0, false);
+    for (const C3DPointPtr& p : points) {
+        Code("0");
+        Code("VERTEX");
+        Code("8");
+        Text(layer);
+        Point("10", "20", "30", Deref(p));
+    }
+    Code("0");
+    Code("SEQEND");
+    Code("8");
+    Text(layer);
+}
+
+void CDXF::WriteLineChain(const C3DPoints& points, const QString& layer) {
+    for (int32_t i = 1; i < points.Count(); ++i) {
+        const C3DPointPtr a = points.Item(i), b = points.Item(i + 1);
+        if (MathModule::Distance3D(*a, *b) > 0.0) WriteLine(*a, *b, layer);
+    }
+}
+
+void CDXF::WriteLengthText(const C3DPoint& P, const C3DPoint& Q, const QString& layer) {
+    const double L = MathModule::Distance3D(P, Q);
+    const QString text = Numbers::FormatRounded(L, Decimals);
+    const double a = MathModule::PlanAngle(P, Q);
+    WriteText(text, MathModule::PolarPoint(P, a, L / 2.0), a, layer, 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Surfaces and annotations
+
+void CDXF::WriteSurface(const CRuleSurf& surface) {
+    const C3DPoints& L1 = Deref(surface.List1);
+    const C3DPoints& L2 = Deref(surface.List2);
+    const int32_t n = L1.Count();
+    for (int32_t i = 1; i <= n; ++i) {
+        if (i == 1 || i == n) {
+            if (OutlinesRequested) WriteLine(*L1.Item(i), *L2.Item(i), CutLayer);
+        } else if (BendLinesRequested && IsKeyPointFlag(L1.Item(i)->Flag)) {
+            WriteLine(*L1.Item(i), *L2.Item(i), FoldLayer);
+        }
+    }
+    if (!OutlinesRequested) return;
+    WriteOutline(surface.List1, CutLayer);
+    WriteOutline(surface.List2, CutLayer);
+    if (surface.List3 && surface.List3->Count() >= 2) WriteOutline(surface.List3, CutLayer);
+    if (surface.LapList1 && surface.LapList1->Count() >= 2) WriteOutline(surface.LapList1, FoldLayer);
+    if (surface.LapList2 && surface.LapList2->Count() >= 2) WriteOutline(surface.LapList2, FoldLayer);
+}
+
+void CDXF::WriteOutline(const C3DPointsPtr& points, const QString& layer) {
+    const C3DPoints& list = Deref(points);
+    if (!Pattern) WriteLineChain(list, layer);
+    else if (PolyMode || list.Count() <= 2) WritePolyline(list, layer);
+    else WriteArcOutline(list, layer);
+}
+
+void CDXF::WriteTrueLengths() {
+    for (const CRuleSurfPtr& s : Deref(SurfaceList)) {
+        const C3DPointsPtr K1 = GlobalProcesses::FilterPointsByFlag(s->List1);
+        const C3DPointsPtr K2 = GlobalProcesses::FilterPointsByFlag(s->List2);
+        const int32_t n = K1->Count();
+        for (int32_t i = 1; i < n; ++i) {
+            WriteLengthText(*K1->Item(i), *K1->Item(i + 1), TextLayer);
+            WriteLengthText(*K2->Item(i), *K2->Item(i + 1), TextLayer);
+            WriteLengthText(*K1->Item(i), *K2->Item(i), TextLayer);
+        }
+        if (n > 0) WriteLengthText(*K1->Item(n), *K2->Item(n), TextLayer);
+        if (s->List3 && s->List3->Count() >= 2) {
+            const C3DPointsPtr K3 = GlobalProcesses::FilterPointsByFlag(s->List3);
+            for (int32_t i = 1; i < K3->Count(); ++i) WriteLengthText(*K3->Item(i), *K3->Item(i + 1), TextLayer);
+        }
+    }
+}
+
+void CDXF::WriteDimensions() {
+    if (!DimensionList) return;
+    for (const CDimensionPtr& dim : *DimensionList) {
+        C3DPointPtr P1, P2;
+        try {
+            P1 = ResolveDimensionPoint1(*dim);
+            P2 = ResolveDimensionPoint2(*dim);
+        } catch (const std::exception&) {
+            continue; // a failed lookup finds nothing
+        }
+        // A dimension whose points are gone is left out, as the display leaves it out; the
+        // others are still written.
+        if (!P1 || !P2) continue;
+        const qsizetype mark = out_.size();
+        try {
+            WriteLine(*P1, *P2, DimensionLayer);
+            WriteLengthText(*P1, *P2, TextLayer);
+        } catch (const DXFEncodingError&) {
+            throw;
+        } catch (const std::exception&) {
+            out_.truncate(mark); // no half-written dimension
+        }
+    }
+}
+
+void CDXF::WriteDiagonals() {
+    for (const CRuleSurfPtr& s : Deref(SurfaceList)) {
+        const C3DPointsPtr K1 = GlobalProcesses::FilterPointsByFlag(s->List1);
+        const C3DPointsPtr K2 = GlobalProcesses::FilterPointsByFlag(s->List2);
+        for (int32_t i = 1; i < K1->Count(); ++i) {
+            WriteLine(*K1->Item(i), *K2->Item(i + 1), DimensionLayer);
+            WriteLengthText(*K1->Item(i), *K2->Item(i + 1), TextLayer);
+        }
+    }
+}
+
+void CDXF::WriteLabel() {
+    const C3DPoint& start = Deref(LabelPoint);
+    C3DPoint point(start.x, start.y, start.Z);
+    for (const CLabelPtr& line : Deref(LabelList)) {
+        WriteText(line->LabelString, point, 0.0, TextLayer, 1);
+        point.y -= 2.0 * TextSize;
+    }
+}
+
+// ---------------------------------------------------------------------------------------
+// Outlines as lines and arcs
+
+int16_t CDXF::ClassifyTriple(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R) {
+    const double dPQ = D6(P, Q), dQR = D6(Q, R), dPR = D6(P, R);
+    if (dQR + dPQ + dPR == 0.0) return 1;
+    if (dPQ == 0.0) return 2;
+    if (dQR == 0.0) return 3;
+    if (dPR == dQR + dPQ) return 4;
+    if (A6(Q, P) == A6(Q, R)) return 5;
+    if (IsCornerFlag(Q.Flag)) return 6;
+    return 0;
+}
+
+void CDXF::WriteArcOutline(const C3DPoints& points, const QString& layer) {
+    const int32_t n = points.Count();
+    auto P = [&](int32_t i) -> const C3DPoint& { return *points.Item(i); };
+
+    switch (ClassifyTriple(P(1), P(2), P(3))) {
+    case 0: WriteArcOrLine(P(1), P(2), P(3), layer, 1); break;
+    case 3: case 4: case 5: case 6: WriteLine(P(1), P(2), layer); break;
+    default: break;
+    }
+
+    for (int32_t b = 3; b <= n - 1; b += 2) {
+        const C3DPoint& A = P(b - 2);
+        const C3DPoint& B = P(b - 1);
+        const C3DPoint& C = P(b);
+        const C3DPoint& D = P(b + 1);
+        const bool hasE = b + 2 <= n;
+        auto CDEBends = [&] { return hasE && ClassifyTriple(C, D, P(b + 2)) == 0; };
+        switch (ClassifyTriple(B, C, D)) {
+        case 0: WriteArcOrLine(B, C, D, layer, 2); break;
+        case 1: break;
+        case 2:
+            if (CDEBends()) WriteArcOrLine(C, D, P(b + 2), layer, 1);
+            else WriteLine(B, D, layer);
+            break;
+        case 3:
+            if (ClassifyTriple(A, B, C) == 0) WriteArcOrLine(A, B, C, layer, 3);
+            else WriteLine(B, D, layer);
+            break;
+        case 4: WriteLine(B, D, layer); break;
+        case 5:
+            WriteLine(B, C, layer);
+            WriteLine(C, D, layer);
+            break;
+        case 6:
+            if (ClassifyTriple(A, B, C) == 0) WriteArcOrLine(A, B, C, layer, 3);
+            else WriteLine(B, C, layer);
+            if (CDEBends()) WriteArcOrLine(C, D, P(b + 2), layer, 1);
+            else WriteLine(C, D, layer);
+            break;
+        default: break;
+        }
+    }
+
+    // With an even count the last step of the walk has already covered the last segment; a
+    // second copy would send the cutter along it twice.
+    if (n % 2 == 0) return;
+    switch (ClassifyTriple(P(n - 2), P(n - 1), P(n))) {
+    case 0: WriteArcOrLine(P(n - 2), P(n - 1), P(n), layer, 3); break;
+    case 2: case 4: case 5: case 6: WriteLine(P(n - 1), P(n), layer); break;
+    default: break;
+    }
+}
+
+void CDXF::WriteArcOrLine(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R, const QString& layer, int part) {
+    double turn = MathModule::AbsValue(MathModule::PlanAngle(P, Q) - MathModule::PlanAngle(Q, R));
+    if (Round6(turn) == Round6(MathModule::TwoPi)) turn = 0.0;
+    if (turn <= 1e-8) {
+        if (part == 1) WriteLine(P, Q, layer);
+        else if (part == 2) WriteLine(P, R, layer);
+        else WriteLine(Q, R, layer);
+        return;
+    }
+    const C3DPoint C = ArcCentre(P, Q, R);
+    const double delta = MathModule::PlanAngle(C, Q) - MathModule::PlanAngle(C, P);
+    const double magnitude = std::fabs(delta);
+    const bool forward = (magnitude >= MathModule::Pi && delta < 0.0) || (magnitude < MathModule::Pi && delta > 0.0);
+    if (forward) {
+        if (part == 1) WriteArc(P, Q, C, layer);
+        else if (part == 2) WriteArc(P, R, C, layer);
+        else WriteArc(Q, R, C, layer);
+    } else {
+        if (part == 1) WriteArc(Q, P, C, layer);
+        else if (part == 2) WriteArc(R, P, C, layer);
+        else WriteArc(R, Q, C, layer);
+    }
+}
+
+C3DPoint CDXF::ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R) {
+    double c = MathModule::Distance3D(P, R);
+    double b = MathModule::Distance3D(P, Q);
+    double a = MathModule::Distance3D(Q, R);
+    double cc = c, bb = b, aa = a;
+    const double alpha = MathModule::TriangleAngle(cc, bb, aa); // the angle at Q
+    double t = 2.0 * (MathModule::Pi - alpha);
+    if (t == 0.0) t = 0.00001;
+    const double r = Numbers::RoundHalfEven(geometry::CheckedDiv(c / 2.0, std::sin(t / 2.0)), 10);
+    // A chord is never longer than the diameter: a quotient above 1 (a right angle at Q makes
+    // the chord the diameter) is rounding only, and must not stop the export.
+    double q = geometry::CheckedDiv(c / 2.0, r);
+    if (q > 1.0) q = 1.0;
+    const double phi = Numbers::RoundHalfEven(MathModule::ArcCos(q) + MathModule::PlanAngle(P, R), 10);
+    C3DPoint C1 = MathModule::PolarPoint(P, phi, r);
+    C3DPoint C2 = MathModule::PolarPoint(R, phi + MathModule::Pi, r);
+    C1.Z = P.Z;
+    C2.Z = R.Z;
+    // The centres on either side of the chord: the one whose circle passes through Q. Asking
+    // which fits better, rather than whether the first misses by more than a fixed 1e-8,
+    // keeps large radii (where rounding alone exceeds 1e-8) on the right side.
+    const double miss1 = std::fabs(MathModule::Distance3D(C1, P) - MathModule::Distance3D(C1, Q));
+    const double miss2 = std::fabs(MathModule::Distance3D(C2, R) - MathModule::Distance3D(C2, Q));
+    return miss1 <= miss2 ? C1 : C2;
+}
+
+// ---------------------------------------------------------------------------------------
+// Frame and coordinates
+
+C3DPointsPtr CDXF::ComputeExtents() {
+    FrameCorners = NewPoints();
+    const CRuleSurfs& surfaces = Deref(SurfaceList);
+    const C3DPointPtr first = Deref(surfaces.Item(1)->List1).Item(1);
+    double minX = first->x, maxX = first->x, minY = first->y, maxY = first->y;
+    auto take = [&](const C3DPoint& p) {
+        if (p.x < minX) minX = p.x;
+        if (p.x > maxX) maxX = p.x;
+        if (p.y < minY) minY = p.y;
+        if (p.y > maxY) maxY = p.y;
+    };
+    for (const CRuleSurfPtr& s : surfaces) {
+        const C3DPoints& L1 = Deref(s->List1);
+        const int32_t n2 = s->List2 ? s->List2->Count() : 0;
+        for (int32_t i = 1; i <= L1.Count(); ++i) {
+            take(*L1.Item(i));
+            if (i <= n2) take(*s->List2->Item(i));
+        }
+    }
+    FrameCorners->Add(C3DPoint(minX, minY, 0.0));
+    FrameCorners->Add(C3DPoint(maxX, minY, 0.0));
+    FrameCorners->Add(C3DPoint(maxX, maxY, 0.0));
+    FrameCorners->Add(C3DPoint(minX, maxY, 0.0));
+    FrameCorners->Add(C3DPoint(minX, minY, 0.0));
+    return FrameCorners;
+}
+
+void CDXF::WriteFrame(bool withTexts) {
+    const C3DPointsPtr corners = ComputeExtents();
+    const C3DPoint c1 = *corners->Item(1), c2 = *corners->Item(2), c3 = *corners->Item(3), c4 = *corners->Item(4);
+    WriteLine(c1, c2, DimensionLayer);
+    WriteLine(c2, c3, DimensionLayer);
+    WriteLine(c3, c4, DimensionLayer);
+    WriteLine(c4, c1, DimensionLayer);
+    if (!withTexts) return;
+    WriteLengthText(c4, c3, TextLayer);
+    WriteLengthText(c1, c4, TextLayer);
+    const double area = MathModule::Distance3D(c1, c2) * MathModule::Distance3D(c1, c4);
+    WriteText(QStringLiteral("Area = ") + Numbers::FormatRounded(area, Decimals), c3, 0.0, TextLayer, 2);
+}
+
+void CDXF::WriteFrameAndArea() { WriteFrame(true); }
+
+void CDXF::WriteCoordinates() {
+    WriteFrame(false);
+    for (const CRuleSurfPtr& s : Deref(SurfaceList)) {
+        WriteCoordinateLeaders(*GlobalProcesses::FilterPointsByFlag(s->List1));
+        WriteCoordinateLeaders(*GlobalProcesses::FilterPointsByFlag(s->List2));
+        if (s->List3 && s->List3->Count() >= 2) WriteCoordinateLeaders(*GlobalProcesses::FilterPointsByFlag(s->List3));
+    }
+}
+
+void CDXF::WriteCoordinateLeaders(const C3DPoints& points) {
+    const C3DPoints& corners = Deref(FrameCorners);
+    const double x1 = corners.Item(1)->x, y1 = corners.Item(1)->y;
+    const double x3 = corners.Item(3)->x, y3 = corners.Item(3)->y;
+    for (const C3DPointPtr& pp : points) {
+        const C3DPoint& P = *pp;
+        const bool left = x3 - P.x > P.x - x1;
+        const C3DPoint H(left ? x1 : x3, P.y, 0.0);
+        WriteLine(P, H, DimensionLayer);
+        WriteCoordinateText(P, H, LeaderDirection::Horizontal, left ? LeaderSide::Low : LeaderSide::High);
+        const bool bottom = y3 - P.y > P.y - y1;
+        const C3DPoint V(P.x, bottom ? y1 : y3, 0.0);
+        WriteLine(P, V, DimensionLayer);
+        WriteCoordinateText(P, V, LeaderDirection::Vertical, bottom ? LeaderSide::Low : LeaderSide::High);
+    }
+}
+
+void CDXF::WriteCoordinateText(const C3DPoint& P, const C3DPoint& E, LeaderDirection direction, LeaderSide side) {
+    const C3DPoints& corners = Deref(FrameCorners);
+    const double x1 = corners.Item(1)->x, y1 = corners.Item(1)->y;
+    const int16_t justification = side == LeaderSide::High ? 0 : 2;
+    if (direction == LeaderDirection::Horizontal)
+        WriteText(Numbers::FormatRounded(P.y - y1, Decimals), E, 0.0, TextLayer, justification);
+    else
+        WriteText(Numbers::FormatRounded(P.x - x1, Decimals), E, MathModule::HalfPi, TextLayer, justification);
+}
+
+// ---------------------------------------------------------------------------------------
+// Dimension ends
+
+C3DPointPtr CDXF::ResolveDimensionPoint1(const CDimension& dimension) {
+    return ResolvePoint(dimension.SurfaceNo1, dimension.ListNo1, dimension.PointNo1);
+}
+
+C3DPointPtr CDXF::ResolveDimensionPoint2(const CDimension& dimension) {
+    return ResolvePoint(dimension.SurfaceNo2, dimension.ListNo2, dimension.PointNo2);
+}
+
+C3DPointPtr CDXF::ResolvePoint(int16_t s, int16_t l, int16_t k) {
+    // Each end is looked up in the list it names, as the display draws it.
+    if (l == 5) {
+        if (!FrameCorners) ComputeExtents();
+        if (k < 1 || k > FrameCorners->Count()) return nullptr;
+        return FrameCorners->Item(k);
+    }
+    if (l < 0 || l > 3 || !SurfaceList || s < 1 || s > SurfaceList->Count()) return nullptr;
+    const CRuleSurfPtr surface = SurfaceList->Item(s);
+    if (l == 0) return k == 0 ? surface->RefPoint : nullptr;
+    const C3DPointsPtr& list = l == 1 ? surface->List1 : l == 2 ? surface->List2 : surface->List3;
+    if (!list || k < 1 || k > list->Count()) return nullptr;
+    return list->Item(k);
+}
