@@ -1,0 +1,380 @@
+#!/usr/bin/env python3
+"""Draws the type-panel sketches of the right cone windows (RightCone<i>.svg) and the
+truncated right cone window (TruncatedCone<i>.svg) into resources/cones_cylinders/.
+
+Each is a side view, seen a little from above, of the cone the variant describes: the shell in
+heavy lines, a few generators, the cut-away parts dashed, the axis as a chain line, and the
+dimension lines with the marks of the variant, placed under the parameter boxes (in twips, the
+panel being 2750 by 2750 twips)."""
+import math
+import os
+import sys
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cones_cylinders")
+SE = 0.2
+CE = math.sqrt(1 - SE * SE)
+PI = math.pi
+
+STYLE = {
+    "outline": 'stroke="#000000" stroke-width="20"',
+    "gen": 'stroke="#606060" stroke-width="9"',
+    "hidden": 'stroke="#606060" stroke-width="9" stroke-dasharray="60,40"',
+    "trace": 'stroke="#606060" stroke-width="9" stroke-dasharray="50,30"',
+    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
+    "dim": 'stroke="#0038a8" stroke-width="10"',
+}
+
+
+def f(v):
+    return ("%.1f" % v).rstrip("0").rstrip(".")
+
+
+class Sketch:
+    def __init__(self):
+        self.items = []
+
+    def line(self, p, q, kind):
+        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
+
+    def poly(self, pts, kind):
+        if len(pts) < 2:
+            return
+        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
+        self.items.append('<polyline points="%s" fill="none" %s stroke-linejoin="round"/>' % (s, STYLE[kind]))
+
+    def arrow(self, tip, towards):
+        """A filled arrow head with its tip at `tip`, pointing from `towards` to the tip."""
+        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
+        l = math.hypot(dx, dy)
+        ux, uy = dx / l, dy / l
+        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
+        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
+        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
+
+    def text(self, x, y, s):
+        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="165" fill="#00007f" '
+                          'text-anchor="middle">%s</text>' % (f(x), f(y), s))
+
+    def hdim(self, x1, x2, y, e1=None, e2=None, outside=False, reach=(None, None)):
+        """Horizontal dimension between x1 and x2 on the line y, with extension lines from the
+        points e1 and e2 (or none); `outside` puts the arrows outside for a short span; reach
+        extends the line to the given x on either side (to meet a box)."""
+        for x, e in ((x1, e1), (x2, e2)):
+            if e is not None:
+                s = 1 if y > e[1] else -1
+                self.line((x, e[1] + s * 40), (x, y + s * 60), "dim")
+        lo, hi = min(x1, x2), max(x1, x2)
+        if outside:
+            a, b = reach[0] if reach[0] is not None else lo - 220, reach[1] if reach[1] is not None else hi + 220
+            self.line((a, y), (b, y), "dim")
+            self.arrow((lo, y), (lo - 1, y))
+            self.arrow((hi, y), (hi + 1, y))
+        else:
+            a = reach[0] if reach[0] is not None else lo
+            b = reach[1] if reach[1] is not None else hi
+            self.line((a, y), (b, y), "dim")
+            self.arrow((lo, y), (lo + 1, y))
+            self.arrow((hi, y), (hi - 1, y))
+
+    def vdim(self, x, y1, y2, e1=None, e2=None, outside=(False, False)):
+        for y, e in ((y1, e1), (y2, e2)):
+            if e is not None:
+                s = 1 if x > e[0] else -1
+                self.line((e[0] + s * 40, y), (x + s * 60, y), "dim")
+        lo, hi = min(y1, y2), max(y1, y2)
+        a = lo - 220 if outside[0] else lo
+        b = hi + 220 if outside[1] else hi
+        self.line((x, a), (x, b), "dim")
+        self.arrow((x, lo), (x, lo - 1) if outside[0] else (x, lo + 1))
+        self.arrow((x, hi), (x, hi + 1) if outside[1] else (x, hi - 1))
+
+    def arc(self, c, r, a0, a1, arrows=True):
+        """An arc about c from screen angle a0 to a1 (degrees, 0 along +x, 90 down the page)."""
+        n = max(8, int(abs(a1 - a0) / 2))
+        pts = [(c[0] + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
+                c[1] + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
+        self.poly(pts, "dim")
+        if arrows:
+            self.arrow(pts[0], pts[2])
+            self.arrow(pts[-1], pts[-3])
+
+    def svg(self):
+        head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="2750" '
+                'height="2750" viewBox="0 0 2750 2750">\n<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n')
+        return head + "\n".join(self.items) + "\n</svg>\n"
+
+
+class Cone:
+    """A right cone standing on its base circle (radius R, centre drawn at cx, by) with its apex
+    at height Ha; a cut is a function from the plan angle to the distance from the apex."""
+
+    def __init__(self, cx, by, R, Ha):
+        self.cx, self.by, self.R, self.Ha = cx, by, R, Ha
+        self.phi = math.atan(R / Ha)
+        self.L = math.hypot(R, Ha)
+
+    def p(self, X, Y, Z):
+        return (self.cx + X, self.by - Z * CE - Y * SE)
+
+    def at(self, t, d):
+        s = math.sin(self.phi)
+        return self.p(d * s * math.cos(t), d * s * math.sin(t), self.Ha - d * math.cos(self.phi))
+
+    def plane(self, alpha, h):
+        """The plane z = h - x tan(alpha) as a cut."""
+        ta = math.tan(alpha)
+        return lambda t: (self.Ha - h) / (math.cos(self.phi) - ta * math.sin(self.phi) * math.cos(t))
+
+    def ridge(self, alphaA, alphaB, offset, h):
+        """Two planes meeting on the line x = offset, z = h: A on the +X side, B on the -X side."""
+        A = self.plane(alphaA, math.tan(alphaA) * offset + h)
+        B = self.plane(alphaB, math.tan(alphaB) * offset + h)
+        return lambda t: A(t) if self.at(t, A(t))[0] >= self.cx + offset else B(t)
+
+    def trace(self, alpha, h):
+        """Where the plane (alpha, h) meets the generators at plan angles 0 and pi (on screen)."""
+        c = self.plane(alpha, h)
+        return self.at(0, c(0)), self.at(PI, c(PI))
+
+    def level(self, h):
+        return self.plane(0, h)
+
+    def base(self):
+        return lambda t: self.L
+
+    def rim(self, cut, front=True, back=True, n=180):
+        out = []
+        for part, lo, hi in (("back", 0, PI), ("front", PI, 2 * PI)):
+            if (part == "front" and front) or (part == "back" and back):
+                out.append([self.at(lo + (hi - lo) * i / n, cut(lo + (hi - lo) * i / n)) for i in range(n + 1)])
+            else:
+                out.append(None)
+        return out
+
+    def draw(self, sk, top, bottom, bottom_is_base, top_is_apex=False, gens=(220, 250, 290, 320)):
+        # Cut-away parts first, so the shell draws over them.
+        if not bottom_is_base:
+            back, front = self.rim(self.base())
+            sk.poly(back + front[1:], "hidden")
+        for t in (0, PI):
+            if not top_is_apex:
+                sk.line(self.at(t, 0), self.at(t, top(t)), "hidden")
+            if not bottom_is_base:
+                sk.line(self.at(t, bottom(t)), self.at(t, self.L), "hidden")
+        for g in gens:
+            t = math.radians(g)
+            sk.line(self.at(t, top(t)), self.at(t, bottom(t)), "gen")
+        back, front = self.rim(bottom)
+        sk.poly(back, "hidden")
+        sk.poly(front, "outline")
+        if not top_is_apex:
+            back, front = self.rim(top)
+            sk.poly(back + front[1:], "outline")
+        for t in (0, PI):
+            sk.line(self.at(t, top(t)), self.at(t, bottom(t)), "outline")
+
+    def axis(self, sk, y_top, y_bottom):
+        sk.line((self.cx, y_top), (self.cx, y_bottom), "axis")
+
+    def apex(self):
+        return self.p(0, 0, self.Ha)
+
+    def on_axis(self, z):
+        return self.p(0, 0, z)
+
+
+def deg(a):
+    return math.radians(a)
+
+
+def angle_mark(sk, at, reach_x, slope_deg, toward, label_xy, label):
+    """The angle between the horizontal through `at` and a plane trace through it, drawn on the
+    side `toward` (+1 right, -1 left) with the arc reaching out to reach_x; slope_deg is the
+    trace's angle above the horizontal going that way (negative: below)."""
+    r = abs(reach_x - at[0])
+    slope_deg = math.degrees(math.atan(math.tan(math.radians(slope_deg)) * CE))  # as drawn
+    base = 0 if toward > 0 else 180
+    end = base - slope_deg if toward > 0 else base + slope_deg
+    sk.line(at, (at[0] + toward * (r + 80), at[1]), "dim")
+    t = math.radians(end)
+    sk.line(at, (at[0] + (r + 80) * math.cos(t), at[1] + (r + 80) * math.sin(t)), "trace")
+    sk.arc(at, r, base, end)
+    if label:
+        sk.text(label_xy[0], label_xy[1], label)
+
+
+def trace_line(sk, p, q, ext=300):
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    l = math.hypot(dx, dy)
+    ux, uy = dx / l, dy / l
+    sk.line((p[0] - ext * ux, p[1] - ext * uy), (q[0] + ext * ux, q[1] + ext * uy), "trace")
+
+
+# ---------------------------------------------------------------- right cone (level planes)
+def right_cone(variant):
+    sk = Sketch()
+    c = Cone(1400, 2050, 650, 1800)
+    h = 900
+    top, bottom = c.level(h), c.base()
+    apex = c.apex()
+    c.axis(sk, apex[1] - 150, 2250)
+    c.draw(sk, top, bottom, True)
+    base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+    top_l, top_r = c.at(PI, top(PI)), c.at(0, top(0))
+    # D1 below, D2 above.
+    sk.hdim(base_l[0], base_r[0], 2362, base_l, base_r)
+    sk.text(990, 2325, "D1")
+    sk.hdim(top_l[0], top_r[0], 852, top_l, top_r)
+    sk.text(990, 815, "D2")
+    if variant == 0:
+        sk.vdim(2470, apex[1], base_r[1], apex, base_r)
+        sk.text(2470, 985, "H1")
+    elif variant == 1:
+        sk.vdim(300, top_l[1], base_l[1], top_l, base_l)
+        sk.text(470, 1430, "H1")
+    else:
+        r = 1612 - apex[1]
+        a = math.degrees(math.atan2(base_r[0] - apex[0], base_r[1] - apex[1]))
+        sk.arc(apex, r, 90 - a, 90 + a)
+    return sk
+
+
+# ---------------------------------------------------------------- truncated right cone
+def truncated(variant):
+    sk = Sketch()
+    if variant == 0:
+        # One top plane falling to the right; the cone angle at the apex.
+        c = Cone(1390, 2050, 700, 1750)
+        a, h = deg(28), 867
+        top, bottom = c.plane(a, h), c.base()
+        apex = c.apex()
+        c.axis(sk, apex[1] - 150, 2250)
+        c.draw(sk, top, bottom, True)
+        right, left = c.trace(a, h)
+        trace_line(sk, left, right, 420)
+        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+        sk.hdim(base_l[0], base_r[0], 2362, base_l, base_r)
+        sk.text(930, 2325, "D")
+        mid = c.on_axis(h)
+        sk.vdim(250, mid[1], base_l[1], mid, base_l)
+        sk.text(380, 1400, "h")
+        r = 1582 - apex[1]
+        s = math.degrees(math.atan2(base_r[0] - apex[0], base_r[1] - apex[1]))
+        sk.arc(apex, r, 90 - s, 90 + s)
+        angle_mark(sk, left, 620, 28, -1, (310, 800), "a")
+    elif variant == 1:
+        # The same cut given by the apex height.
+        c = Cone(1400, 2080, 700, 1506)
+        a, h = deg(28), 771
+        top, bottom = c.plane(a, h), c.base()
+        apex = c.apex()
+        c.axis(sk, apex[1] - 150, 2280)
+        c.draw(sk, top, bottom, True)
+        right, left = c.trace(a, h)
+        trace_line(sk, left, right, 420)
+        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
+        sk.text(920, 2385, "D")
+        mid = c.on_axis(h)
+        sk.vdim(250, mid[1], base_l[1], mid, base_l)
+        sk.text(380, 1520, "h")
+        sk.vdim(2410, apex[1], base_r[1], apex, base_r)
+        sk.text(2260, 1160, "H")
+        angle_mark(sk, left, 620, 28, -1, (310, 920), "a")
+    elif variant == 2:
+        # A top plane falling to the right over a bottom plane rising to the right.
+        c = Cone(1330, 2050, 600, 1755)
+        a1, h1 = deg(25), 1283
+        a2, h2 = deg(-22), 418
+        top, bottom = c.plane(a1, h1), c.plane(a2, h2)
+        apex = c.apex()
+        c.axis(sk, apex[1] - 150, 2250)
+        c.draw(sk, top, bottom, False)
+        tr, tl = c.trace(a1, h1)
+        trace_line(sk, tl, tr, 380)
+        br, bl = c.trace(a2, h2)
+        trace_line(sk, bl, br, 380)
+        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+        sk.hdim(base_l[0], base_r[0], 2362, base_l, base_r)
+        sk.text(870, 2325, "D")
+        sk.vdim(110, apex[1], base_l[1], apex, base_l)
+        sk.text(620, 650, "H")
+        m1 = c.on_axis(h1)
+        sk.vdim(430, m1[1], base_l[1], m1, base_l)
+        sk.text(560, 1330, "h1")
+        m2 = c.on_axis(h2)
+        zero = c.on_axis(0)
+        sk.vdim(1870, m2[1], zero[1], m2, zero, outside=(False, True))
+        sk.text(2040, 1715, "h2")
+        angle_mark(sk, tr, 2170, -25, 1, (2470, 860), "a1")
+        angle_mark(sk, br, 2190, 22, 1, (2470, 1450), "a2")
+    elif variant == 3:
+        # A ridge right of the axis: the left plane rising to it, the right plane falling away.
+        c = Cone(1420, 2080, 650, 1786)
+        h, off = 894, 120
+        a1, a2 = deg(25), deg(30)
+        top = c.ridge(a2, -a1, off, h)
+        bottom = c.base()
+        apex = c.apex()
+        c.axis(sk, apex[1] - 150, 2280)
+        c.draw(sk, top, bottom, True)
+        ridge = c.p(off, 0, h)
+        left = c.at(PI, top(PI))
+        right = c.at(0, top(0))
+        trace_line(sk, left, ridge, 330)
+        trace_line(sk, ridge, right, 330)
+        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
+        sk.text(1000, 2385, "D")
+        sk.vdim(250, ridge[1], base_l[1], ridge, base_l)
+        sk.text(380, 1460, "h")
+        sk.vdim(2470, apex[1], base_r[1], apex, base_r)
+        sk.text(2330, 560, "H")
+        sk.hdim(c.cx, ridge[0], 202, (c.cx, apex[1] - 150), ridge, outside=True, reach=(1220, None))
+        angle_mark(sk, left, 560, -25, -1, (670, 1100), "a1")
+        angle_mark(sk, right, 2240, -30, 1, (2230, 1040), "a2")
+    else:
+        # A level top over a valley right of the axis.
+        c = Cone(1450, 2080, 650, 2000)
+        h1, h2, off = 1306, 250, 120
+        a1, a2 = deg(15), deg(25)
+        top = c.level(h1)
+        bottom = c.ridge(-a2, a1, off, h2)
+        apex = c.apex()
+        c.axis(sk, apex[1] - 100, 2280)
+        c.draw(sk, top, bottom, False)
+        valley = c.p(off, 0, h2)
+        left = c.at(PI, bottom(PI))
+        right = c.at(0, bottom(0))
+        trace_line(sk, left, valley, 330)
+        trace_line(sk, valley, right, 330)
+        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
+        sk.text(1170, 2385, "D")
+        top_l, top_r = c.at(PI, top(PI)), c.at(0, top(0))
+        sk.hdim(top_l[0], top_r[0], 350, top_l, top_r, outside=True)
+        sk.text(1050, 250, "d")
+        sk.vdim(250, top_l[1], base_l[1], top_l, base_l)
+        sk.text(380, 980, "h1")
+        zero = c.on_axis(0)
+        sk.vdim(1100, valley[1], zero[1], valley, zero, outside=(True, True))
+        sk.text(860, 1800, "h2")
+        sk.hdim(c.cx, valley[0], 1102, None, valley, outside=True, reach=(None, 1980))
+        angle_mark(sk, left, 500, 15, -1, (560, 1560), "a1")
+        angle_mark(sk, right, 2450, 25, 1, (2560, 1500), "a2")
+    return sk
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for i in range(3):
+        with open(os.path.join(OUT, "RightCone%d.svg" % i), "w") as fh:
+            fh.write(right_cone(i).svg())
+    for i in range(5):
+        with open(os.path.join(OUT, "TruncatedCone%d.svg" % i), "w") as fh:
+            fh.write(truncated(i).svg())
+
+
+if __name__ == "__main__":
+    main()
