@@ -126,6 +126,8 @@ protected:
     void FileClose(frmShape& window);
     void FileExportDXF(frmShape& window);
     void FileSendToAcad(frmShape& window);
+    // Send to AutoCAD (frmMainAcad.cpp): attach to AutoCAD, then export to the transfer file.
+    void FileSendToAcadImpl(frmShape& window);
     void FilePrint(frmShape& window);
     // Shut-down's question to one child: may it close? Children that are no ShellChild may.
     virtual bool ChildMayClose(QWidget* child);

@@ -2,14 +2,19 @@
 // A printer system for the tests: named printers with their defaults and papers, each of which
 // prints into a PDF file "<name>.pdf" in the current directory, and "Print to PDF file" into
 // the file the test names. Installed for the lifetime of the object.
+#include <QApplication>
 #include <QDir>
 #include <QPrinter>
+#include <QTimer>
+
+#include <functional>
 
 #include <map>
 #include <optional>
 
 #include "exchange/CPrintDialog.h"
 #include "exchange/Printers.h"
+#include "exchange/frmPrinters.h"
 
 namespace testprinting {
 
@@ -90,5 +95,19 @@ private:
     FakePrinterSystem fake_;
     Printing::PrinterSystem* previous_;
 };
+
+// Runs `step` on the Print dialog once it is up.
+inline void WhenPrintDialog(std::function<void(frmPrinters&)> step) {
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, step] {
+        auto* dialog = qobject_cast<frmPrinters*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        step(*dialog);
+    });
+    timer->start();
+}
 
 } // namespace testprinting
