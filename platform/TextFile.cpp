@@ -95,8 +95,10 @@ bool WriteTextLines(const QString& path, const QStringList& lines, TextEncoding 
         if (error) *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
-        if (error) *error = file.errorString();
+    // The commit does not notice a write that the disk cut short (a full disk, a file-size
+    // limit): check the flush of every byte before the rename.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+        if (error) *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The disk is full.");
         file.cancelWriting();
         return false;
     }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "exchange/CvdForm.h"
 #include "geometry/C3DPoint.h"
 #include "platform/PictureBoxDevice.h"
 #include "shapewindow/model/CShapeModel.h"
@@ -39,7 +40,7 @@ struct TypePanelDesign {
     std::vector<ParameterBoxPlace> boxes;
 };
 
-class frmShape : public QWidget, public ShellChild {
+class frmShape : public QWidget, public ShellChild, public CvdForm {
     Q_OBJECT
 public:
     ~frmShape() override;
@@ -70,8 +71,10 @@ public:
     void RemoveAllDimensions();
     void PrintDrawing();
     void ExportDXF(const QString& path);
-    void SaveFile(const QString& path);
-    void LoadFile(const QString& path);
+    // False when nothing was saved (no built shape, or the file could not be written; the
+    // user has been told) / when the file did not load (message 109; the window then closes).
+    bool SaveFile(const QString& path);
+    bool LoadFile(const QString& path);
     // Form QueryUnload: false when the user cancelled the close.
     bool QueryUnload() override;
 
@@ -141,6 +144,17 @@ public:
     int HelpContextID = 0;
 
     int TypeCount() const { return int(Picture1.size()); }
+
+    // What the parameter file reads and writes: the boxes txtParameter and the option-button
+    // groups, found by their buttons' object names group + index ("optFlushSide0", ...).
+    int ParameterBoxCount() const override;
+    QString ParameterBoxText(int index) const override;
+    void SetParameterBoxText(int index, const QString& text) override;
+    int OptionButtonCount(const QString& group) const override;
+    std::optional<bool> OptionButtonValue(const QString& group, int index) const override;
+    bool SetOptionButtonValue(const QString& group, int index, bool value) override;
+    void SetFormCaption(const QString& caption) override { SetCaption(caption); }
+    void ShowForm() override;
 
 protected:
     // designCaption: the caption of the window's design; panels: one per variant; overflow:

@@ -1,17 +1,63 @@
 // Saving, loading and closing a shape window.
 #include "shapewindow/frmShape.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QMdiSubWindow>
 
+#include "display/CViewPoint.h"
 #include "exchange/CCvdFile.h"
 #include "platform/MessageBoxService.h"
+#include "shapewindow/ShapeWindowFiles.h"
 #include "shell/services/ErrorModule.h"
 #include "shell/services/Messages.h"
 
-bool frmShape::QueryUnload() {
-    // The save question comes with the parameter files; until then closing asks nothing.
+namespace {
+QAbstractButton* OptionButton(const frmShape& window, const QString& group, int index) {
+    return window.findChild<QAbstractButton*>(group + QString::number(index));
+}
+} // namespace
+
+int frmShape::ParameterBoxCount() const { return int(txtParameter.size()); }
+
+QString frmShape::ParameterBoxText(int index) const {
+    if (index < 0 || index >= ParameterBoxCount() || !txtParameter[size_t(index)]) return {};
+    return txtParameter[size_t(index)]->text();
+}
+
+void frmShape::SetParameterBoxText(int index, const QString& text) {
+    if (index < 0 || index >= ParameterBoxCount() || !txtParameter[size_t(index)]) return;
+    txtParameter[size_t(index)]->setText(text);
+}
+
+int frmShape::OptionButtonCount(const QString& group) const {
+    int n = 0;
+    while (OptionButton(*this, group, n)) ++n;
+    return n;
+}
+
+std::optional<bool> frmShape::OptionButtonValue(const QString& group, int index) const {
+    if (QAbstractButton* b = OptionButton(*this, group, index)) return b->isChecked();
+    return std::nullopt;
+}
+
+bool frmShape::SetOptionButtonValue(const QString& group, int index, bool value) {
+    QAbstractButton* b = OptionButton(*this, group, index);
+    if (!b) return false;
+    if (value || !b->autoExclusive()) {
+        b->setChecked(value);
+    } else {
+        // An option button set to False is cleared even when it is the group's chosen one.
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
     return true;
 }
+
+void frmShape::ShowForm() { show(); }
+
+bool frmShape::QueryUnload() { return FormSettings::QuerySaveChanges(*this, ModelReady) != 2; }
 
 void frmShape::closeEvent(QCloseEvent* event) {
     if (!QueryUnload()) {
@@ -21,15 +67,44 @@ void frmShape::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
 }
 
-void frmShape::SaveFile(const QString&) {
+bool frmShape::SaveFile(const QString& path) {
     CommandScope command(*this);
     ParameterFile = std::make_shared<CCvdFile>();
-    ErrorModule::ShowUserError(Messages::MessageText(76));
+    if (!ModelReady) {
+        ErrorModule::ShowUserError(Messages::MessageText(76));
+        return false;
+    }
+    // The texts now in the boxes are built and drawn; the save goes ahead even when this
+    // build fails its checks.
+    RefreshDisplay();
+    try {
+        GlobalProcesses::SaveParameterFile(*this, path);
+    } catch (const std::exception& e) {
+        // Nothing was written: the old file and the caption are as they were.
+        platform::MessageBoxes().Show(QStringLiteral("The parameter file \"%1\" could not be saved.\n%2")
+                                          .arg(path, QString::fromStdString(e.what())));
+        return false;
+    }
+    return true;
 }
 
-void frmShape::LoadFile(const QString&) {
+bool frmShape::LoadFile(const QString& path) {
     CommandScope command(*this);
-    ParameterFile = std::make_shared<CCvdFile>();
-    ErrorModule::ShowUserError(Messages::MessageText(76));
+    try {
+        ParameterFile = std::make_shared<CCvdFile>();
+        ViewList = std::make_shared<CViewList>();
+        GlobalProcesses::LoadParameterFile(*this, path);
+        Comment1 = ParameterFile->Comment1;
+        Comment2 = ParameterFile->Comment2;
+    } catch (const std::exception&) {
+        platform::MessageBoxes().Show(Messages::MessageText(109));
+        // A half-loaded window could later be saved over the user's file: it goes, unasked.
+        ModelReady = false;
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+        else close();
+        return false;
+    }
+    RefreshDisplay();
+    ZoomExtents();
+    return true;
 }
-

@@ -1,0 +1,88 @@
+#pragma once
+// The program's common file dialog: one object for Open, Save and Save As, which proposes the
+// last chosen name again. Filters are written as the program states them ("All Files
+// (*.Cvd)|*.Cvd") and match extensions in any letter case. A chosen file makes its folder the
+// current directory, where the program later writes "Coordinates.txt". Tests install a
+// scripted fake.
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace platform {
+
+struct FileDialogRequest {
+    enum class Kind { Open, Save };
+    Kind kind = Kind::Open;
+    QString title;
+    QString filter;              // "description|pattern", pairs joined by "|"
+    bool promptOverwrite = false; // save: ask before replacing an existing file
+    bool operator==(const FileDialogRequest&) const = default;
+};
+
+class FileDialogService {
+public:
+    virtual ~FileDialogService() = default;
+    // The chosen path, or nothing when the user cancelled. No extension is added to a name
+    // typed without one.
+    std::optional<QString> Ask(const FileDialogRequest& request, QWidget* owner = nullptr);
+    // The name the dialog proposes next.
+    const QString& LastFileName() const { return lastFileName_; }
+
+protected:
+    virtual std::optional<QString> DoAsk(const FileDialogRequest& request, const QString& proposed, QWidget* owner) = 0;
+
+private:
+    QString lastFileName_;
+};
+
+// A filter of the program's form as Qt writes it: "All Files (*.Cvd)|*.Cvd" -> "All Files (*.Cvd)".
+QString QtFileFilter(const QString& filter);
+
+class QtFileDialogService : public FileDialogService {
+protected:
+    std::optional<QString> DoAsk(const FileDialogRequest& request, const QString& proposed, QWidget* owner) override;
+};
+
+// Records every request and answers from a script: a path, or nothing (Cancel). With the
+// script used up it answers Cancel.
+class RecordingFileDialogService : public FileDialogService {
+public:
+    void Answer(std::optional<QString> path) { script_.push_back(std::move(path)); }
+    const std::vector<FileDialogRequest>& Asked() const { return asked_; }
+    const std::vector<QString>& Proposed() const { return proposed_; }
+    int Count() const { return int(asked_.size()); }
+    int ScriptLeft() const { return int(script_.size()); }
+
+protected:
+    std::optional<QString> DoAsk(const FileDialogRequest& request, const QString& proposed, QWidget* owner) override;
+
+private:
+    std::deque<std::optional<QString>> script_;
+    std::vector<FileDialogRequest> asked_;
+    std::vector<QString> proposed_;
+};
+
+// The installed dialog; the Qt one until another is installed.
+FileDialogService& FileDialogs();
+// Installs a dialog (not owned; nullptr restores the Qt one) and returns the one before.
+FileDialogService* SetFileDialogService(FileDialogService* service);
+
+class ScopedFileDialogRecorder {
+public:
+    ScopedFileDialogRecorder() : previous_(SetFileDialogService(&recorder_)) {}
+    ~ScopedFileDialogRecorder() { SetFileDialogService(previous_); }
+    ScopedFileDialogRecorder(const ScopedFileDialogRecorder&) = delete;
+    ScopedFileDialogRecorder& operator=(const ScopedFileDialogRecorder&) = delete;
+    RecordingFileDialogService* operator->() { return &recorder_; }
+    RecordingFileDialogService& operator*() { return recorder_; }
+
+private:
+    RecordingFileDialogService recorder_;
+    FileDialogService* previous_;
+};
+
+} // namespace platform
