@@ -193,6 +193,7 @@ void frmShape::CreateControls(const std::vector<TypePanelDesign>& panels, const 
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
         else close();
     });
+    ConnectGraphicWindow();
 }
 
 bool frmShape::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,10 @@ class CViewList;
 class CPatternSettings;
 class CCvdFile;
 class CNearestPoint;
+class QMenu;
+namespace MouseEvents {
+class PendingModes;
+}
 
 // One parameter box on a type panel: its index in txtParameter and its place on the panel in
 // twips (left, top).
@@ -86,6 +90,12 @@ public:
     void btnPoint_Click(int index);
     void btnMore_Click(int index);
     void btnBack_Click(int index);
+    // The graphic window's events (positions in its drawing coordinates; button 1 left, 2
+    // right; KeyPress comes only for keys that type a character).
+    void pboxGraphicWindow_MouseDown(int button, int shift, float x, float y);
+    void pboxGraphicWindow_MouseMove(int button, int shift, float x, float y);
+    void pboxGraphicWindow_MouseUp(int button, int shift, float x, float y);
+    void pboxGraphicWindow_KeyPress(int key);
 
     // Controls, under the names the shared procedures reach them by.
     platform::PictureBoxWidget* pboxGraphicWindow = nullptr;
@@ -198,6 +208,14 @@ private:
     bool failedThisCommand_ = false;
     std::vector<ModelWarning> pendingWarnings_;
     void CreateControls(const std::vector<TypePanelDesign>& panels, const std::vector<TypePanelDesign>& overflow);
+    // The mouse and keys of the graphic window (frmShapeInteraction.cpp).
+    void ConnectGraphicWindow();
+    void ClearModes();
+    void RestoreDrawMode();
+    void ShowViewMenu();
+    MouseEvents::PendingModes& PendingMouseModes();
+    std::shared_ptr<MouseEvents::PendingModes> pendingModes_;
+    QMenu* viewMenu_ = nullptr;
     int Twips(double twips) const;
 };
 
