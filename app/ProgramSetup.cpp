@@ -4,6 +4,8 @@
 #include "shapes/cones_cylinders/frmOffsetCone.h"
 #include "shapes/cones_cylinders/frmOffsetCylinder.h"
 #include "shapes/cones_cylinders/frmOvalRightCylinder.h"
+#include "shapes/cones_cylinders/frmRightCone1.h"
+#include "shapes/cones_cylinders/frmRightCone2.h"
 #include "shapes/cones_cylinders/frmRightCylinder.h"
 #include "shapes/cones_cylinders/frmRoundToRound.h"
 #include "shell/ShapeWindowRegistry.h"
@@ -25,6 +27,8 @@ void RegisterShapeWindows() {
         });
     }
     // The cone and cylinder family.
+    ShapeWindowRegistry::Register("Right Cone", [] { return CreateShapeWindow<frmRightCone1>(); });
+    ShapeWindowRegistry::Register("Truncated Right Cone", [] { return CreateShapeWindow<frmRightCone2>(); });
     ShapeWindowRegistry::Register("Right Cylinder", [] { return CreateShapeWindow<frmRightCylinder>(); });
     ShapeWindowRegistry::Register("Offset Cone", [] { return CreateShapeWindow<frmOffsetCone>(); });
     ShapeWindowRegistry::Register("Offset Cylinder", [] { return CreateShapeWindow<frmOffsetCylinder>(); });

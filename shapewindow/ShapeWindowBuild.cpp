@@ -73,9 +73,16 @@ void ShapeBuild::Line(const QString& caption, int k) const { w_.AddLabelLine(cap
 void ShapeBuild::Text(const QString& line) const { w_.AddLabelLine(line); }
 
 void ShapeBuild::ThicknessAndCategoryLines() const {
-    const CPatternSettings& s = *w_.PatternSettings;
-    w_.AddLabelLine(Messages::MessageText(22) + platform::Numbers::FormatGeneral(s.Thickness));
-    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(s.HalfPattern ? 20 : 21) + "  " +
+    ThicknessLine();
+    CategoryLine();
+}
+
+void ShapeBuild::ThicknessLine() const {
+    w_.AddLabelLine(Messages::MessageText(22) + platform::Numbers::FormatGeneral(w_.PatternSettings->Thickness));
+}
+
+void ShapeBuild::CategoryLine() const {
+    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(w_.PatternSettings->HalfPattern ? 20 : 21) + "  " +
                     platform::TodayShortDate());
 }
 

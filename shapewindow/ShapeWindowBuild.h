@@ -31,6 +31,8 @@ public:
     void Text(const QString& line) const;
     // The thickness line, then the category, the pattern kind and today's date.
     void ThicknessAndCategoryLines() const;
+    void ThicknessLine() const;
+    void CategoryLine() const;
     // ModelReady true, ParametersDirty false, the boxes black again.
     void Finish() const;
 

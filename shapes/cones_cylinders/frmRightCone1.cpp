@@ -6,8 +6,8 @@
 #include "geometry/CThickCompensator.h"
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/CRightCone.h"
-#include "shapes/cones_cylinders/RightConeLabel.h"
 #include "shapewindow/ShapeWindowBuild.h"
+#include "shell/services/Messages.h"
 #include "shell/services/CPatternSettings.h"
 
 static void InitRightConeSketches() { Q_INIT_RESOURCE(cones_cylinders_conewin); }
@@ -94,7 +94,9 @@ void frmRightCone1::BuildModel() {
     b.Line("Top diameter = ", top);
     static const char* const thirdCaption[] = {"Apex height = ", "Cutting plane height = ", "Cone angle = "};
     b.Line(thirdCaption[Dtype], third);
-    RightConeClosingLines(*this, b);
+    b.ThicknessLine();
+    b.Text(Messages::MessageText(27) + PatternSettings->PositionString);
+    b.CategoryLine();
 
     auto& model = ModelAs<CRightCone>();
     model.Dtype = Dtype;

@@ -6,8 +6,8 @@
 #include "geometry/CThickCompensator.h"
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/CRightCone.h"
-#include "shapes/cones_cylinders/RightConeLabel.h"
 #include "shapewindow/ShapeWindowBuild.h"
+#include "shell/services/Messages.h"
 #include "shell/services/CPatternSettings.h"
 
 using MathModule::DegToRad;
@@ -218,7 +218,9 @@ void frmRightCone2::BuildModel() {
     default:
         return;
     }
-    RightConeClosingLines(*this, b);
+    b.ThicknessLine();
+    b.Text(Messages::MessageText(27) + PatternSettings->PositionString);
+    b.CategoryLine();
 
     auto& model = ModelAs<CRightCone>();
     model.Dtype = Dtype;
