@@ -1,15 +1,17 @@
 // DXF export of a shape window.
 #include "shapewindow/frmShape.h"
 
-#include <QCloseEvent>
-
-#include "exchange/CCvdFile.h"
-#include "platform/MessageBoxService.h"
+#include "display/CObjectDisplay.h"
+#include "shapewindow/DXFExport.h"
 #include "shell/services/ErrorModule.h"
 #include "shell/services/Messages.h"
 
-void frmShape::ExportDXF(const QString&) {
+void frmShape::ExportDXF(const QString& path) {
     CommandScope command(*this);
-    ErrorModule::ShowUserError(Messages::MessageText(76));
+    // The surfaces of a failed redraw are never written.
+    if (!ModelReady || !Display || !Display->DrawSucceeded()) {
+        ErrorModule::ShowUserError(Messages::MessageText(76));
+        return;
+    }
+    GlobalProcesses::ExportDXFFile(*this, path, *Display, ViewList.get(), DimensionList, LabelList);
 }
-
