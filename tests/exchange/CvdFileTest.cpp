@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -370,6 +371,21 @@ TEST_F(CvdFileTest, AHeaderVariantThatIsNoNumberIsReported) {
         EXPECT_TRUE(boxes->Last().text.startsWith("Error in CCVDFile:ReadHeader  ")) << boxes->Last().text.toStdString();
         EXPECT_GT(boxes->Last().text.size(), QString("Error in CCVDFile:ReadHeader  ").size());
     }
+}
+
+TEST_F(CvdFileTest, BoxNumbersGoToTheFileWithAPointAndComeBackInTheLocalesForm) {
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    FakeForm form;
+    form.boxes = {"1,5", "2.5", "a,b"};
+    Filled(form, Path("de.Cvd"))->SaveFile();
+    const QByteArray bytes = ReadBytes(Path("de.Cvd"));
+    EXPECT_TRUE(bytes.contains("Start Standard TextBoxes\r\n1.5\r\n2.5\r\na,b\r\n")) << bytes.constData();
+    EXPECT_TRUE(bytes.contains("\r\n10.25\r\n")) << "numbers always with a point";
+    FakeForm back;
+    ASSERT_TRUE(Load(Path("de.Cvd"), back));
+    QLocale::setDefault(previous);
+    EXPECT_EQ(back.boxes, (std::vector<QString>{"1,5", "2,5", "a,b"}));
 }
 
 // Every cut of the file before the end of its Dimensions section fails the load.
