@@ -7,6 +7,7 @@
 #include "app/ProgramSetup.h"
 #include "display/CViewPoint.h"
 #include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapewindow/frmShape.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/services/Messages.h"
@@ -60,13 +61,19 @@ TEST_F(OpenFromCatalogue, RightCylinderOpensBuildsAndTakesTheRoutedCommands) {
 
 TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
     int opened = 0, refused = 0;
+    const QStringList built = {"Right Cone",      "Truncated Right Cone", "Right Cylinder",     "Offset Cone",
+                               "Offset Cylinder", "Round to Round",       "Oval Right Cylinder"};
     for (const QString& key : frmCategoryMenu::CategoryKeys()) {
         choice = key;
         env.boxes->Clear();
         QWidget* w = main->OpenShapeWindow(false);
+        EXPECT_EQ(w != nullptr, built.contains(key)) << key.toStdString();
         if (w) {
             ++opened;
             EXPECT_EQ(env.boxes->Count(), 0) << key.toStdString();
+            auto* shape = qobject_cast<frmShape*>(w);
+            ASSERT_NE(shape, nullptr);
+            EXPECT_EQ(shape->Category, key);
         } else {
             ++refused;
             ASSERT_EQ(env.boxes->Count(), 1) << key.toStdString();
@@ -74,7 +81,7 @@ TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
         }
     }
     EXPECT_EQ(frmCategoryMenu::CategoryKeys().size(), 38);
-    EXPECT_GE(opened, 1);
+    EXPECT_EQ(opened, 7);
     EXPECT_EQ(opened + refused, 38);
     // A key outside the table opens nothing and says nothing; the count still rises.
     choice = "right cylinder";
