@@ -225,7 +225,7 @@ void frmShape::RemoveAllDimensions() {
 
 void frmShape::pboxGraphicWindow_KeyPress(int) {
     CommandScope command(*this);
-    {
+    if (Display && ViewList) {
         ModeState state(*this);
         PendingMouseModes().Cancel(state.context);
     }
