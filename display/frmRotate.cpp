@@ -49,7 +49,6 @@ frmRotate::frmRotate(QWidget* parent)
     setTabOrder(CancelButton, btnOK);
     setTabOrder(btnOK, txtAngle);
 
-    connect(txtAngle, &QLineEdit::textChanged, this, [this] { FormSettings::CheckNumericTyping(txtAngle); });
     connect(btnOK, &QPushButton::clicked, this, [this] {
         // An angle that is no number cannot be turned by: say so and let the user correct it.
         if (!FormSettings::ValidateNumericEntry(txtAngle)) return;
