@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -18,7 +19,35 @@ namespace Numbers = platform::Numbers;
 
 namespace {
 
-double Round6(double v) { return Numbers::RoundHalfEven(v, 6); }
+// Rounding half to even on the exact binary value, the quick way: scale, and round the
+// product, unless the product lies so near a half that its own rounding could have moved it
+// across (then, or beyond the range where the scaled value is exact, the slow way).
+// `scaled` is |value| x 10^decimals rounded, `negative` its sign.
+bool QuickRound(double value, int decimals, uint64_t& scaled, bool& negative) {
+    static const double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    if (decimals < 0 || decimals > 10) return false;
+    negative = value < 0;
+    const double p = std::fabs(value) * powers[decimals];
+    if (!(p < 1e15)) return false; // also NaN
+    const double whole = std::floor(p);
+    const double frac = p - whole;
+    if (std::fabs(frac - 0.5) <= p * 4.5e-16 + 1e-300) return false;
+    scaled = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    return true;
+}
+
+double RoundTo(double v, int decimals) {
+    static const double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+    uint64_t scaled = 0;
+    bool negative = false;
+    if (!std::isfinite(v) || !QuickRound(v, decimals, scaled, negative)) return Numbers::RoundHalfEven(v, decimals);
+    if (scaled == 0) return 0.0;
+    // An integer below 2^53 divided by an exact power of ten: the double nearest the decimal.
+    const double r = static_cast<double>(scaled) / powers[decimals];
+    return negative ? -r : r;
+}
+
+double Round6(double v) { return RoundTo(v, 6); }
 
 // A distance or plan angle as the triple tests compare them.
 double D6(const C3DPoint& P, const C3DPoint& Q) { return Round6(MathModule::Distance3D(P, Q)); }
@@ -27,44 +56,34 @@ double A6(const C3DPoint& P, const C3DPoint& Q) { return Round6(MathModule::Plan
 bool IsCornerFlag(int16_t flag) { return flag == 4 || flag == 5; }
 
 // The text of a number rounded half to even to six places in the general format, when the
-// fixed six-place form already is that text: at most 15 significant digits and no exponent
-// form (0 or at least 1e-4). Otherwise false and the caller takes the slow way.
+// fixed six-place form already is that text: fewer than 16 digits and no exponent form (0, or
+// at least 1e-4). Otherwise false and the caller takes the slow way.
 bool FastRounded6(double value, char* out, size_t size) {
-    char buf[48];
-    // glibc prints the exact binary value and rounds a true tie to even, as RoundHalfEven does.
-    const int len = std::snprintf(buf, sizeof buf, "%.6f", value);
-    if (len <= 0 || len >= int(sizeof buf)) return false;
-    int end = len;
-    while (end > 0 && buf[end - 1] == '0') --end;
-    if (end > 0 && buf[end - 1] == '.') --end;
-    buf[end] = '\0';
-    const char* s = buf;
-    const bool negative = *s == '-';
-    if (negative) ++s;
-    if (std::strcmp(s, "0") == 0) {
-        std::snprintf(out, size, "0");
+    uint64_t scaled = 0;
+    bool negative = false;
+    if (!QuickRound(value, 6, scaled, negative)) return false;
+    if (scaled == 0) {
+        out[0] = '0';
+        out[1] = '\0';
         return true;
     }
-    // Significant digits, and whether the value is below 1e-4 (written with an exponent).
-    int significant = 0;
-    bool leading = true;
-    int leadingFractionZeros = 0;
-    bool inFraction = false;
-    for (const char* c = s; *c; ++c) {
-        if (*c == '.') {
-            inFraction = true;
-            continue;
-        }
-        if (leading && *c == '0') {
-            if (inFraction) ++leadingFractionZeros;
-            continue;
-        }
-        leading = false;
-        ++significant;
+    if (scaled < 100) return false; // below 1e-4: exponent form
+    char digits[24];
+    int n = 0;
+    for (uint64_t v = scaled; v > 0; v /= 10) digits[n++] = char('0' + v % 10);
+    // digits holds the number backwards; the last six are the decimals.
+    size_t k = 0;
+    if (negative) out[k++] = '-';
+    if (n <= 6) out[k++] = '0';
+    for (int i = n - 1; i >= 6; --i) out[k++] = digits[i];
+    int last = 0; // the lowest decimal that is not zero
+    while (last < 6 && last < n && digits[last] == '0') ++last;
+    if (last < 6) {
+        out[k++] = '.';
+        for (int i = 5; i >= last; --i) out[k++] = i < n ? digits[i] : '0';
     }
-    if (significant > 15) return false;
-    if (s[0] == '0' && leadingFractionZeros >= 4) return false;
-    std::snprintf(out, size, "%s%s", negative ? "-" : "", s);
+    out[k] = '\0';
+    (void)size;
     return true;
 }
 
@@ -73,33 +92,42 @@ bool FastRounded6(double value, char* out, size_t size) {
 // ---------------------------------------------------------------------------------------
 // Lines of the file
 
-QByteArray CDXF::NumberValue(double value, bool roundToSix) {
+namespace {
+// The value line of a number, into `out` (at least 64 bytes); its length.
+int FormatValue(double value, bool roundToSix, char* out) {
     if (!std::isfinite(value))
         geometry::Raise(ErrorKind::Overflow, "a number that is not finite cannot be written to a DXF file");
-    QByteArray text;
-    char fast[64];
-    if (roundToSix && FastRounded6(value, fast, sizeof fast)) {
-        text = fast;
-    } else {
+    char text[64];
+    if (!(roundToSix && FastRounded6(value, text, sizeof text))) {
         const double v = roundToSix ? Round6(value) : value;
-        text = Numbers::FormatGeneralFile(v).toLatin1();
+        const QByteArray general = Numbers::FormatGeneralFile(v).toLatin1();
+        std::snprintf(text, sizeof text, "%s", general.constData());
     }
-    if (!text.startsWith('-')) text.prepend(' ');
-    text.append(' ');
-    return text;
+    int k = 0;
+    if (text[0] != '-') out[k++] = ' ';
+    for (const char* c = text; *c && k < 62; ++c) out[k++] = *c;
+    out[k++] = ' ';
+    return k;
+}
+} // namespace
+
+QByteArray CDXF::NumberValue(double value, bool roundToSix) {
+    char buf[64];
+    const int n = FormatValue(value, roundToSix, buf);
+    return QByteArray(buf, n);
 }
 
 void CDXF::Code(const char* code) {
     out_.append(code);
-    out_.append("\r\n");
+    out_.append("\r\n", 2);
 }
 
 void CDXF::Text(const QString& value) {
     // Layer names come again and again: keep their bytes.
     for (const auto& [text, bytes] : encoded_) {
         if (text == value) {
-            out_.append(bytes);
-            out_.append("\r\n");
+            out_.append(bytes.constData(), size_t(bytes.size()));
+            out_.append("\r\n", 2);
             return;
         }
     }
@@ -107,14 +135,16 @@ void CDXF::Text(const QString& value) {
     const std::optional<QByteArray> bytes = platform::EncodeWindows1252(value, &bad);
     if (!bytes) throw DXFEncodingError(platform::UnencodableCharacterMessage(bad).toStdString());
     if (encoded_.size() < 8) encoded_.emplace_back(value, *bytes);
-    out_.append(*bytes);
-    out_.append("\r\n");
+    out_.append(bytes->constData(), size_t(bytes->size()));
+    out_.append("\r\n", 2);
 }
 
 void CDXF::Number(const char* code, double value, bool roundToSix) {
     Code(code);
-    out_.append(NumberValue(value, roundToSix));
-    out_.append("\r\n");
+    char buf[64];
+    const int n = FormatValue(value, roundToSix, buf);
+    out_.append(buf, size_t(n));
+    out_.append("\r\n", 2);
 }
 
 void CDXF::Point(const char* x, const char* y, const char* z, const C3DPoint& p) {
@@ -151,7 +181,10 @@ QByteArray CDXF::BuildDXF() {
     if (CoordinatesRequested) WriteCoordinates();
     if (FrameRequested) WriteFrameAndArea();
     WriteSectionEnd();
-    return std::exchange(out_, QByteArray());
+    QByteArray bytes(out_.data(), qsizetype(out_.size()));
+    out_.clear();
+    out_.shrink_to_fit();
+    return bytes;
 }
 
 void CDXF::WriteSectionStart() {
@@ -303,14 +336,14 @@ void CDXF::WriteDimensions() {
         // A dimension whose points are gone is left out, as the display leaves it out; the
         // others are still written.
         if (!P1 || !P2) continue;
-        const qsizetype mark = out_.size();
+        const size_t mark = out_.size();
         try {
             WriteLine(*P1, *P2, DimensionLayer);
             WriteLengthText(*P1, *P2, TextLayer);
         } catch (const DXFEncodingError&) {
             throw;
         } catch (const std::exception&) {
-            out_.truncate(mark); // no half-written dimension
+            out_.resize(mark); // no half-written dimension
         }
     }
 }
@@ -434,12 +467,12 @@ C3DPoint CDXF::ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R
     const double alpha = MathModule::TriangleAngle(cc, bb, aa); // the angle at Q
     double t = 2.0 * (MathModule::Pi - alpha);
     if (t == 0.0) t = 0.00001;
-    const double r = Numbers::RoundHalfEven(geometry::CheckedDiv(c / 2.0, std::sin(t / 2.0)), 10);
+    const double r = RoundTo(geometry::CheckedDiv(c / 2.0, std::sin(t / 2.0)), 10);
     // A chord is never longer than the diameter: a quotient above 1 (a right angle at Q makes
     // the chord the diameter) is rounding only, and must not stop the export.
     double q = geometry::CheckedDiv(c / 2.0, r);
     if (q > 1.0) q = 1.0;
-    const double phi = Numbers::RoundHalfEven(MathModule::ArcCos(q) + MathModule::PlanAngle(P, R), 10);
+    const double phi = RoundTo(MathModule::ArcCos(q) + MathModule::PlanAngle(P, R), 10);
     C3DPoint C1 = MathModule::PolarPoint(P, phi, r);
     C3DPoint C2 = MathModule::PolarPoint(R, phi + MathModule::Pi, r);
     C1.Z = P.Z;

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -120,7 +121,7 @@ private:
     void Number(const char* code, double value, bool roundToSix = true);
     void Point(const char* x, const char* y, const char* z, const C3DPoint& p);
 
-    QByteArray out_;
+    std::string out_;
     std::vector<std::pair<QString, QByteArray>> encoded_;
     C3DPointsPtr FrameCorners;
 };

@@ -133,8 +133,16 @@ TEST(DXFNumbers, RoundedValuesAgreeWithTheProgramsNumberRules) {
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> mantissa(-10, 10);
     std::uniform_int_distribution<int> exponent(-9, 16);
-    for (int i = 0; i < 20000; ++i) {
-        const double v = mantissa(rng) * std::pow(10.0, exponent(rng));
+    std::vector<double> values;
+    for (int i = 0; i < 20000; ++i) values.push_back(mantissa(rng) * std::pow(10.0, exponent(rng)));
+    // Exact binary ties at the sixth place (k / 128 has seven decimals), and their neighbours.
+    for (int k = -3000; k <= 3000; ++k) {
+        values.push_back(k / 128.0);
+        values.push_back(std::nextafter(k / 128.0, 1e9));
+        values.push_back(std::nextafter(k / 128.0, -1e9));
+        values.push_back(k * 1e-6 + 0.5e-6);
+    }
+    for (double v : values) {
         const QString expected = platform::Numbers::FormatRoundedFile(v, 6);
         const QByteArray want = (expected.startsWith(u'-') ? QString() : QStringLiteral(" ")).toLatin1() +
                                 expected.toLatin1() + ' ';
