@@ -22,6 +22,7 @@
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/ErrorModule.h"
 #include "shell/services/FormSettings.h"
+#include "shell/services/MainWindowLink.h"
 #include "shell/services/Messages.h"
 
 // Q_INIT_RESOURCE cannot stand inside a namespace.
@@ -250,6 +251,10 @@ void frmShape::Load() {
     SavedDrawMode = static_cast<int16_t>(pboxGraphicWindow->Device().GetDrawMode());
     SavedDrawStyle = static_cast<int16_t>(pboxGraphicWindow->Device().DrawStyle());
     ParametersDirty = true;
+}
+
+void frmShape::Form_Activate() {
+    if (PatternSettings) MainWindowCalls::SetStatusText(PatternSettings->StatusString());
 }
 
 void frmShape::AddLabelLine(const QString& text) {

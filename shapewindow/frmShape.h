@@ -79,6 +79,8 @@ public:
     // user has been told) / when the file did not load (message 109; the window then closes).
     bool SaveFile(const QString& path);
     bool LoadFile(const QString& path);
+    // The window became the active one: its pattern settings go to the status bar.
+    void Form_Activate();
     // Form QueryUnload: false when the user cancelled the close.
     bool QueryUnload() override;
 

@@ -78,7 +78,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &frmMain::mnuHelpContents_Click);
-    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this] { UpdateWindowList(); });
+    connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        UpdateWindowList();
+        if (auto* shape = sub ? qobject_cast<frmShape*>(sub->widget()) : nullptr) shape->Form_Activate();
+    });
 
     // What the windows below reach of the main window.
     MainWindowLink& link = MainWindow();

@@ -9,6 +9,7 @@
 #include "shapes/cones_cylinders/frmRightCylinder.h"
 #include "shapewindow/frmShape.h"
 #include "shell/ShapeWindowRegistry.h"
+#include "shell/services/CPatternSettings.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/services/Messages.h"
 #include "../shell/ShellTestKit.h"
@@ -90,4 +91,19 @@ TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
     EXPECT_EQ(main->OpenShapeWindow(false), nullptr);
     EXPECT_EQ(env.boxes->Count(), 0);
     EXPECT_EQ(main->DocumentCount, before + 1);
+}
+
+TEST_F(OpenFromCatalogue, ActivatingAWindowShowsItsPatternSettings) {
+    choice = "Right Cylinder";
+    main->mnuFileNew_Click();
+    auto* first = main->ActiveShapeWindow();
+    ASSERT_NE(first, nullptr);
+    first->PatternSettings->segs = 36;
+    first->PatternSettings->UpdateSettings();
+    main->mnuFileNew_Click();
+    auto* second = main->ActiveShapeWindow();
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(main->StatusText().contains("Segments = 24"));
+    main->Workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
+    EXPECT_TRUE(main->StatusText().contains("Segments = 36")) << main->StatusText().toStdString();
 }
