@@ -26,4 +26,4 @@ void frmMain::FileExportDXF(frmShape& window) {
     window.ExportDXF(*path);
 }
 
-void frmMain::FileSendToAcad(frmShape& window) { window.ExportDXF(QString()); }
+void frmMain::FileSendToAcad(frmShape& window) { FileSendToAcadImpl(window); }

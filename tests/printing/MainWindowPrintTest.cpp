@@ -25,7 +25,7 @@ namespace {
 class MainWindow : public frmMain {
 public:
     using frmMain::FilePrint;
-    using frmMain::FileSendToAcadImpl;
+    using frmMain::FileSendToAcad;
 };
 
 class MainWindowCommands : public ::testing::Test {
@@ -60,7 +60,7 @@ protected:
 } // namespace
 
 TEST_F(MainWindowCommands, SendToAutoCADWithoutAutoCADShowsMessage140AndWritesNothing) {
-    main.FileSendToAcadImpl(*window);
+    main.FileSendToAcad(*window);
     ASSERT_EQ(boxes->Count(), 1);
     EXPECT_EQ(boxes->Last().text, "Could not locate an active AutoCAD 2000 drawing.");
     EXPECT_EQ(boxes->Last().title, "Corvandel");
