@@ -1,0 +1,254 @@
+// End to end: each shape kind built so far, saved as a parameter file by its window, exported
+// by cvd2dxf (which opens the file as File Open does and exports as Export DXF does), and the
+// DXF read back with ezdxf.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiArea>
+#include <QProcess>
+#include <QTest>
+
+#include <cmath>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "app/ProgramSetup.h"
+#include "display/CDimensions.h"
+#include "display/CObjectDisplay.h"
+#include "geometry/MathModule.h"
+#include "platform/MessageBoxService.h"
+#include "shapewindow/frmShape.h"
+#include "shell/ShapeWindowRegistry.h"
+#include "shell/services/GlobalValues.h"
+#include "shell/services/Messages.h"
+#include "shell/services/Options.h"
+#include "tests/support/DxfReadBack.h"
+
+namespace {
+
+struct Shape {
+    const char* key;
+    int variant;
+    std::vector<std::pair<int, const char*>> boxes;
+};
+
+// Valid entries of every variant the windows tests use.
+const std::vector<Shape> kShapes = {
+    {"Right Cylinder", 0, {{0, "100"}, {1, "250"}}},
+    {"Right Cylinder", 1, {{2, "100"}, {3, "200"}, {4, "30"}}},
+    {"Right Cylinder", 2, {{5, "100"}, {6, "200"}, {7, "150.5"}}},
+    {"Right Cylinder", 3, {{8, "100"}, {9, "200"}, {10, "30"}, {11, "45"}}},
+    {"Right Cylinder", 4, {{12, "100"}, {13, "300"}, {14, "20"}, {15, "10"}, {21, "45"}}},
+    {"Right Cylinder", 5, {{16, "100"}, {17, "200"}, {18, "30"}, {19, "35"}, {20, "10"}}},
+    {"Right Cone", 0, {{0, "200"}, {1, "100"}, {2, "300"}}},
+    {"Right Cone", 1, {{3, "200"}, {4, "100"}, {5, "150"}}},
+    {"Right Cone", 2, {{6, "200"}, {7, "100"}, {8, "20"}}},
+    {"Truncated Right Cone", 0, {{0, "200"}, {1, "150"}, {2, "36.869897645844"}, {3, "20"}}},
+    {"Truncated Right Cone", 1, {{4, "200"}, {5, "20"}, {6, "300"}, {7, "150"}}},
+    {"Truncated Right Cone", 2, {{8, "200"}, {9, "150"}, {10, "10"}, {11, "40"}, {12, "20"}, {13, "300"}}},
+    {"Truncated Right Cone", 3, {{14, "30"}, {15, "20"}, {16, "40"}, {17, "300"}, {18, "150"}, {19, "200"}}},
+    {"Truncated Right Cone", 4,
+     {{20, "200"}, {21, "100"}, {22, "150"}, {23, "40"}, {24, "10"}, {25, "15"}, {26, "20"}}},
+    {"Offset Cone", 0, {{0, "200"}, {1, "100"}, {2, "150"}, {3, "30"}}},
+    {"Offset Cylinder", 0, {{0, "200"}, {1, "300"}, {2, "50"}}},
+    {"Offset Cylinder", 1, {{3, "200"}, {4, "90"}, {5, "100"}}},
+    {"Round to Round", 0, {{0, "400"}, {1, "200"}, {2, "300"}, {3, "30"}}},
+    {"Oval Right Cylinder", 0, {{0, "100"}, {2, "300"}, {1, "300"}}},
+};
+
+struct ToolRun {
+    int exitCode = -1;
+    QString errors;
+};
+
+ToolRun Cvd2Dxf(const QString& in, const QString& out, const QString& locale = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (!locale.isEmpty()) env.insert(QStringLiteral("LC_ALL"), locale);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(CVD2DXF), {in, out});
+    ToolRun r;
+    if (!p.waitForFinished(120000)) return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.errors = QString::fromLocal8Bit(p.readAllStandardError());
+    return r;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ProductWord = GlobalValues::ProductWordValue();
+        AcadVersion = GlobalValues::AcadVersionValue;
+        ProgramSetup::InstallHooks();
+        ProgramSetup::RegisterShapeWindows();
+    }
+    void TearDown() override {
+        delete window;
+        ShapeWindowRegistry::Clear();
+    }
+    QString Path(const QString& name) const { return QDir::current().filePath(name); }
+
+    // The window of the shape, built as a pattern and saved.
+    void BuildAndSave(const Shape& shape, const QString& cvd, const std::function<void(frmShape&)>& extras = {}) {
+        delete window;
+        window = qobject_cast<frmShape*>(ShapeWindowRegistry::Find(QString::fromLatin1(shape.key))());
+        ASSERT_NE(window, nullptr) << shape.key;
+        window->SetCategory(QString::fromLatin1(shape.key));
+        window->resize(1100, 760);
+        window->show();
+        QApplication::processEvents();
+        // Windows open on different variants: step there.
+        for (int i = 0; i < 2 * window->TypeCount() && window->Dtype != shape.variant; ++i)
+            window->btnPoint_Click(window->Dtype < shape.variant ? 0 : 1);
+        ASSERT_EQ(window->Dtype, shape.variant);
+        for (const auto& [box, text] : shape.boxes) window->txtParameter.at(size_t(box))->setText(QString::fromLatin1(text));
+        if (extras) extras(*window);
+        window->btnView_Click(9);
+        ASSERT_TRUE(window->ModelReady) << shape.key << " " << shape.variant;
+        ASSERT_TRUE(window->SaveFile(cvd));
+        ASSERT_TRUE(QFile::exists(cvd));
+    }
+
+    platform::ScopedMessageBoxRecorder boxes;
+    ScopedGlobalOptions options;
+    frmShape* window = nullptr;
+};
+
+// True when (x, y) is a point of one of the lists.
+bool OnAPoint(const std::vector<C3DPointsPtr>& lists, double x, double y, double tolerance) {
+    for (const auto& list : lists)
+        for (const auto& p : *list)
+            if (std::fabs(p->x - x) <= tolerance && std::fabs(p->y - y) <= tolerance) return true;
+    return false;
+}
+
+} // namespace
+
+TEST_F(EndToEnd, EveryShapeBuiltSoFarExportsFromItsParameterFile) {
+    int n = 0;
+    for (const Shape& shape : kShapes) {
+        SCOPED_TRACE(std::string(shape.key) + " variant " + std::to_string(shape.variant));
+        const QString cvd = Path(QStringLiteral("shape%1.Cvd").arg(n));
+        const QString dxf = Path(QStringLiteral("shape%1.dxf").arg(n));
+        ++n;
+        BuildAndSave(shape, cvd);
+        if (HasFatalFailure()) return;
+        const ToolRun run = Cvd2Dxf(cvd, dxf);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        const DxfReadBack::Drawing drawing = DxfReadBack::Read(dxf);
+        ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
+
+        // What the window drew from the same entries.
+        const CRuleSurfs& surfaces = *window->Display->Surfaces;
+        int bends = 0;
+        std::vector<C3DPointsPtr> lists;
+        for (const auto& s : surfaces) {
+            for (int i = 2; i < s->List1->Count(); ++i) bends += IsKeyPointFlag(s->List1->Item(i)->Flag) ? 1 : 0;
+            lists.push_back(s->List1);
+            lists.push_back(s->List2);
+            if (s->List3) lists.push_back(s->List3);
+        }
+        auto counts = drawing.Counts();
+        EXPECT_EQ(counts[QStringLiteral("LINE@FoldLayer")], bends);
+        for (const auto& [key, count] : counts)
+            EXPECT_TRUE(key.endsWith(QLatin1String("@CutLayer")) || key == QLatin1String("LINE@FoldLayer"))
+                << key.toStdString() << " " << count;
+        // Every cut ends on a point of the pattern.
+        int cuts = 0;
+        for (const auto& e : drawing.entities) {
+            if (e.layer != QLatin1String("CutLayer")) continue;
+            ++cuts;
+            if (e.type == QLatin1String("LINE")) {
+                EXPECT_TRUE(OnAPoint(lists, e.start[0], e.start[1], 2e-6));
+                EXPECT_TRUE(OnAPoint(lists, e.end[0], e.end[1], 2e-6));
+            } else if (e.type == QLatin1String("ARC")) {
+                const double tol = 2e-6 + e.radius * 1e-8;
+                for (double deg : {e.startAngle, e.endAngle}) {
+                    const double a = deg * MathModule::Pi / 180;
+                    EXPECT_TRUE(OnAPoint(lists, e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a), tol))
+                        << "arc end at " << deg << " degrees";
+                }
+            }
+        }
+        EXPECT_GE(cuts, 4);
+    }
+}
+
+TEST_F(EndToEnd, TheStoredAnnotationsGoOutWithThePattern) {
+    const Shape& cylinder = kShapes[0];
+    BuildAndSave(cylinder, Path(QStringLiteral("annotated.Cvd")), [](frmShape& w) {
+        w.Comment1 = QStringLiteral("Job 12 \u00e9t\u00e9");
+        w.Display->TrueLengthsRequested = true;
+        w.Display->FrameRequested = true;
+        w.Display->LabelPoint = std::make_shared<C3DPoint>(10, -40, 0);
+        CDimension d;
+        d.SurfaceNo1 = d.SurfaceNo2 = 1;
+        d.ListNo1 = 1;
+        d.ListNo2 = 2;
+        d.PointNo1 = 1;
+        d.PointNo2 = 5;
+        w.DimensionList->Add(d);
+    });
+    const ToolRun run = Cvd2Dxf(Path(QStringLiteral("annotated.Cvd")), Path(QStringLiteral("annotated.dxf")),
+                            QStringLiteral("de_DE.UTF-8"));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const DxfReadBack::Drawing drawing = DxfReadBack::Read(Path(QStringLiteral("annotated.dxf")));
+    ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
+    auto counts = drawing.Counts();
+    EXPECT_EQ(counts[QStringLiteral("LINE@DimensionLayer")], 1 + 4) << "the dimension and the frame";
+    // 25 key points a list: 3 x 24 + 1 true lengths, the dimension, the frame's 3, the label.
+    EXPECT_EQ(counts[QStringLiteral("TEXT@TextLayer")], 73 + 1 + 3 + window->LabelList->Count());
+    bool comment = false, area = false;
+    for (const auto& t : drawing.Of(QStringLiteral("TEXT"))) {
+        comment = comment || t.text == QStringLiteral("Job 12 \u00e9t\u00e9");
+        area = area || t.text.startsWith(QStringLiteral("Area = "));
+    }
+    EXPECT_TRUE(comment) << "the label's first line, through Windows-1252";
+    EXPECT_TRUE(area);
+}
+
+TEST_F(EndToEnd, FailuresSayWhatTheUserWouldSeeAndWriteNothing) {
+    // Not a parameter file.
+    const QString junk = Path(QStringLiteral("junk.Cvd"));
+    {
+        QFile f(junk);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Something else\r\nRight Cylinder\r\n0\r\n");
+    }
+    ToolRun run = Cvd2Dxf(junk, Path(QStringLiteral("junk.dxf")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("Not a valid Tolmerin File"))) << run.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("junk.dxf"))));
+
+    BuildAndSave(kShapes[0], Path(QStringLiteral("good.Cvd")));
+    // A folder that does not exist.
+    run = Cvd2Dxf(Path(QStringLiteral("good.Cvd")), Path(QStringLiteral("nowhere/good.dxf")));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(Messages::MessageText(111) + QStringLiteral(" 7"))) << run.errors.toStdString();
+
+    // A file another program holds.
+    const QString held = Path(QStringLiteral("held.dxf"));
+    {
+        QFile f(held);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("theirs");
+    }
+    const int fd = ::open(QFile::encodeName(held).constData(), O_RDWR);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    run = Cvd2Dxf(Path(QStringLiteral("good.Cvd")), held);
+    ::close(fd);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(Messages::MessageText(108))) << run.errors.toStdString();
+    QFile f(held);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("theirs"));
+
+    // A wrong command line.
+    QProcess p;
+    p.start(QStringLiteral(CVD2DXF), {QStringLiteral("only-one")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 2);
+}
