@@ -29,6 +29,7 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
+#include "tests/shell/dialogs/DialogTestKit.h"
 #include "tests/support/DxfReadBack.h"
 
 namespace {
@@ -369,6 +370,7 @@ TEST_F(DXFExport, TheRealDialogIsModalAndItsOptionsButtonOpensTheDXFTab) {
     QString caption;
     WhenUp<frmDXFOptions>([&](frmDXFOptions* d) {
         caption = d->windowTitle();
+        DialogTestKit::SaveShot(d, QStringLiteral("dxf-options"));
         WhenUp<frmOptions>([&](frmOptions* o) {
             tab = o->tabOptions->currentIndex();
             o->btnCancel->click();
