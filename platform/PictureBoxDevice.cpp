@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/QtDrawing.h"
@@ -45,15 +46,31 @@ QPainter& PictureBoxDevice::Painter() {
     return *painter_;
 }
 
-void PictureBoxDevice::EndPainting() const { painter_.reset(); }
+void PictureBoxDevice::FlushTexts() const {
+    if (pendingTexts_.empty()) return;
+    if (!painter_) painter_ = std::make_unique<QPainter>(const_cast<QImage*>(&image_));
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
+    std::stable_sort(pendingTexts_.begin(), pendingTexts_.end(),
+                     [](const PendingText& a, const PendingText& b) { return a.font.escapement < b.font.escapement; });
+    for (const PendingText& t : pendingTexts_) qtdrawing::DrawText(*painter_, t.x, t.y, t.text, t.font, t.color);
+    pendingTexts_.clear();
+}
+
+void PictureBoxDevice::EndPainting() const {
+    FlushTexts();
+    painter_.reset();
+}
 
 void PictureBoxDevice::Resize(QSize size) {
+    pendingTexts_.clear();
     EndPainting();
     image_ = NewImage(size, dpi_, BackColor());
     Changed();
 }
 
 void PictureBoxDevice::Clear() {
+    pendingTexts_.clear();
     EndPainting();
     image_.fill(platform::ToQColor(BackColor()));
     Changed();
@@ -61,6 +78,8 @@ void PictureBoxDevice::Clear() {
 
 void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen& pen) {
     if (points.size() < 2) return;
+    // An inverting figure must meet the picture as drawn so far.
+    if (drawMode_ == DrawMode::Invert) FlushTexts();
     QPainter& p = Painter();
     BeginLines(p, drawMode_);
     qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
@@ -68,6 +87,13 @@ void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen
 }
 
 void PictureBoxDevice::TextOut(double x, double y, const QString& text, const TextFont& font) {
+    if (font.escapement % 3600 != 0) {
+        // Turned texts wait for the end of the run of drawing calls, so that they can be
+        // written angle by angle; they end up on top of what is drawn after them.
+        pendingTexts_.push_back(PendingText{x, y, text, font, ForeColor()});
+        Changed();
+        return;
+    }
     QPainter& p = Painter();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     qtdrawing::DrawText(p, x, y, text, font, ForeColor());

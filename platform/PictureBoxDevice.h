@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -58,10 +59,19 @@ public:
 private:
     void Changed() const;
     QPainter& Painter();
+    void FlushTexts() const;
     void EndPainting() const;
+
+    struct PendingText {
+        double x, y;
+        QString text;
+        TextFont font;
+        ColorRef color;
+    };
 
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
+    mutable std::vector<PendingText> pendingTexts_;
     int dpi_;
     DrawMode drawMode_ = DrawMode::CopyPen;
     PenStyle drawStyle_ = PenStyle::Solid;
