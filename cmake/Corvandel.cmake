@@ -1,21 +1,15 @@
-# corvandel_add_test(<name> SOURCES <files...> LIBS <libs...> [LOCK <resource>])
+# corvandel_add_test(<name> SOURCES <files...> LIBS <libs...>)
 # One GoogleTest executable per folder; every case runs headless in a temporary directory
 # (the support kit's main changes into one), so files the program writes never land in the tree.
-# LOCK keeps the cases from running at the same time, for a file they all share (the AutoCAD
-# transfer file lies in the program's folder, which is the executable's).
 function(corvandel_add_test name)
-  cmake_parse_arguments(T "" "LOCK" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  set(lock)
-  if(T_LOCK)
-    set(lock RESOURCE_LOCK ${T_LOCK})
-  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-               TIMEOUT 300 ${lock})
+               TIMEOUT 300)
 endfunction()
 
 # corvandel_library(<name> [LIBS <libs...>])
@@ -33,17 +27,12 @@ function(corvandel_library name)
   target_link_libraries(${name} PUBLIC ${L_LIBS})
 endfunction()
 
-# corvandel_test_folder(<name> LIBS <libs...> [LOCK <resource>]): every .cpp of the current
-# test folder in one executable.
+# corvandel_test_folder(<name> LIBS <libs...>): every .cpp of the current test folder in one executable.
 function(corvandel_test_folder name)
-  cmake_parse_arguments(T "" "LOCK" "LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   if(NOT sources)
     return()
   endif()
-  set(lock)
-  if(T_LOCK)
-    set(lock LOCK ${T_LOCK})
-  endif()
-  corvandel_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS} ${lock})
+  corvandel_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS})
 endfunction()

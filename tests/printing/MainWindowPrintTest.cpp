@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ProgramFolderLock.h"
+
 #include "exchange/CPrintDialog.h"
 #include "exchange/frmPrinters.h"
 #include "platform/AcadLink.h"
@@ -30,6 +32,7 @@ public:
 
 class MainWindowCommands : public ::testing::Test {
 protected:
+    testsupport::ProgramFolderLock folderLock; // first in, last out: the whole case holds it
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
         AcadVersion = GlobalValues::AcadVersionValue;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ProgramFolderLock.h"
+
 #include "display/CObjectDisplay.h"
 #include "exchange/AcadModule.h"
 #include "platform/AcadLink.h"
@@ -26,6 +28,7 @@ public:
 
 class SendToAcad : public ::testing::Test {
 protected:
+    testsupport::ProgramFolderLock folderLock; // first in, last out: the whole case holds it
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
         AcadVersion = GlobalValues::AcadVersionValue;
