@@ -177,9 +177,35 @@ double RoundHalfEven(double value, int decimals) {
     return r == 0.0 ? 0.0 : r; // no negative zero
 }
 
-QString FormatRounded(double value, int decimals) { return FormatGeneral(RoundHalfEven(value, decimals)); }
+namespace {
+// The common case of the drawing's numbers, a few decimals of a moderate value, straight from
+// one correctly rounded conversion: the digits of "%.*f" are those the general format would
+// write for the rounded value, as they are at most 14 and the value is no smaller than 1e-4.
+bool FormatRoundedShort(double value, int decimals, std::string& out) {
+    if (!std::isfinite(value) || decimals < 0 || decimals > 4 || std::fabs(value) >= 1e10) return false;
+    char buf[48];
+    const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
+    if (n <= 0 || n >= int(sizeof buf)) return false;
+    std::string s(buf, size_t(n));
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    if (s == "-0") s = "0";
+    out = std::move(s);
+    return true;
+}
+} // namespace
+
+QString FormatRounded(double value, int decimals) {
+    std::string shortForm;
+    if (FormatRoundedShort(value, decimals, shortForm)) return WithSeparator(shortForm, LocaleDecimalSeparator());
+    return FormatGeneral(RoundHalfEven(value, decimals));
+}
 
 QString FormatRoundedFile(double value, int decimals) {
+    std::string shortForm;
+    if (FormatRoundedShort(value, decimals, shortForm)) return WithSeparator(shortForm, u'.');
     return FormatGeneralFile(RoundHalfEven(value, decimals));
 }
 

@@ -146,3 +146,19 @@ TEST(Numbers, IntegerConversionRoundsHalfToEvenAndFailsOnOverflow) {
     EXPECT_FALSE(ParseFileInt16("40000"));
     EXPECT_FALSE(ParseFileInt32("abc"));
 }
+
+TEST(Numbers, RoundedTextsAgreeWithTheGeneralFormatOfTheRoundedValue) {
+    // The short path for a few decimals must write what the general format writes.
+    LocaleScope c(QLocale::c());
+    unsigned seed = 7;
+    auto next = [&] { seed = seed * 1664525u + 1013904223u; return seed; };
+    const double scales[] = {1e-6, 1e-3, 0.5, 1, 37, 1e4, 9.99e9, 1e10, 3e12};
+    for (int i = 0; i < 20000; ++i) {
+        const double v = (double(next()) / 4294967296.0 - 0.5) * scales[i % 9] * 2;
+        const int d = int(next() % 7);
+        EXPECT_EQ(FormatRounded(v, d), FormatGeneral(RoundHalfEven(v, d))) << v << " " << d;
+        EXPECT_EQ(FormatRoundedFile(v, d), FormatGeneralFile(RoundHalfEven(v, d))) << v << " " << d;
+    }
+    for (double tie : {0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 2.675, 1e-5, -1e-5, 0.00005, 0.00015})
+        for (int d = 0; d <= 4; ++d) EXPECT_EQ(FormatRounded(tie, d), FormatGeneral(RoundHalfEven(tie, d))) << tie << " " << d;
+}
