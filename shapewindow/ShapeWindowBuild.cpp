@@ -20,6 +20,14 @@ bool ShapeBuild::Begin() {
     return true;
 }
 
+CThickCompensator ShapeBuild::Compensator(int16_t shapetype) const {
+    CThickCompensator tc;
+    tc.Thickness = w_.PatternSettings->Thickness;
+    tc.Position = w_.PatternSettings->InOutMean;
+    tc.Shapetype = shapetype;
+    return tc;
+}
+
 QLineEdit* ShapeBuild::Box(int k) const { return w_.txtParameter.at(static_cast<size_t>(k)); }
 
 double ShapeBuild::Value(int k) const {

@@ -3,6 +3,10 @@
 // table of checks, label lines and model values.
 #include <QString>
 
+#include <cstdint>
+
+#include "geometry/CThickCompensator.h"
+
 class frmShape;
 class QLineEdit;
 class QWidget;
@@ -16,6 +20,9 @@ public:
     // The value of box k by the number rules of the screen (Begin has checked it).
     double Value(int k) const;
     QLineEdit* Box(int k) const;
+
+    // A thickness compensator of the kind, on the pattern settings' thickness and material side.
+    CThickCompensator Compensator(int16_t shapetype) const;
 
     // The validators; each answers true when the check failed (the user has been told and
     // the box has the focus), so a build reads "if (b.Positive(0)) return;".

@@ -253,6 +253,14 @@ void frmShape::Load() {
     ParametersDirty = true;
 }
 
+void frmShape::ResetPatternPlacement() {
+    Display->RotationAngle = 0;
+    Display->RotationPoint = std::make_shared<C3DPoint>();
+    Display->MovePoint1 = std::make_shared<C3DPoint>();
+    Display->MovePoint2 = std::make_shared<C3DPoint>();
+    SparePoint = std::make_shared<C3DPoint>();
+}
+
 void frmShape::Form_Activate() {
     if (PatternSettings) MainWindowCalls::SetStatusText(PatternSettings->StatusString());
 }

@@ -179,6 +179,10 @@ protected:
     virtual void InitialiseShape() = 0;
     virtual void AfterTypeChange() {}
 
+    // What every InitialiseShape sets on the display: no turn, and new points at the origin for
+    // the turn and the move of the patterns (and the spare point).
+    void ResetPatternPlacement();
+
     // The model of the window's class, created on first use by BuildModel.
     template <typename M>
     M& ModelAs() {

@@ -50,11 +50,7 @@ void frmOvalRightCylinder::InitialiseShape() {
     PatternSettings->LapEnable = 7;
     PatternSettings->HalfPatternDisable = true;
     Multiple = false;
-    Display->RotationAngle = 0;
-    Display->RotationPoint = std::make_shared<C3DPoint>();
-    Display->MovePoint1 = std::make_shared<C3DPoint>();
-    Display->MovePoint2 = std::make_shared<C3DPoint>();
-    SparePoint = std::make_shared<C3DPoint>();
+    ResetPatternPlacement();
 }
 
 void frmOvalRightCylinder::BuildModel() {

@@ -36,21 +36,14 @@ void frmRightCone1::InitialiseShape() {
     PatternSettings->JoinAngleDisable = false;
     PatternSettings->LapEnable = 7;
     Multiple = false;
-    Display->RotationAngle = 0;
-    Display->RotationPoint = std::make_shared<C3DPoint>();
-    Display->MovePoint1 = std::make_shared<C3DPoint>();
-    Display->MovePoint2 = std::make_shared<C3DPoint>();
-    SparePoint = std::make_shared<C3DPoint>();
+    ResetPatternPlacement();
 }
 
 void frmRightCone1::BuildModel() {
     ShapeBuild b(*this);
     if (!b.Begin()) return;
 
-    CThickCompensator tc;
-    tc.Thickness = PatternSettings->Thickness;
-    tc.Position = PatternSettings->InOutMean;
-    tc.Shapetype = 0;
+    const CThickCompensator tc = b.Compensator(0);
 
     if (Dtype < 0 || Dtype > 2) return;
     // The boxes of the current type: base diameter, top diameter and the third value.

@@ -47,11 +47,7 @@ void frmRightCone2::InitialiseShape() {
     PatternSettings->JoinAngleDisable = false;
     PatternSettings->LapEnable = 7;
     Multiple = false;
-    Display->RotationAngle = 0;
-    Display->RotationPoint = std::make_shared<C3DPoint>();
-    Display->MovePoint1 = std::make_shared<C3DPoint>();
-    Display->MovePoint2 = std::make_shared<C3DPoint>();
-    SparePoint = std::make_shared<C3DPoint>();
+    ResetPatternPlacement();
 }
 
 void frmRightCone2::AfterTypeChange() {
@@ -68,10 +64,7 @@ void frmRightCone2::BuildModel() {
     ShapeBuild b(*this);
     if (!b.Begin()) return;
 
-    CThickCompensator tc;
-    tc.Thickness = PatternSettings->Thickness;
-    tc.Position = PatternSettings->InOutMean;
-    tc.Shapetype = 0;
+    const CThickCompensator tc = b.Compensator(0);
     const double T = PatternSettings->Thickness;
     auto v = [&](int k) { return b.Value(k); };
 

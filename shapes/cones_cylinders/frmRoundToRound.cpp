@@ -32,21 +32,14 @@ void frmRoundToRound::InitialiseShape() {
     PatternSettings->JoinAngleDisable = false;
     PatternSettings->LapEnable = 7;
     Multiple = false;
-    Display->RotationAngle = 0;
-    Display->RotationPoint = std::make_shared<C3DPoint>();
-    Display->MovePoint1 = std::make_shared<C3DPoint>();
-    Display->MovePoint2 = std::make_shared<C3DPoint>();
-    SparePoint = std::make_shared<C3DPoint>();
+    ResetPatternPlacement();
 }
 
 void frmRoundToRound::BuildModel() {
     ShapeBuild b(*this);
     if (!b.Begin()) return;
 
-    CThickCompensator tc;
-    tc.Thickness = PatternSettings->Thickness;
-    tc.Position = PatternSettings->InOutMean;
-    tc.Shapetype = 1;
+    const CThickCompensator tc = b.Compensator(1);
     const double halfT = PatternSettings->Thickness / 2;
     auto radius = [&](int box) { return tc.NewDistance(b.Value(box) / 2, 0, 0); };
 

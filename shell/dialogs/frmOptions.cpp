@@ -245,8 +245,8 @@ frmOptions::frmOptions(QWidget* parent)
     LoadFromOptions();
 
     // 7400 x 4800 twips outside, or what the controls need on a screen with larger fonts.
-    const QSize spec(DialogSupport::TwipsX(this, 7280), DialogSupport::TwipsY(this, 4400));
-    setFixedSize(spec.expandedTo(sizeHint()));
+    const QSize designed(DialogSupport::TwipsX(this, 7280), DialogSupport::TwipsY(this, 4400));
+    setFixedSize(designed.expandedTo(sizeHint()));
     FormSettings::CentreDialog(this);
 }
 
