@@ -3,26 +3,13 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
+#include "geometry/SurfaceChecks.h"
 #include "geometry/MathModule.h"
 
 using geometry::ErrorKind;
 
 namespace {
 
-void CheckFinite(const C3DPointsPtr& list) {
-    if (!list) return;
-    for (const auto& p : *list)
-        if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->Z))
-            geometry::Raise(ErrorKind::Overflow, "offset cone: coordinate is not a finite number");
-}
-
-void CheckFinite(const CRuleSurf& s) {
-    CheckFinite(s.List1);
-    CheckFinite(s.List2);
-    CheckFinite(s.List3);
-    CheckFinite(s.LapList1);
-    CheckFinite(s.LapList2);
-}
 
 } // namespace
 
@@ -84,7 +71,7 @@ void COffsetCone::ConstructModel() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = SectionCircle(CPHeight);
     surface->List2 = SectionCircle(0.0);
-    CheckFinite(*surface);
+    SurfaceChecks::CheckSurfaceFinite(surface);
     if (HalfPattern)
         ModelSurface = MathModule::HalfSurface(surface);
     else
@@ -116,6 +103,6 @@ void COffsetCone::DevelopModel() {
         if (MathModule::PlanAngle(PatternApex, *l1.Item(m - 1)) > MathModule::PlanAngle(PatternApex, *l1.Item(m)))
             Warn(25);
     }
-    CheckFinite(*pattern);
+    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "CutPlanes.h"
-#include "SurfaceChecks.h"
+#include "geometry/SurfaceChecks.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 

@@ -3,26 +3,13 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
+#include "geometry/SurfaceChecks.h"
 #include "geometry/MathModule.h"
 
 using geometry::ErrorKind;
 
 namespace {
 
-void CheckFinite(const C3DPointsPtr& list) {
-    if (!list) return;
-    for (const auto& p : *list)
-        if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->Z))
-            geometry::Raise(ErrorKind::Overflow, "oval cylinder: coordinate is not a finite number");
-}
-
-void CheckFinite(const CRuleSurf& s) {
-    CheckFinite(s.List1);
-    CheckFinite(s.List2);
-    CheckFinite(s.List3);
-    CheckFinite(s.LapList1);
-    CheckFinite(s.LapList2);
-}
 
 } // namespace
 
@@ -69,7 +56,7 @@ void CRightCylinderOval::ConstructModel() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = topList;
     surface->List2 = bottomList;
-    CheckFinite(*surface);
+    SurfaceChecks::CheckSurfaceFinite(surface);
     if (HalfPattern)
         ModelSurface = MathModule::HalfSurface(surface);
     else
@@ -108,6 +95,6 @@ void CRightCylinderOval::DevelopModel() {
     pattern->List1 = list1;
     pattern->List2 = list2;
     if (JoinType > 0) GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
-    CheckFinite(*pattern);
+    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

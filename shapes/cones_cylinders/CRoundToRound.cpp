@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
+#include "geometry/SurfaceChecks.h"
 #include "geometry/MathModule.h"
 
 using geometry::ErrorKind;
@@ -15,20 +16,6 @@ int16_t PointCount(int32_t segs) {
     return geometry::ToInt16(2LL * segs + 1);
 }
 
-void CheckFinite(const C3DPointsPtr& list) {
-    if (!list) return;
-    for (const auto& p : *list)
-        if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->Z))
-            geometry::Raise(ErrorKind::Overflow, "round to round: coordinate is not a finite number");
-}
-
-void CheckFinite(const CRuleSurf& s) {
-    CheckFinite(s.List1);
-    CheckFinite(s.List2);
-    CheckFinite(s.List3);
-    CheckFinite(s.LapList1);
-    CheckFinite(s.LapList2);
-}
 
 } // namespace
 
@@ -55,7 +42,7 @@ void CRoundToRound::ConstructModel() {
     surface->List1 = baseList;
     surface->List2 = topList;
     surface->RotateList(2, 2, topCentre, TopTiltY);
-    CheckFinite(*surface);
+    SurfaceChecks::CheckSurfaceFinite(surface);
 
     if (HalfPattern)
         ModelSurface = MathModule::HalfSurface(surface);
@@ -116,6 +103,6 @@ void CRoundToRound::DevelopModel() {
             MathModule::Distance3D(*l2.Item(m - 1), *l2.Item(1)) < LapSize)
             Warn(25, {}, true); // this model shows it in the "User Error" box
     }
-    CheckFinite(*pattern);
+    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

@@ -1,4 +1,4 @@
-#include "SurfaceChecks.h"
+#include "geometry/SurfaceChecks.h"
 
 #include <cmath>
 
