@@ -107,3 +107,19 @@ TEST_F(OpenFromCatalogue, ActivatingAWindowShowsItsPatternSettings) {
     main->Workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(first->parentWidget()));
     EXPECT_TRUE(main->StatusText().contains("Segments = 36")) << main->StatusText().toStdString();
 }
+
+TEST_F(OpenFromCatalogue, PictureOfTheMainWindowWithAPattern) {
+    // CORVANDEL_SHOTS=<dir> keeps a picture of the whole program with a developed cone.
+    choice = "Right Cone";
+    main->mnuFileNew_Click();
+    frmShape* window = main->ActiveShapeWindow();
+    ASSERT_NE(window, nullptr);
+    const size_t base = size_t(3 * window->Dtype); // the cone window opens on its second type
+    window->txtParameter[base]->setText("600");
+    window->txtParameter[base + 1]->setText("300");
+    window->txtParameter[base + 2]->setText("400");
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    EXPECT_TRUE(window->ModelReady) << (env.boxes->Count() ? env.boxes->Last().text.toStdString() : "");
+    const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
+    if (!dir.isEmpty()) main->grab().save(dir + "/main-window-cone.png");
+}
