@@ -340,7 +340,11 @@ void CObjectDisplay::ZoomToRectangle(const C3DPoint& P, const C3DPoint& Q) {
     const double sh = Device->ScaleHeight();
     if (sh == 0.0) return;
     const double a = std::abs(dx / dy);
-    const double d = std::abs(Device->ScaleWidth() / sh);
+    // The device's proportions from its pixels: the user scale spans them with square units,
+    // and its single-precision width and height carry the rounding of the previous zoom, which
+    // would make the fitted view depend on the view before it.
+    const double d = Device->PixelHeight() > 0 ? double(Device->PixelWidth()) / Device->PixelHeight()
+                                               : std::abs(Device->ScaleWidth() / sh);
     if (d > 1.0)
         view.ZoomFactor = d >= a ? WorldExtents / dy * 0.99 : d * WorldExtents / dx * 0.99;
     else
