@@ -1,5 +1,7 @@
 #include "CTriangulation.h"
 
+#include <vector>
+
 #include "GeometryError.h"
 #include "MathModule.h"
 
@@ -14,8 +16,10 @@ void CTriangulation::DevelopSurface() {
     // The running point starts as a copy: the caller's BasePoint is never moved.
     C3DPoint p = BasePoint ? *BasePoint : C3DPoint();
     double theta = 0.0;
-    auto l1 = NewPoints();
-    auto l2 = NewPoints();
+    // The generators are laid from the base point on and handed out in reverse order.
+    std::vector<C3DPoint> l1, l2;
+    l1.reserve(static_cast<size_t>(n > 0 ? n : 0));
+    l2.reserve(static_cast<size_t>(n > 0 ? n : 0));
 
     for (int32_t i = 1; i <= n; ++i) {
         const C3DPoint& a = *list1.Item(i);
@@ -34,8 +38,8 @@ void CTriangulation::DevelopSurface() {
             const C3DPoint pc = PolarPoint(p, theta - h, ac);
             const C3DPoint pd = PolarPoint(p, theta - k, ad);
             theta = PlanAngle(pc, pd);
-            l1->Add(C3DPoint(p.x, p.y, p.Z, a.Flag));
-            l2->Add(C3DPoint(pb.x, pb.y, pb.Z, b.Flag));
+            l1.emplace_back(p.x, p.y, p.Z, a.Flag);
+            l2.emplace_back(pb.x, pb.y, pb.Z, b.Flag);
             p = pc;
         } else {
             // The strip back to the first generator would be discarded, so only the last
@@ -43,13 +47,15 @@ void CTriangulation::DevelopSurface() {
             const float f = static_cast<float>(ab);
             if (f > -1e-8f && f < 1e-8f) ab = 0.0;
             const C3DPoint pb = PolarPoint(p, theta, ab);
-            l1->Add(C3DPoint(p.x, p.y, p.Z, a.Flag));
-            l2->Add(C3DPoint(pb.x, pb.y, pb.Z, b.Flag));
+            l1.emplace_back(p.x, p.y, p.Z, a.Flag);
+            l2.emplace_back(pb.x, pb.y, pb.Z, b.Flag);
         }
     }
 
     auto pattern = std::make_shared<CRuleSurf>();
-    pattern->List1 = ReversePoints(l1);
-    pattern->List2 = ReversePoints(l2);
+    pattern->List1 = NewPoints();
+    pattern->List2 = NewPoints();
+    for (auto it = l1.rbegin(); it != l1.rend(); ++it) pattern->List1->Add(*it);
+    for (auto it = l2.rbegin(); it != l2.rend(); ++it) pattern->List2->Add(*it);
     Pattern = pattern;
 }
