@@ -25,38 +25,11 @@
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
 #include "tests/support/DxfReadBack.h"
+#include "tests/support/ShapeVariants.h"
 
 namespace {
 
-struct Shape {
-    const char* key;
-    int variant;
-    std::vector<std::pair<int, const char*>> boxes;
-};
-
-// Valid entries of every variant the windows tests use.
-const std::vector<Shape> kShapes = {
-    {"Right Cylinder", 0, {{0, "100"}, {1, "250"}}},
-    {"Right Cylinder", 1, {{2, "100"}, {3, "200"}, {4, "30"}}},
-    {"Right Cylinder", 2, {{5, "100"}, {6, "200"}, {7, "150.5"}}},
-    {"Right Cylinder", 3, {{8, "100"}, {9, "200"}, {10, "30"}, {11, "45"}}},
-    {"Right Cylinder", 4, {{12, "100"}, {13, "300"}, {14, "20"}, {15, "10"}, {21, "45"}}},
-    {"Right Cylinder", 5, {{16, "100"}, {17, "200"}, {18, "30"}, {19, "35"}, {20, "10"}}},
-    {"Right Cone", 0, {{0, "200"}, {1, "100"}, {2, "300"}}},
-    {"Right Cone", 1, {{3, "200"}, {4, "100"}, {5, "150"}}},
-    {"Right Cone", 2, {{6, "200"}, {7, "100"}, {8, "20"}}},
-    {"Truncated Right Cone", 0, {{0, "200"}, {1, "150"}, {2, "36.869897645844"}, {3, "20"}}},
-    {"Truncated Right Cone", 1, {{4, "200"}, {5, "20"}, {6, "300"}, {7, "150"}}},
-    {"Truncated Right Cone", 2, {{8, "200"}, {9, "150"}, {10, "10"}, {11, "40"}, {12, "20"}, {13, "300"}}},
-    {"Truncated Right Cone", 3, {{14, "30"}, {15, "20"}, {16, "40"}, {17, "300"}, {18, "150"}, {19, "200"}}},
-    {"Truncated Right Cone", 4,
-     {{20, "200"}, {21, "100"}, {22, "150"}, {23, "40"}, {24, "10"}, {25, "15"}, {26, "20"}}},
-    {"Offset Cone", 0, {{0, "200"}, {1, "100"}, {2, "150"}, {3, "30"}}},
-    {"Offset Cylinder", 0, {{0, "200"}, {1, "300"}, {2, "50"}}},
-    {"Offset Cylinder", 1, {{3, "200"}, {4, "90"}, {5, "100"}}},
-    {"Round to Round", 0, {{0, "400"}, {1, "200"}, {2, "300"}, {3, "30"}}},
-    {"Oval Right Cylinder", 0, {{0, "100"}, {2, "300"}, {1, "300"}}},
-};
+using Shape = testsupport::ShapeVariant;
 
 struct ToolRun {
     int exitCode = -1;
@@ -129,7 +102,7 @@ bool OnAPoint(const std::vector<C3DPointsPtr>& lists, double x, double y, double
 
 TEST_F(EndToEnd, EveryShapeBuiltSoFarExportsFromItsParameterFile) {
     int n = 0;
-    for (const Shape& shape : kShapes) {
+    for (const Shape& shape : testsupport::EveryShapeVariant()) {
         SCOPED_TRACE(std::string(shape.key) + " variant " + std::to_string(shape.variant));
         const QString cvd = Path(QStringLiteral("shape%1.Cvd").arg(n));
         const QString dxf = Path(QStringLiteral("shape%1.dxf").arg(n));
@@ -178,7 +151,7 @@ TEST_F(EndToEnd, EveryShapeBuiltSoFarExportsFromItsParameterFile) {
 }
 
 TEST_F(EndToEnd, TheStoredAnnotationsGoOutWithThePattern) {
-    const Shape& cylinder = kShapes[0];
+    const Shape& cylinder = testsupport::EveryShapeVariant()[0];
     BuildAndSave(cylinder, Path(QStringLiteral("annotated.Cvd")), [](frmShape& w) {
         w.Comment1 = QStringLiteral("Job 12 \u00e9t\u00e9");
         w.Display->TrueLengthsRequested = true;
@@ -223,7 +196,7 @@ TEST_F(EndToEnd, FailuresSayWhatTheUserWouldSeeAndWriteNothing) {
     EXPECT_TRUE(run.errors.contains(QStringLiteral("Not a valid Tolmerin File"))) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("junk.dxf"))));
 
-    BuildAndSave(kShapes[0], Path(QStringLiteral("good.Cvd")));
+    BuildAndSave(testsupport::EveryShapeVariant()[0], Path(QStringLiteral("good.Cvd")));
     // A folder that does not exist.
     run = Cvd2Dxf(Path(QStringLiteral("good.Cvd")), Path(QStringLiteral("nowhere/good.dxf")));
     EXPECT_EQ(run.exitCode, 1);
