@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/printing/PrintingTestKit.h"
 #include "tests/support/ProgramFolderLock.h"
 
 #include "exchange/CPrintDialog.h"
@@ -37,13 +38,7 @@ protected:
         ProductWord = GlobalValues::ProductWordValue();
         AcadVersion = GlobalValues::AcadVersionValue;
         QFile::remove(GlobalValues::DefaultTransferFileName());
-        window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
-        window->resize(1000, 700);
-        window->show();
-        window->txtParameter[0]->setText("100");
-        window->txtParameter[1]->setText("200");
-        QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+        window = printingtest::BuiltRightCylinder();
         ASSERT_TRUE(window->ModelReady);
         boxes->Clear();
     }

@@ -9,22 +9,14 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
+#include "tests/shapes/cones_cylinders/ModelTestKit.h"
 #include "shapes/cones_cylinders/CRightCone.h"
 #include "shapes/cones_cylinders/CutPlanes.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
-
-struct Generator {
-    C3DPoint top, bottom;
-};
-
-std::vector<Generator> Generators(const CRuleSurfPtr& s) {
-    std::vector<Generator> g;
-    for (int32_t i = 1; i <= s->List1->Count(); ++i) g.push_back({*s->List1->Item(i), *s->List2->Item(i)});
-    return g;
-}
+using modeltest::Generators;
+using modeltest::Pi;
 
 double Polar(const C3DPoint& p) { return std::atan2(p.y, p.x); }
 double Radius(const C3DPoint& p) { return std::hypot(p.x, p.y); }

@@ -8,22 +8,13 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
+#include "tests/shapes/cones_cylinders/ModelTestKit.h"
 #include "shapes/cones_cylinders/CRightCylinder.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
-
-// The model view of a pattern's generator: its two ends.
-struct Generator {
-    C3DPoint top, bottom;
-};
-
-std::vector<Generator> Generators(const CRuleSurfPtr& s) {
-    std::vector<Generator> g;
-    for (int32_t i = 1; i <= s->List1->Count(); ++i) g.push_back({*s->List1->Item(i), *s->List2->Item(i)});
-    return g;
-}
+using modeltest::Generators;
+using modeltest::Pi;
 
 CRightCylinder LevelCylinder(double radius = 100, double height = 200, int segs = 12) {
     CRightCylinder c;
@@ -170,7 +161,7 @@ TEST(RightCylinder, InclinedBottomIsTurnedByTheRotation) {
     cyl.ConstructModel();
     const auto model = Generators(cyl.ModelSurface);
     const double dirX = std::cos(-0.5), dirY = std::sin(-0.5);
-    const Generator* lowest = &model.front();
+    const modeltest::Generator* lowest = &model.front();
     for (const auto& g : model) {
         EXPECT_NEAR(Angle(g.bottom), Angle(g.top), 1e-12); // same plan angle as the top
         // A plane through the origin falling by tan(0.1) towards plan angle -0.5.
