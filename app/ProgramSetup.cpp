@@ -1,13 +1,7 @@
 #include "app/ProgramSetup.h"
 
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/frmOffsetCone.h"
-#include "shapes/cones_cylinders/frmOffsetCylinder.h"
-#include "shapes/cones_cylinders/frmOvalRightCylinder.h"
-#include "shapes/cones_cylinders/frmRightCone1.h"
-#include "shapes/cones_cylinders/frmRightCone2.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
-#include "shapes/cones_cylinders/frmRoundToRound.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/dialogs/frmPatternSettings.h"
@@ -16,6 +10,16 @@
 #include "shell/services/MainWindowLink.h"
 
 namespace ProgramSetup {
+
+void RegisterFamily(const ShapeKindList& kinds) {
+    const QStringList catalogue = frmCategoryMenu::CategoryKeys();
+    for (const ShapeKind& kind : kinds) {
+        // A key the catalogue lacks could never be opened, nor its files read back.
+        if (!catalogue.contains(kind.category))
+            throw std::logic_error("The shape kind \"" + kind.category.toStdString() + "\" is not in the catalogue");
+        ShapeWindowRegistry::Register(kind.category, kind.create);
+    }
+}
 
 void RegisterShapeWindows() {
     // Every key of the catalogue opens something: the kinds whose family is not in this
@@ -26,14 +30,7 @@ void RegisterShapeWindows() {
             return nullptr;
         });
     }
-    // The cone and cylinder family.
-    ShapeWindowRegistry::Register("Right Cone", [] { return CreateShapeWindow<frmRightCone1>(); });
-    ShapeWindowRegistry::Register("Truncated Right Cone", [] { return CreateShapeWindow<frmRightCone2>(); });
-    ShapeWindowRegistry::Register("Right Cylinder", [] { return CreateShapeWindow<frmRightCylinder>(); });
-    ShapeWindowRegistry::Register("Offset Cone", [] { return CreateShapeWindow<frmOffsetCone>(); });
-    ShapeWindowRegistry::Register("Offset Cylinder", [] { return CreateShapeWindow<frmOffsetCylinder>(); });
-    ShapeWindowRegistry::Register("Round to Round", [] { return CreateShapeWindow<frmRoundToRound>(); });
-    ShapeWindowRegistry::Register("Oval Right Cylinder", [] { return CreateShapeWindow<frmOvalRightCylinder>(); });
+    RegisterFamily(ConesCylinders::Kinds());
 }
 
 void InstallHooks() {

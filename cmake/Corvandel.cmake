@@ -36,3 +36,12 @@ function(corvandel_test_folder name)
   endif()
   corvandel_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS})
 endfunction()
+
+# corvandel_family_sketches(<target>): every SVG of the folder's sketches/ compiled into the
+# family's library under ":/sketches/<file name>", so no window initialises resources by hand.
+function(corvandel_family_sketches target)
+  file(GLOB sketches CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/sketches/*.svg)
+  if(sketches)
+    qt_add_resources(${target} ${target}_sketches PREFIX /sketches BASE sketches FILES ${sketches})
+  endif()
+endfunction()

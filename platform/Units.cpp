@@ -28,6 +28,8 @@ double LogicalDpiY(const QWidget* widget) {
 double TwipsToPixels(double twips, double logicalDpi) { return twips * logicalDpi / TwipsPerInch; }
 double PixelsToTwips(double pixels, double logicalDpi) { return pixels * TwipsPerInch / logicalDpi; }
 
+int Twips(const QWidget* widget, double twips) { return TwipsToPixelsRounded(twips, LogicalDpiX(widget)); }
+
 int TwipsToPixelsRounded(double twips, double logicalDpi) {
     return int(std::nearbyint(TwipsToPixels(twips, logicalDpi)));
 }

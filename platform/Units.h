@@ -23,6 +23,8 @@ double PixelsToTwips(double pixels, double logicalDpi);
 // Whole pixels and whole twips, rounded half to even.
 int TwipsToPixelsRounded(double twips, double logicalDpi);
 int PixelsToTwipsRounded(double pixels, double logicalDpi);
+// Twips of a design in whole pixels of the widget's own screen.
+int Twips(const QWidget* widget, double twips);
 
 // The most significant byte is ignored on the way in and 0 on the way out.
 QColor ToQColor(ColorRef color);

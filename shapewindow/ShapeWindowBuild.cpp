@@ -2,11 +2,12 @@
 
 #include <QLineEdit>
 
+#include <string>
+
 #include "display/CLabels.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "shapewindow/ShapeWindowProcedures.h"
-#include "shapewindow/frmShape.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/ErrorModule.h"
 #include "shell/services/Messages.h"
@@ -20,15 +21,30 @@ bool ShapeBuild::Begin() {
     return true;
 }
 
+CPatternSettings& ShapeBuild::Settings() const { return *w_.PatternSettings; }
+
 CThickCompensator ShapeBuild::Compensator(int16_t shapetype) const {
+    return Compensator(shapetype, Settings().Thickness);
+}
+
+CThickCompensator ShapeBuild::Compensator(int16_t shapetype, double thickness) const {
     CThickCompensator tc;
-    tc.Thickness = w_.PatternSettings->Thickness;
-    tc.Position = w_.PatternSettings->InOutMean;
+    tc.Thickness = thickness;
+    tc.Position = Settings().InOutMean;
     tc.Shapetype = shapetype;
     return tc;
 }
 
-QLineEdit* ShapeBuild::Box(int k) const { return w_.txtParameter.at(static_cast<size_t>(k)); }
+double ShapeBuild::Radius(int k) const { return Compensator(1).NewDistance(Value(k) / 2, 0, 0); }
+
+double ShapeBuild::HalfThickness() const { return Settings().Thickness / 2; }
+
+QLineEdit* ShapeBuild::Box(int k) const {
+    if (k < 0 || k >= int(w_.txtParameter.size()))
+        throw ShapeDesignError("The build of \"" + w_.KindDesign().category.toStdString() + "\" reads box " +
+                               std::to_string(k) + ", which the window does not have");
+    return w_.txtParameter[static_cast<size_t>(k)];
+}
 
 double ShapeBuild::Value(int k) const {
     const auto v = platform::Numbers::ToDouble(Box(k)->text());
@@ -39,6 +55,7 @@ double ShapeBuild::Value(int k) const {
 void ShapeBuild::Panels(int k, QWidget*& hide, QWidget*& show) const {
     hide = show = nullptr;
     QWidget* panel = Box(k)->parentWidget();
+    if (!switchPanels_) return;
     for (size_t i = 0; i < w_.Picture1.size(); ++i) {
         QWidget* more = i < w_.pboxMore.size() ? w_.pboxMore[i] : nullptr;
         if (panel == w_.Picture1[i]) { hide = more; show = panel; }
@@ -46,51 +63,49 @@ void ShapeBuild::Panels(int k, QWidget*& hide, QWidget*& show) const {
     }
 }
 
-bool ShapeBuild::Positive(int k) const {
+bool ShapeBuild::Fails(Check check, int k, double limit) const {
     QWidget *h, *s;
     Panels(k, h, s);
-    return ErrorModule::CheckGreaterThanZero(Box(k), h, s);
+    using namespace ErrorModule;
+    switch (check) {
+    case Check::Positive: return CheckGreaterThanZero(Box(k), h, s);
+    case Check::Less: return CheckLessThan(Box(k), limit, h, s);
+    case Check::Greater: return CheckGreaterThan(Box(k), limit, h, s);
+    case Check::AtMost: return CheckAtMost(Box(k), limit, h, s);
+    case Check::AtLeast: return CheckAtLeast(Box(k), limit, h, s);
+    case Check::NotEqual: return CheckNotEqual(Box(k), limit, h, s);
+    }
+    return false;
 }
-bool ShapeBuild::Less(int k, double limit) const {
+
+void ShapeBuild::Thickness(int k, double dimension, double allowance) const {
     QWidget *h, *s;
     Panels(k, h, s);
-    return ErrorModule::CheckLessThan(Box(k), limit, h, s);
+    RefuseIf(ErrorModule::CheckThicknessAllowance(Box(k), dimension, allowance, h, s));
 }
-bool ShapeBuild::Greater(int k, double limit) const {
+
+void ShapeBuild::ThicknessMinimum(int k, double minimum) const {
     QWidget *h, *s;
     Panels(k, h, s);
-    return ErrorModule::CheckGreaterThan(Box(k), limit, h, s);
+    RefuseIf(ErrorModule::CheckThicknessMinimum(Box(k), minimum, h, s));
 }
-bool ShapeBuild::AtMost(int k, double limit) const {
-    QWidget *h, *s;
-    Panels(k, h, s);
-    return ErrorModule::CheckAtMost(Box(k), limit, h, s);
-}
-bool ShapeBuild::AtLeast(int k, double limit) const {
-    QWidget *h, *s;
-    Panels(k, h, s);
-    return ErrorModule::CheckAtLeast(Box(k), limit, h, s);
-}
-bool ShapeBuild::Thickness(int k, double dimension, double allowance) const {
-    QWidget *h, *s;
-    Panels(k, h, s);
-    return ErrorModule::CheckThicknessAllowance(Box(k), dimension, allowance, h, s);
+
+void ShapeBuild::Refuse(int message) const {
+    ErrorModule::ShowUserError(Messages::MessageText(static_cast<int16_t>(message)));
+    throw Refused{};
 }
 
 void ShapeBuild::Line(const QString& caption, int k) const { w_.AddLabelLine(caption + Box(k)->text()); }
 void ShapeBuild::Text(const QString& line) const { w_.AddLabelLine(line); }
 
-void ShapeBuild::ThicknessAndCategoryLines() const {
-    ThicknessLine();
-    CategoryLine();
+void ShapeBuild::ThicknessLine() const {
+    w_.AddLabelLine(Messages::MessageText(22) + platform::Numbers::FormatGeneral(Settings().Thickness));
 }
 
-void ShapeBuild::ThicknessLine() const {
-    w_.AddLabelLine(Messages::MessageText(22) + platform::Numbers::FormatGeneral(w_.PatternSettings->Thickness));
-}
+void ShapeBuild::MaterialSideLine() const { w_.AddLabelLine(Messages::MessageText(27) + Settings().PositionString); }
 
 void ShapeBuild::CategoryLine() const {
-    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(w_.PatternSettings->HalfPattern ? 20 : 21) + "  " +
+    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(Settings().HalfPattern ? 20 : 21) + "  " +
                     platform::TodayShortDate());
 }
 

@@ -1,51 +1,98 @@
 #pragma once
-// The steps every window's BuildModel repeats, so that a window's own build reads as its
-// table of checks, label lines and model values.
+// What a variant's build step works with: the values of its boxes, the material line, the
+// checks and the model. The window runs Begin before the step and writes the label lines and
+// Finish after it, so a build step reads as its checks and its model values.
 #include <QString>
 
 #include <cstdint>
 
 #include "geometry/CThickCompensator.h"
+#include "shapewindow/frmShape.h"
 
-class frmShape;
+class CPatternSettings;
 class QLineEdit;
 class QWidget;
 
 class ShapeBuild {
 public:
+    // Thrown by a failed check, after its validator has shown its message and focused the box;
+    // the window ends the build with nothing built.
+    struct Refused {};
+
     explicit ShapeBuild(frmShape& window) : w_(window) {}
 
     // ModelReady false, every box a number, a new label list with the two comment lines.
     bool Begin();
-    // The value of box k by the number rules of the screen (Begin has checked it).
+
+    frmShape& Window() const { return w_; }
+    CPatternSettings& Settings() const;
+    // The window's model of class M, created on first use.
+    template <typename M>
+    M& Model() const {
+        return w_.ModelAs<M>();
+    }
+
+    // The value of box k by the number rules of the screen (Begin has checked it). A k that
+    // is no box of the window is a ShapeDesignError.
     double Value(int k) const;
     QLineEdit* Box(int k) const;
 
-    // A thickness compensator of the kind, on the pattern settings' thickness and material side.
+    // A thickness compensator of the kind on the pattern settings' material side, with their
+    // thickness or with a thickness of its own (branch and trunk of a two-material shape).
     CThickCompensator Compensator(int16_t shapetype) const;
+    CThickCompensator Compensator(int16_t shapetype, double thickness) const;
+    // Half of box k (a diameter) as a radius on the material line of a round.
+    double Radius(int k) const;
+    double HalfThickness() const;
 
-    // The validators; each answers true when the check failed (the user has been told and
-    // the box has the focus), so a build reads "if (b.Positive(0)) return;".
-    bool Positive(int k) const;
-    bool Less(int k, double limit) const;
-    bool Greater(int k, double limit) const;
-    bool AtMost(int k, double limit) const;
-    bool AtLeast(int k, double limit) const;
-    bool Thickness(int k, double dimension, double allowance) const;
+    // The validators, each refusing the build when its check fails. The failing box's panel
+    // (type or overflow) is brought into view, unless the checks are InPlace().
+    template <typename... K>
+    void Positive(K... boxes) const {
+        (RefuseIf(Fails(Check::Positive, int(boxes), 0)), ...);
+    }
+    void Less(int k, double limit) const { RefuseIf(Fails(Check::Less, k, limit)); }
+    void Greater(int k, double limit) const { RefuseIf(Fails(Check::Greater, k, limit)); }
+    void AtMost(int k, double limit) const { RefuseIf(Fails(Check::AtMost, k, limit)); }
+    void AtLeast(int k, double limit) const { RefuseIf(Fails(Check::AtLeast, k, limit)); }
+    void NotEqual(int k, double value) const { RefuseIf(Fails(Check::NotEqual, k, value)); }
+    // -limit < value < limit, the lower bound checked first.
+    void Within(int k, double limit) const {
+        Greater(k, -limit);
+        Less(k, limit);
+    }
+    // The dimension (already on the material line) is at least the allowance.
+    void Thickness(int k, double dimension, double allowance) const;
+    // The box's value is at least the minimum the thickness leaves.
+    void ThicknessMinimum(int k, double minimum) const;
+    // Message n in the "User Error" box, and no build.
+    [[noreturn]] void Refuse(int message) const;
+    // The same checks, leaving the panels as they are.
+    ShapeBuild InPlace() const {
+        ShapeBuild b(w_);
+        b.switchPanels_ = false;
+        return b;
+    }
 
-    // A label line: the caption and box k's text exactly as typed.
+    // Label lines: the caption and box k's text exactly as typed; a line of its own.
     void Line(const QString& caption, int k) const;
     void Text(const QString& line) const;
-    // The thickness line, then the category, the pattern kind and today's date.
-    void ThicknessAndCategoryLines() const;
     void ThicknessLine() const;
+    void MaterialSideLine() const;
+    // The category, the pattern kind and today's date.
     void CategoryLine() const;
     // ModelReady true, ParametersDirty false, the boxes black again.
     void Finish() const;
 
 private:
+    enum class Check { Positive, Less, Greater, AtMost, AtLeast, NotEqual };
+    bool Fails(Check check, int k, double limit) const;
+    static void RefuseIf(bool failed) {
+        if (failed) throw Refused{};
+    }
     // The panels a failing box's validator hides and shows to bring the box into view.
     void Panels(int k, QWidget*& hide, QWidget*& show) const;
 
     frmShape& w_;
+    bool switchPanels_ = true;
 };

@@ -19,7 +19,7 @@
 #include "shell/services/Options.h"
 
 namespace {
-int Tw(const QWidget& w, double twips) { return platform::TwipsToPixelsRounded(twips, platform::LogicalDpiX(&w)); }
+int Tw(const QWidget& w, double twips) { return platform::Twips(&w, twips); }
 
 void SetTextColour(QLineEdit* box, const QColor& colour) {
     QPalette pal = box->palette();
@@ -31,7 +31,7 @@ void SetTextColour(QLineEdit* box, const QColor& colour) {
 namespace FormSettings {
 
 void PlaceParameterPicture(frmShape& window, QWidget* panel) {
-    panel->setFixedSize(Tw(window, 2750), Tw(window, 2750));
+    panel->setFixedSize(Tw(window, ShapeDesignSize::Panel), Tw(window, ShapeDesignSize::Panel));
     panel->move(Tw(window, 120), Tw(window, 165));
     panel->hide();
 }
@@ -119,9 +119,9 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
 
     window.fraControls->setTitle(Messages::MessageText(82));
     const QWidget* first = window.Picture1.empty() ? nullptr : window.Picture1.front();
-    const int panelTop = Tw(window, 165), panelHeight = Tw(window, 2750);
+    const int panelTop = Tw(window, 165), panelHeight = Tw(window, ShapeDesignSize::Panel);
     window.fraControls->setGeometry(first ? first->x() : Tw(window, 120), panelTop + panelHeight + Tw(window, 50),
-                                    Tw(window, 2750), Tw(window, 1850));
+                                    Tw(window, ShapeDesignSize::Panel), Tw(window, 1850));
     window.fraControls2->setTitle(Messages::MessageText(83));
     window.fraControls2->setGeometry(window.fraControls->x(), window.fraControls->y() + window.fraControls->height() + Tw(window, 50),
                                      window.fraControls->width(), Tw(window, 1000));
@@ -231,7 +231,5 @@ bool DisplayShape(frmShape& window) {
     window.btnPoint[1]->setEnabled(false);
     return drawn;
 }
-
-void EmptyProcedure() {}
 
 } // namespace GlobalProcesses

@@ -32,5 +32,4 @@ int16_t RequirePatternViewFlag(const CViewList* views, int16_t dimensionType);
 // Hands the settings to the model and the model to the display engine, and draws. False when
 // the drawing failed inside the model or the engine.
 bool DisplayShape(frmShape& window);
-void EmptyProcedure();
 } // namespace GlobalProcesses

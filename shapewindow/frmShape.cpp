@@ -1,15 +1,18 @@
 #include "shapewindow/frmShape.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSvgRenderer>
 
 #include "geometry/GeometryError.h"
 #include "platform/Units.h"
+#include "shapewindow/ShapeWindowBuild.h"
 #include "shapewindow/ShapeWindowProcedures.h"
 #include "display/CDimensions.h"
 #include "display/CLabels.h"
@@ -43,23 +46,19 @@ QPushButton* PictureButton(QWidget* parent, const QString& toolTip, const QStrin
 }
 } // namespace
 
-frmShape::frmShape(const QString& designCaption, std::vector<TypePanelDesign> panels,
-                   std::vector<TypePanelDesign> overflow, QWidget* parent)
-    : QWidget(parent) {
+frmShape::frmShape(const ShapeKindDesign& design, QWidget* parent) : QWidget(parent), design_(design) {
     InitShapeWindowPictures();
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(designCaption);
-    CreateControls(panels, overflow);
+    setWindowTitle(design.category);
+    CreateControls();
 }
 
 frmShape::~frmShape() = default;
 
-int frmShape::Twips(double twips) const {
-    return platform::TwipsToPixelsRounded(twips, platform::LogicalDpiX(this));
-}
-
-void frmShape::CreateControls(const std::vector<TypePanelDesign>& panels, const std::vector<TypePanelDesign>& overflow) {
-    auto twips = [this](double t) { return Twips(t); };
+void frmShape::CreateControls() {
+    auto twips = [this](double t) { return platform::Twips(this, t); };
+    const auto& panels = design_.types;
+    const auto& overflow = design_.overflow;
 
     pboxGraphicWindow = new platform::PictureBoxWidget(this);
     pboxGraphicWindow->setObjectName("pboxGraphicWindow");
@@ -110,39 +109,47 @@ void frmShape::CreateControls(const std::vector<TypePanelDesign>& panels, const 
     btnView.push_back(PictureButton(fraControls2, QString(), ":/icons/pattern.svg", 550, 550, twips));
     btnView[9]->setToolTip("Create or update pattern");
 
-    // Parameter boxes: one array over all panels, indexed by the parameter's number.
+    // Parameter boxes: one array over all panels, indexed by the parameter's number; every
+    // index from 0 to the highest is placed exactly once.
     int boxCount = 0;
     for (const auto* list : {&panels, &overflow})
         for (const auto& p : *list)
-            for (const auto& b : p.boxes) boxCount = std::max(boxCount, b.index + 1);
+            for (const auto& b : p.boxes) {
+                if (b.index < 0) throw ShapeDesignError(DesignFault("box index " + std::to_string(b.index) + " is negative"));
+                boxCount = std::max(boxCount, b.index + 1);
+            }
     txtParameter.assign(static_cast<size_t>(boxCount), nullptr);
 
     auto makePanel = [&](const TypePanelDesign& design) {
         auto* panel = new QWidget(fraControls1);
-        panel->setFixedSize(twips(2750), twips(2750));
+        const int side = twips(ShapeDesignSize::Panel);
+        panel->setFixedSize(side, side);
         panel->setAutoFillBackground(true);
         QPalette pal = panel->palette();
         pal.setColor(QPalette::Window, Qt::white);
         panel->setPalette(pal);
         if (!design.sketch.isEmpty()) {
             // The sketch is drawn once into a picture the panel shows behind its boxes.
-            QPixmap picture(twips(2750), twips(2750));
+            QPixmap picture(side, side);
             picture.fill(Qt::white);
-            QSvgRenderer renderer(design.sketch);
+            QSvgRenderer renderer(QStringLiteral(":/sketches/%1.svg").arg(design.sketch));
+            if (!renderer.isValid()) throw ShapeDesignError(DesignFault("sketch " + design.sketch.toStdString() + " is missing"));
             QPainter painter(&picture);
             renderer.render(&painter);
             painter.end();
             auto* sketch = new QLabel(panel);
             sketch->setPixmap(picture);
-            sketch->setGeometry(0, 0, twips(2750), twips(2750));
+            sketch->setGeometry(0, 0, side, side);
             sketch->lower();
         }
         for (const auto& b : design.boxes) {
+            auto& slot = txtParameter[static_cast<size_t>(b.index)];
+            if (slot) throw ShapeDesignError(DesignFault("box " + std::to_string(b.index) + " is placed twice"));
             auto* box = new QLineEdit("0.0", panel);
             box->setObjectName(QString("txtParameter%1").arg(b.index));
             box->setAlignment(Qt::AlignRight);
-            box->setGeometry(twips(b.left), twips(b.top), twips(500), twips(285));
-            txtParameter[static_cast<size_t>(b.index)] = box;
+            box->setGeometry(twips(b.left), twips(b.top), twips(ShapeDesignSize::BoxWidth), twips(ShapeDesignSize::BoxHeight));
+            slot = box;
         }
         panel->hide();
         return panel;
@@ -150,7 +157,7 @@ void frmShape::CreateControls(const std::vector<TypePanelDesign>& panels, const 
     for (size_t i = 0; i < panels.size(); ++i) {
         QWidget* panel = makePanel(panels[i]);
         Picture1.push_back(panel);
-        auto* more = new QPushButton("More", panel);
+        auto* more = new QPushButton(design_.moreCaption, panel);
         more->setVisible(i < overflow.size() && !overflow[i].sketch.isEmpty());
         more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
         btnMore.push_back(more);
@@ -169,7 +176,7 @@ void frmShape::CreateControls(const std::vector<TypePanelDesign>& panels, const 
     }
     for (size_t k = 0; k < txtParameter.size(); ++k) {
         QLineEdit* box = txtParameter[k];
-        if (!box) continue;
+        if (!box) throw ShapeDesignError(DesignFault("box " + std::to_string(k) + " is on no panel"));
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             FormSettings::CheckNumericTyping(box);
             QPalette pal = box->palette();
@@ -194,7 +201,40 @@ void frmShape::CreateControls(const std::vector<TypePanelDesign>& panels, const 
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
         else close();
     });
+    CreateOptionGroups();
     ConnectGraphicWindow();
+}
+
+std::string frmShape::DesignFault(const std::string& what) const {
+    return "The design of \"" + design_.category.toStdString() + "\": " + what;
+}
+
+void frmShape::CreateOptionGroups() {
+    for (const OptionGroupDesign& g : design_.optionGroups) {
+        const auto& panels = g.onOverflow ? pboxMore : Picture1;
+        if (g.panel < 0 || g.panel >= int(panels.size()))
+            throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " is on no panel"));
+        QWidget* panel = panels[static_cast<size_t>(g.panel)];
+        auto* group = new QButtonGroup(panel);
+        std::vector<QAbstractButton*> buttons;
+        for (size_t i = 0; i < g.buttons.size(); ++i) {
+            const OptionButtonDesign& b = g.buttons[i];
+            auto* button = new QRadioButton(b.caption, panel);
+            button->setObjectName(g.name + QString::number(i));
+            button->move(platform::Twips(this, b.left), platform::Twips(this, b.top));
+            button->setChecked(int(i) == g.chosen);
+            group->addButton(button, int(i));
+            buttons.push_back(button);
+        }
+        const QString name = g.name;
+        connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { opt_Click(name, id); });
+        OptionGroups.emplace_back(g.name, std::move(buttons));
+    }
+}
+
+void frmShape::opt_Click(const QString& group, int index) {
+    for (const OptionGroupDesign& g : design_.optionGroups)
+        if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index);
 }
 
 bool frmShape::eventFilter(QObject* watched, QEvent* event) {
@@ -227,6 +267,7 @@ void frmShape::changeEvent(QEvent* event) {
 
 void frmShape::btnPoint_Click(int index) {
     Dtype = FormSettings::StepDevelopmentType(*this, static_cast<int16_t>(index), Dtype);
+    ApplySeamRule();
     AfterTypeChange();
 }
 
@@ -246,6 +287,7 @@ void frmShape::Load() {
     ParameterFile = std::make_shared<CCvdFile>();
     PatternSettings = std::make_shared<CPatternSettings>();
     ViewList = std::make_shared<CViewList>();
+    ApplyDesign();
     InitialiseShape();
     Dtype = FormSettings::InitialiseShapeWindow(*this, Dtype);
     SavedDrawMode = static_cast<int16_t>(pboxGraphicWindow->Device().GetDrawMode());
@@ -253,12 +295,34 @@ void frmShape::Load() {
     ParametersDirty = true;
 }
 
-void frmShape::ResetPatternPlacement() {
+void frmShape::ApplyDesign() {
+    Dtype = design_.firstType;
+    HelpContextID = design_.helpContextId;
+    DiagonalsAllowed = design_.diagonalsAllowed;
+    Multiple = design_.multiple;
+    CPatternSettings& s = *PatternSettings;
+    const PatternSwitches& allowed = design_.settings;
+    s.LapEnable = allowed.LapEnable;
+    s.HalfPatternDisable = allowed.HalfPatternDisable;
+    s.TemplateTypeEnabled = allowed.TemplateTypeEnabled;
+    s.KerfEnabled = allowed.KerfEnabled;
+    s.BranchMaterialEnable = allowed.BranchMaterialEnable;
+    s.MaterialDisable = allowed.MaterialDisable;
+    s.InOutMean = allowed.InOutMean;
+    ApplySeamRule();
+    // The display turns and moves every pattern by these: they must exist before the first draw.
     Display->RotationAngle = 0;
     Display->RotationPoint = std::make_shared<C3DPoint>();
     Display->MovePoint1 = std::make_shared<C3DPoint>();
     Display->MovePoint2 = std::make_shared<C3DPoint>();
     SparePoint = std::make_shared<C3DPoint>();
+}
+
+void frmShape::ApplySeamRule() {
+    if (Dtype < 0 || Dtype >= int16_t(design_.types.size())) return;
+    const bool atZero = design_.types[static_cast<size_t>(Dtype)].seamAtZero;
+    PatternSettings->JoinAngleDisable = atZero;
+    if (atZero) PatternSettings->JoinAngle = 0;
 }
 
 void frmShape::Form_Activate() {
@@ -273,7 +337,9 @@ void frmShape::AddLabelLine(const QString& text) {
 void frmShape::RefreshDisplay() {
     if (!ViewList || ViewList->Count() == 0) return;
     try {
-        BuildModel();
+        BuildFrame();
+    } catch (const ShapeDesignError&) {
+        throw;  // a mistake in the kind, not the user's: never passed off as a failed build
     } catch (const std::exception&) {
         // A failure at run time, not a refused entry: the user hears of it once per command.
         ModelReady = false;
@@ -289,6 +355,29 @@ void frmShape::RefreshDisplay() {
         for (auto& w : Model->TakeWarnings())
             if (std::find(pendingWarnings_.begin(), pendingWarnings_.end(), w) == pendingWarnings_.end())
                 pendingWarnings_.push_back(std::move(w));
+}
+
+void frmShape::BuildModel(ShapeBuild& b) {
+    const auto& build = design_.types.at(static_cast<size_t>(Dtype)).build;
+    if (!build) throw ShapeDesignError(DesignFault("type " + std::to_string(Dtype + 1) + " has no build step"));
+    build(b);
+}
+
+void frmShape::BuildFrame() {
+    ShapeBuild b(*this);
+    if (!b.Begin()) return;
+    try {
+        BuildModel(b);
+    } catch (const ShapeBuild::Refused&) {
+        return;  // the check has told the user and focused its box
+    }
+    if (!Model) throw ShapeDesignError(DesignFault("the build of type " + std::to_string(Dtype + 1) + " set no model"));
+    for (const LabelLineDesign& line : design_.types[static_cast<size_t>(Dtype)].lines) b.Line(line.caption, line.box);
+    b.ThicknessLine();
+    if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
+    b.CategoryLine();
+    Model->Dtype = Dtype;
+    b.Finish();
 }
 
 frmShape::CommandScope::CommandScope(frmShape& window) : window_(window) { ++window_.commandDepth_; }

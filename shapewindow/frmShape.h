@@ -1,7 +1,8 @@
 #pragma once
-// The common shape window: every shape kind is this window with its own type panels, sketches,
-// parameter boxes, model and three steps of its own (InitialiseShape, AfterTypeChange,
-// BuildModel). The main window reaches the active one through its public members.
+// The common shape window: every shape kind is this window made from its design (caption,
+// type panels with sketches and parameter boxes, option groups, the settings it allows) and
+// the build steps of its variants. The main window reaches the active one through its public
+// members.
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include "exchange/CvdForm.h"
 #include "geometry/C3DPoint.h"
 #include "platform/PictureBoxDevice.h"
+#include "shapewindow/ShapeKindDesign.h"
 #include "shapewindow/model/CShapeModel.h"
 #include "shell/services/ShellChild.h"
 
@@ -25,24 +27,12 @@ class CViewList;
 class CPatternSettings;
 class CCvdFile;
 class CNearestPoint;
+class QAbstractButton;
 class QMenu;
+class ShapeBuild;
 namespace MouseEvents {
 class PendingModes;
 }
-
-// One parameter box on a type panel: its index in txtParameter and its place on the panel in
-// twips (left, top).
-struct ParameterBoxPlace {
-    int index = 0;
-    int left = 0;
-    int top = 0;
-};
-
-// A type panel (or an overflow panel): its sketch (a resource path of an SVG) and its boxes.
-struct TypePanelDesign {
-    QString sketch;
-    std::vector<ParameterBoxPlace> boxes;
-};
 
 class frmShape : public QWidget, public ShellChild, public CvdForm {
     Q_OBJECT
@@ -86,12 +76,14 @@ public:
 
     // The window's own build and draw.
     void RefreshDisplay();
+    const ShapeKindDesign& KindDesign() const { return design_; }
     void AddLabelLine(const QString& text);
     // The view buttons, the type step buttons and the overflow buttons, as their clicks.
     void btnView_Click(int index);
     void btnPoint_Click(int index);
     void btnMore_Click(int index);
     void btnBack_Click(int index);
+    void opt_Click(const QString& group, int index);
     // The graphic window's events (positions in its drawing coordinates; button 1 left, 2
     // right; KeyPress comes only for keys that type a character).
     void pboxGraphicWindow_MouseDown(int button, int shift, float x, float y);
@@ -118,6 +110,8 @@ public:
     std::vector<QPushButton*> btnMore;
     std::vector<QPushButton*> btnBack;
     std::vector<QLineEdit*> txtParameter;
+    // The design's option-button groups, by name: their buttons in index order.
+    std::vector<std::pair<QString, std::vector<QAbstractButton*>>> OptionGroups;
 
     // Fields.
     std::shared_ptr<CObjectDisplay> Display;
@@ -169,26 +163,26 @@ public:
     void ShowForm() override;
 
 protected:
-    // designCaption: the caption of the window's design; panels: one per variant; overflow:
-    // the overflow panels (empty: one small hidden box, as every window has).
-    frmShape(const QString& designCaption, std::vector<TypePanelDesign> panels,
-             std::vector<TypePanelDesign> overflow = {}, QWidget* parent = nullptr);
+    // Makes the controls of the design; a design whose boxes are placed twice or not at all
+    // fails here (ShapeDesignError), naming the window and the box.
+    explicit frmShape(const ShapeKindDesign& design, QWidget* parent = nullptr);
 
-    // The window's own steps.
-    virtual void BuildModel() = 0;
-    virtual void InitialiseShape() = 0;
+    // Hooks for what a design cannot say. BuildModel runs the current variant's build step;
+    // InitialiseShape runs at load after the design has been applied; AfterTypeChange after
+    // every type step, after the variant's seam rule.
+    virtual void BuildModel(ShapeBuild& b);
+    virtual void InitialiseShape() {}
     virtual void AfterTypeChange() {}
 
-    // What every InitialiseShape sets on the display: no turn, and new points at the origin for
-    // the turn and the move of the patterns (and the spare point).
-    void ResetPatternPlacement();
-
-    // The model of the window's class, created on first use by BuildModel.
+public:
+    // The model of the window's class, created on first use by the build.
     template <typename M>
     M& ModelAs() {
         if (!Model) Model = std::make_shared<M>();
         return static_cast<M&>(*Model);
     }
+
+protected:
 
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -209,11 +203,20 @@ protected:
     };
 
 private:
+    const ShapeKindDesign& design_;
     bool placed_ = false;
     int commandDepth_ = 0;
     bool failedThisCommand_ = false;
     std::vector<ModelWarning> pendingWarnings_;
-    void CreateControls(const std::vector<TypePanelDesign>& panels, const std::vector<TypePanelDesign>& overflow);
+    void CreateControls();
+    void CreateOptionGroups();
+    // The design's start values (Load) and its seam rule for the current variant (load, type
+    // step, a loaded parameter file).
+    void ApplyDesign();
+    void ApplySeamRule();
+    // Begin, the variant's build, its label lines, Finish.
+    void BuildFrame();
+    std::string DesignFault(const std::string& what) const;
     // The mouse and keys of the graphic window (frmShapeInteraction.cpp).
     void ConnectGraphicWindow();
     void ClearModes();
@@ -222,7 +225,6 @@ private:
     MouseEvents::PendingModes& PendingMouseModes();
     std::shared_ptr<MouseEvents::PendingModes> pendingModes_;
     QMenu* viewMenu_ = nullptr;
-    int Twips(double twips) const;
 };
 
 // Creates the window of one shape kind; the factory runs Load.

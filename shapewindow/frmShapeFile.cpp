@@ -94,6 +94,9 @@ bool frmShape::LoadFile(const QString& path) {
         ParameterFile = std::make_shared<CCvdFile>();
         ViewList = std::make_shared<CViewList>();
         GlobalProcesses::LoadParameterFile(*this, path);
+        // A file may bring a join angle from elsewhere; a variant that lays its seam at 0
+        // keeps it there, as stepping to it does.
+        ApplySeamRule();
         Comment1 = ParameterFile->Comment1;
         Comment2 = ParameterFile->Comment2;
     } catch (const std::exception&) {

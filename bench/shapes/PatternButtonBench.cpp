@@ -4,7 +4,7 @@
 
 #include "display/CViewPoint.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/Options.h"
 

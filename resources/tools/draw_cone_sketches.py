@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the type-panel sketches of the right cone windows (RightCone<i>.svg) and the
-truncated right cone window (TruncatedCone<i>.svg) into resources/cones_cylinders/.
+truncated right cone window (TruncatedCone<i>.svg) into shapes/cones_cylinders/sketches/.
 
 Each is a side view, seen a little from above, of the cone the variant describes: the shell in
 heavy lines, a few generators, the cut-away parts dashed, the axis as a chain line, and the
@@ -10,7 +10,7 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cones_cylinders")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "cones_cylinders", "sketches")
 SE = 0.2
 CE = math.sqrt(1 - SE * SE)
 PI = math.pi

@@ -14,6 +14,7 @@ namespace LapBits {
 inline constexpr int16_t Top = 1;   // edge 1 of the pattern
 inline constexpr int16_t Seam = 2;
 inline constexpr int16_t Base = 4;  // edge 2
+inline constexpr int16_t All = Top | Seam | Base;
 } // namespace LapBits
 
 class CPatternSettings {

@@ -6,7 +6,7 @@
 
 #include "app/ProgramSetup.h"
 #include "display/CViewPoint.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/frmShape.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/services/CPatternSettings.h"
@@ -39,7 +39,7 @@ protected:
 TEST_F(OpenFromCatalogue, RightCylinderOpensBuildsAndTakesTheRoutedCommands) {
     choice = "Right Cylinder";
     main->mnuFileNew_Click();
-    auto* window = qobject_cast<frmRightCylinder*>(main->Workspace()->activeSubWindow()->widget());
+    auto* window = dynamic_cast<frmRightCylinder*>(main->Workspace()->activeSubWindow()->widget());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Caption(), "Development 1");
     EXPECT_EQ(window->Category, "Right Cylinder");

@@ -16,7 +16,7 @@
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "platform/FileDialogService.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/services/CPatternSettings.h"
 #include "../shell/ShellTestKit.h"
@@ -78,7 +78,7 @@ protected:
     }
     frmRightCylinder* Active() const {
         QMdiSubWindow* sub = main->Workspace()->activeSubWindow();
-        return sub ? qobject_cast<frmRightCylinder*>(sub->widget()) : nullptr;
+        return sub ? dynamic_cast<frmRightCylinder*>(sub->widget()) : nullptr;
     }
 
     // A new window of `variant`, filled in and shown as a pattern.

@@ -15,7 +15,7 @@
 #include "exchange/CDXF.h"
 #include "platform/AcadLink.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Options.h"
 #include "tests/support/DxfReadBack.h"

@@ -16,7 +16,7 @@
 #include "exchange/frmPrinters.h"
 #include "platform/AcadLink.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/frmMain.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"

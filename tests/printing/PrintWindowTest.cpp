@@ -19,7 +19,7 @@
 #include "exchange/CPrintDialog.h"
 #include "exchange/frmPrinters.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"

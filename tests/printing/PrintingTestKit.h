@@ -3,7 +3,7 @@
 // transfer tests.
 #include <QTest>
 
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 
 namespace printingtest {
 

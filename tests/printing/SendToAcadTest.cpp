@@ -13,7 +13,7 @@
 #include "exchange/AcadModule.h"
 #include "platform/AcadLink.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/frmDXFOptions.h"
 #include "shell/frmMain.h"
 #include "shell/services/GlobalValues.h"

@@ -8,7 +8,6 @@
 // Q_INIT_RESOURCE must be expanded outside any namespace.
 static void LoadShapeWindowPictures() {
   Q_INIT_RESOURCE(shapewindow);
-  Q_INIT_RESOURCE(cones_cylinders);
 }
 
 namespace {

@@ -22,7 +22,7 @@
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
 #include "shapes/cones_cylinders/CRightCone.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/frmDXFOptions.h"
 #include "shell/dialogs/frmOptions.h"
 #include "shell/services/CPatternSettings.h"

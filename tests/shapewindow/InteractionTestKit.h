@@ -12,7 +12,7 @@
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"

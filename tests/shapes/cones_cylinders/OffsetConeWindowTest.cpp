@@ -1,6 +1,6 @@
 #include "display/CObjectDisplay.h"
 #include "shapes/cones_cylinders/COffsetCone.h"
-#include "shapes/cones_cylinders/frmOffsetCone.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "tests/shapes/cones_cylinders/RoundWindowKit.h"
 
 namespace {

@@ -4,8 +4,7 @@
 #include "geometry/MathModule.h"
 #include "platform/Clock.h"
 #include "shapes/cones_cylinders/CRightCone.h"
-#include "shapes/cones_cylinders/frmRightCone1.h"
-#include "shapes/cones_cylinders/frmRightCone2.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "tests/shapes/cones_cylinders/RoundWindowKit.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
 #include "shapes/cones_cylinders/CRightCylinder.h"
-#include "shapes/cones_cylinders/frmRightCylinder.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"

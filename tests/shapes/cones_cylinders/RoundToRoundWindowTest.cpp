@@ -1,7 +1,7 @@
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/CRoundToRound.h"
-#include "shapes/cones_cylinders/frmRoundToRound.h"
+#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "tests/shapes/cones_cylinders/RoundWindowKit.h"
 
 namespace {

@@ -1,0 +1,101 @@
+#pragma once
+// What makes one shape kind: a design the common shape window applies when it is made (its
+// caption, variants with their panels, boxes, sketches and label lines, option groups and the
+// pattern settings it allows) and the build step of each variant.
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "shell/services/CPatternSettings.h"
+
+class ShapeBuild;
+
+// A mistake in a kind's design or build (a box placed twice or not at all, a box that does
+// not exist): it fails loudly where it is made and is never shown as a failed build.
+class ShapeDesignError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Sizes of the design, in twips.
+namespace ShapeDesignSize {
+inline constexpr int Panel = 2750;     // every type and overflow panel is this square
+inline constexpr int BoxWidth = 500;
+inline constexpr int BoxHeight = 285;
+} // namespace ShapeDesignSize
+
+// One parameter box: its index in txtParameter and its place on the panel (left, top).
+struct ParameterBoxPlace {
+    int index = 0;
+    int left = 0;
+    int top = 0;
+};
+
+// A label line written once the checks have passed: the caption and the box's text as typed.
+struct LabelLineDesign {
+    QString caption;
+    int box = 0;
+};
+
+// A type panel (one per variant) or an overflow panel.
+struct TypePanelDesign {
+    QString sketch;  // the name of its sketch under ":/sketches/" without ".svg"; empty: none
+    std::vector<ParameterBoxPlace> boxes;
+    // The variant's build: checks its boxes (a failed check ends the build) and sets the
+    // model's dimensions. Overflow panels have none.
+    std::function<void(ShapeBuild&)> build = {};
+    std::vector<LabelLineDesign> lines = {};
+    // The variant lays its seam at plan angle 0: the join angle is 0 and cannot be chosen.
+    bool seamAtZero = false;
+};
+
+struct OptionButtonDesign {
+    QString caption;
+    int left = 0;
+    int top = 0;
+};
+
+// An option-button group; its buttons are named name + index ("optPatternSelect0", ...), by
+// which the parameter file stores them.
+struct OptionGroupDesign {
+    QString name;
+    int panel = 0;            // the variant whose panel holds the group
+    bool onOverflow = false;  // on that variant's overflow panel instead
+    std::vector<OptionButtonDesign> buttons;
+    int chosen = 0;           // chosen when the window opens
+    bool setsMiscellaneous = false;  // a click hands the button's index to the model
+};
+
+// The pattern settings the shape allows, and their start values.
+struct PatternSwitches {
+    int16_t LapEnable = LapBits::All;
+    bool HalfPatternDisable = false;
+    bool TemplateTypeEnabled = false;
+    bool KerfEnabled = false;
+    bool BranchMaterialEnable = false;
+    bool MaterialDisable = false;
+    int16_t InOutMean = 0;
+};
+
+// The lines that close the label, after the variant's own.
+enum class ClosingLines {
+    ThicknessCategory,              // thickness; category, pattern kind and date
+    ThicknessMaterialSideCategory,  // thickness; material side; category, pattern kind and date
+};
+
+struct ShapeKindDesign {
+    QString category;  // the category key, also the window's design caption
+    int helpContextId = 0;
+    std::vector<TypePanelDesign> types;
+    std::vector<TypePanelDesign> overflow = {};  // overflow panel i belongs to variant i
+    int16_t firstType = 0;
+    PatternSwitches settings = {};
+    ClosingLines closing = ClosingLines::ThicknessCategory;
+    std::vector<OptionGroupDesign> optionGroups = {};
+    bool diagonalsAllowed = true;
+    bool multiple = false;   // the model delivers lists of surfaces
+    QString moreCaption = QStringLiteral("More");
+};
