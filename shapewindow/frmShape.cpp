@@ -158,7 +158,7 @@ void frmShape::CreateControls() {
         QWidget* panel = makePanel(panels[i]);
         Picture1.push_back(panel);
         auto* more = new QPushButton(design_.moreCaption, panel);
-        more->setVisible(i < overflow.size() && !overflow[i].sketch.isEmpty());
+        more->setVisible(i < overflow.size() && (!overflow[i].sketch.isEmpty() || !overflow[i].boxes.empty()));
         more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
         btnMore.push_back(more);
         connect(more, &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });

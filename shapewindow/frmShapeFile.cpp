@@ -2,6 +2,7 @@
 #include "shapewindow/frmShape.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
@@ -44,13 +45,22 @@ std::optional<bool> frmShape::OptionButtonValue(const QString& group, int index)
 bool frmShape::SetOptionButtonValue(const QString& group, int index, bool value) {
     QAbstractButton* b = OptionButton(*this, group, index);
     if (!b) return false;
-    if (value || !b->autoExclusive()) {
-        b->setChecked(value);
-    } else {
+    if (value) {
+        // Choosing a button is a click on it, as when the user chooses it.
+        const bool changed = !b->isChecked();
+        b->setChecked(true);
+        if (changed) opt_Click(group, index);
+    } else if (QButtonGroup* g = b->group(); g && g->exclusive()) {
         // An option button set to False is cleared even when it is the group's chosen one.
+        g->setExclusive(false);
+        b->setChecked(false);
+        g->setExclusive(true);
+    } else if (b->autoExclusive()) {
         b->setAutoExclusive(false);
         b->setChecked(false);
         b->setAutoExclusive(true);
+    } else {
+        b->setChecked(false);
     }
     return true;
 }

@@ -1,0 +1,244 @@
+// A shape kind made from a design and build steps alone, through the common shape window: what
+// the design sets up, the build frame around the build steps, the seam rule, option groups,
+// and the loud failures of a faulty design.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/ProgramSetup.h"
+#include "display/CLabels.h"
+#include "display/CObjectDisplay.h"
+#include "platform/MessageBoxService.h"
+#include "shapewindow/ShapeWindowBuild.h"
+#include "shell/ShapeWindowRegistry.h"
+#include "shell/services/CPatternSettings.h"
+#include "shell/services/GlobalValues.h"
+#include "shell/services/Messages.h"
+#include "shell/services/Options.h"
+#include "tests/shapewindow/TestPlateKind.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+class ShapeKind : public ::testing::Test {
+protected:
+    void SetUp() override { window = Open(); }
+    void TearDown() override { delete window; }
+    static frmTestPlate* Open() {
+        auto* w = CreateShapeWindow<frmTestPlate>();
+        w->SetCategory("Test Plate");
+        w->resize(1000, 700);
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    void Type(int box, const QString& text) { window->txtParameter.at(size_t(box))->setText(text); }
+    QStringList Labels() const {
+        QStringList lines;
+        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << window->LabelList->Item(i)->LabelString;
+        return lines;
+    }
+    // The extents of the drawn pattern.
+    std::pair<double, double> PatternSize() const {
+        double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+        for (const auto* list : {&window->Display->Surface->List1, &window->Display->Surface->List2})
+            for (const auto& p : **list) {
+                x0 = std::min(x0, p->x), x1 = std::max(x1, p->x);
+                y0 = std::min(y0, p->y), y1 = std::max(y1, p->y);
+            }
+        return {x1 - x0, y1 - y0};
+    }
+
+    platform::ScopedMessageBoxRecorder boxes;
+    ScopedGlobalOptions options;
+    frmTestPlate* window = nullptr;
+};
+
+TEST_F(ShapeKind, TheDesignSetsUpTheWindow) {
+    EXPECT_EQ(window->windowTitle(), "Test Plate");
+    EXPECT_EQ(window->HelpContextID, 4242);
+    EXPECT_EQ(window->TypeCount(), 2);
+    EXPECT_EQ(window->Dtype, 0);
+    EXPECT_EQ(window->lblDtype->text(), "Type 1");
+    EXPECT_FALSE(window->DiagonalsAllowed);
+    EXPECT_FALSE(window->Multiple);
+    EXPECT_EQ(window->PatternSettings->LapEnable, 0);
+    EXPECT_TRUE(window->PatternSettings->KerfEnabled);
+    EXPECT_FALSE(window->PatternSettings->TemplateTypeEnabled);
+    ASSERT_EQ(window->txtParameter.size(), 4u);
+    EXPECT_EQ(window->txtParameter[3]->parentWidget(), window->pboxMore[1]) << "the margin is on the overflow panel";
+    EXPECT_EQ(window->btnMore[1]->text(), "Margin");
+    EXPECT_FALSE(window->btnMore[0]->isVisibleTo(window->Picture1[0])) << "type 1 has no overflow";
+    EXPECT_TRUE(window->btnMore[1]->isVisibleTo(window->Picture1[1]));
+    ASSERT_NE(window->Display->RotationPoint, nullptr);
+    ASSERT_NE(window->Display->MovePoint1, nullptr);
+    EXPECT_EQ(window->Model, nullptr) << "nothing is built before a view button";
+}
+
+TEST_F(ShapeKind, TheBuildFrameRunsTheVariantsStepAndWritesItsLabel) {
+    window->Comment1 = "first";
+    window->Comment2 = "second";
+    Type(0, "300");
+    Type(1, "200");
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_EQ(boxes->Count(), 0);
+    EXPECT_EQ(window->Model->Dtype, 0);
+    const auto [w, h] = PatternSize();
+    EXPECT_NEAR(w, 300, 1e-9);
+    EXPECT_NEAR(h, 200, 1e-9);
+    const QStringList lines = Labels();
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "first");
+    EXPECT_EQ(lines[1], "second");
+    EXPECT_EQ(lines[2], "Width = 300");
+    EXPECT_EQ(lines[3], "Height = 200");
+    EXPECT_EQ(lines[4], Messages::MessageText(22) + "0");
+    EXPECT_THAT(lines[5].toStdString(), HasSubstr("Test Plate  " + Messages::MessageText(21).toStdString()));
+    EXPECT_FALSE(window->btnPoint[0]->isEnabled()) << "the variant is fixed once shown";
+}
+
+TEST_F(ShapeKind, ARefusedCheckEndsTheBuildWithNothingBuilt) {
+    Type(0, "300");
+    Type(1, "0");
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_EQ(window->Model, nullptr) << "the model is made only once the checks pass";
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().title, "User Error");
+    EXPECT_EQ(window->focusWidget(), window->txtParameter[1]);
+    EXPECT_EQ(window->ViewList->Count(), 0);
+
+    // A failing box on an overflow panel brings that panel into view.
+    window->btnPoint_Click(0);
+    Type(2, "100");
+    Type(3, "-1");
+    boxes->Clear();
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_EQ(boxes->Count(), 1);
+    EXPECT_TRUE(window->pboxMore[1]->isVisible());
+    EXPECT_FALSE(window->Picture1[1]->isVisible());
+}
+
+TEST_F(ShapeKind, AVariantWithItsSeamAtZeroFixesTheJoinAngle) {
+    window->PatternSettings->JoinAngle = 40;
+    window->btnPoint_Click(0);
+    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 0);
+    window->btnPoint_Click(1);
+    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 0) << "stepping away frees it but leaves it at 0";
+}
+
+TEST_F(ShapeKind, AnOptionGroupIsNamedByItsButtonsAndHandsItsChoiceToTheModel) {
+    ASSERT_EQ(window->OptionButtonCount("optPatternSelect"), 2);
+    auto* one = window->findChild<QRadioButton*>("optPatternSelect0");
+    auto* two = window->findChild<QRadioButton*>("optPatternSelect1");
+    ASSERT_TRUE(one && two);
+    EXPECT_EQ(one->parentWidget(), window->Picture1[1]);
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_FALSE(two->isChecked());
+
+    window->btnPoint_Click(0);
+    Type(2, "100");
+    Type(3, "10");
+    QTest::mouseClick(two, Qt::LeftButton);
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_EQ(window->Miscellaneous, 1);
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_NEAR(PatternSize().first, 240, 1e-9) << "two plates side by side";
+
+    // Set as a parameter file sets it: a chosen button is a click; a cleared one stays clear.
+    ASSERT_TRUE(window->SetOptionButtonValue("optPatternSelect", 0, true));
+    EXPECT_EQ(window->Miscellaneous, 0);
+    ASSERT_TRUE(window->SetOptionButtonValue("optPatternSelect", 0, false));
+    EXPECT_EQ(window->OptionButtonValue("optPatternSelect", 0), false);
+    EXPECT_EQ(window->OptionButtonValue("optPatternSelect", 1), false);
+    EXPECT_EQ(window->OptionButtonValue("optPatternSelect", 2), std::nullopt);
+}
+
+TEST_F(ShapeKind, TheOptionChoiceGoesThroughTheParameterFile) {
+    window->btnPoint_Click(0);
+    Type(2, "100");
+    Type(3, "10");
+    QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect1"), Qt::LeftButton);
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    ASSERT_TRUE(window->ModelReady);
+    const QString path = QDir::current().filePath("plate.Cvd");
+    ASSERT_TRUE(window->SaveFile(path));
+
+    frmTestPlate* reopened = Open();
+    ASSERT_TRUE(reopened->LoadFile(path));
+    EXPECT_EQ(reopened->Dtype, 1);
+    EXPECT_EQ(reopened->OptionButtonValue("optPatternSelect", 1), true);
+    EXPECT_EQ(reopened->Miscellaneous, 1);
+    EXPECT_TRUE(reopened->ModelReady);
+    delete reopened;
+}
+
+// Designs with a mistake in them.
+SHAPE_WINDOW(frmTwiceBox);
+const ShapeKindDesign frmTwiceBox::Design{
+    .category = "Twice Box",
+    .types = {{"", {{0, 0, 0}, {1, 0, 300}}}, {"", {{1, 0, 0}}}},
+};
+SHAPE_WINDOW(frmGapBox);
+const ShapeKindDesign frmGapBox::Design{
+    .category = "Gap Box",
+    .types = {{"", {{0, 0, 0}, {2, 0, 300}}}},
+};
+SHAPE_WINDOW(frmReadsNoBox);
+const ShapeKindDesign frmReadsNoBox::Design{
+    .category = "Reads No Box",
+    .types = {{"", {{0, 0, 0}}, [](ShapeBuild& b) { b.Positive(0, 7); }}},
+};
+
+std::string DesignFailure(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const ShapeDesignError& e) {
+        return e.what();
+    }
+    return "no failure";
+}
+
+TEST_F(ShapeKind, AFaultyDesignFailsWhereItIsMadeNamingTheWindowAndTheBox) {
+    EXPECT_EQ(DesignFailure([] { delete CreateShapeWindow<frmTwiceBox>(); }),
+              "The design of \"Twice Box\": box 1 is placed twice");
+    EXPECT_EQ(DesignFailure([] { delete CreateShapeWindow<frmGapBox>(); }),
+              "The design of \"Gap Box\": box 1 is on no panel");
+
+    auto* w = CreateShapeWindow<frmReadsNoBox>();
+    w->show();
+    w->txtParameter[0]->setText("1");
+    EXPECT_EQ(DesignFailure([w] { w->btnView_Click(9); }),
+              "The build of \"Reads No Box\" reads box 7, which the window does not have");
+    EXPECT_EQ(boxes->Count(), 0) << "a mistake in the kind is not reported as the user's failed build";
+    delete w;
+}
+
+TEST(ShapeKindRegistration, AKindTheCatalogueLacksIsRefused) {
+    try {
+        ProgramSetup::RegisterFamily(ShapeKinds<frmTestPlate>());
+        FAIL() << "registered";
+    } catch (const std::logic_error& e) {
+        EXPECT_THAT(e.what(), HasSubstr("\"Test Plate\""));
+    }
+    EXPECT_FALSE(ShapeWindowRegistry::Find("Test Plate"));
+    ShapeWindowRegistry::Clear();
+}
+
+} // namespace
