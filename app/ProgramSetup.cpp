@@ -1,7 +1,7 @@
 #include "app/ProgramSetup.h"
 
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/ConesCylinders.h"
+#include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/dialogs/frmPatternSettings.h"
@@ -30,7 +30,7 @@ void RegisterShapeWindows() {
             return nullptr;
         });
     }
-    RegisterFamily(ConesCylinders::Kinds());
+    RegisterFamily(ConesCylindersKinds());
 }
 
 void InstallHooks() {

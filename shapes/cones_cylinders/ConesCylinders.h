@@ -1,6 +1,6 @@
 #pragma once
-// The cone and cylinder family: one window per kind, each its design and the build steps of
-// its variants (frm<Name>.cpp), and the list start-up registers.
+// The cone and cylinder family's windows: one per kind, each its design and the build steps of
+// its variants (frm<Name>.cpp).
 #include "shapewindow/ShapeKind.h"
 
 SHAPE_WINDOW(frmRightCone1);
@@ -10,7 +10,3 @@ SHAPE_WINDOW(frmOffsetCone);
 SHAPE_WINDOW(frmOffsetCylinder);
 SHAPE_WINDOW(frmRoundToRound);
 SHAPE_WINDOW(frmOvalRightCylinder);
-
-namespace ConesCylinders {
-ShapeKindList Kinds();
-} // namespace ConesCylinders

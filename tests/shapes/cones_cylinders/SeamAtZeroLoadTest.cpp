@@ -12,7 +12,7 @@
 
 #include "display/CObjectDisplay.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/ConesCylinders.h"
+#include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/Options.h"
 #include "tests/support/ShapeVariants.h"
@@ -28,7 +28,7 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* os) { *os << c.key << " type " << c.variant + 1; }
 
 frmShape* Open(const QString& key) {
-    for (const ShapeKind& kind : ConesCylinders::Kinds())
+    for (const ShapeKind& kind : ConesCylindersKinds())
         if (kind.category == key) {
             frmShape* w = kind.create();
             w->SetCategory(key);

@@ -1,10 +1,8 @@
+#include "shapes/cones_cylinders/RegisterConesCylinders.h"
+
 #include "shapes/cones_cylinders/ConesCylinders.h"
 
-namespace ConesCylinders {
-
-ShapeKindList Kinds() {
+ShapeKindList ConesCylindersKinds() {
     return ShapeKinds<frmRightCone1, frmRightCone2, frmRightCylinder, frmOffsetCone, frmOffsetCylinder,
                       frmRoundToRound, frmOvalRightCylinder>();
 }
-
-} // namespace ConesCylinders
