@@ -1,5 +1,5 @@
-// The drawing commands and the mouse modes of the shape window, on the real right cylinder
-// window driven by mouse events on its graphic window.
+// The drawing commands and the mouse modes of the shape window, on the test plate's window
+// driven by mouse events on its graphic window.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,7 +33,7 @@ QString Rounded(double v) { return GlobalProcesses::FormatRounded(v); }
 } // namespace
 
 TEST_F(Interaction, MeasureBetweenTwoSnappedCornersGivesTheTrueDistance) {
-    // The developed cylinder is its circumference wide and its height high.
+    // The plate is pi x 100 wide and 200 high.
     ASSERT_NEAR(hi.x - lo.x, MathModule::Pi * 100, 1e-9);
     ASSERT_NEAR(hi.y - lo.y, 200, 1e-9);
 
@@ -185,7 +185,7 @@ TEST_F(Interaction, PlaceTheLabelWhereClickedAndRemoveIt) {
         ASSERT_TRUE(dialog);
         EXPECT_TRUE(dialog->chkDisplayLabel->isChecked()) << "ticked at the first use";
         EXPECT_FALSE(dialog->lblInstruction->isHidden());
-        EXPECT_EQ(dialog->lblLabelItem[0]->text(), "Base diameter = 100");
+        EXPECT_EQ(dialog->lblLabelItem[0]->text(), "Width = 314.159265358979");
         dialog->txtLabelItem[0]->setText("Job 7");
         dialog->txtLabelItem[1]->setText("Duct B");
         dialog->btnOK->click();
@@ -393,7 +393,7 @@ TEST_F(Interaction, PictureOfAPatternWithDimensionsLabelAndAMeasurement) {
     boxes->onShow = nullptr;
     ASSERT_EQ(boxes->Count(), 1);
     ASSERT_FALSE(duringMeasure.isNull());
-    DialogTestKit::SaveShot(window, "right-cylinder-after-measure");
+    DialogTestKit::SaveShot(window, "plate-after-measure");
     const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
-    if (!dir.isEmpty()) duringMeasure.save(dir + "/right-cylinder-dimensions-label-measure.png");
+    if (!dir.isEmpty()) duringMeasure.save(dir + "/plate-dimensions-label-measure.png");
 }

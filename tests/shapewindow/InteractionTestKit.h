@@ -1,6 +1,6 @@
 #pragma once
-// The right cylinder window with a built pattern (diameter 100, height 200: a rectangle
-// pi x 100 wide and 200 high), driven by the mouse on its graphic window.
+// The test plate's window with a built pattern (a rectangle pi x 100 wide and 200 high, in
+// strips), driven by the mouse on its graphic window.
 #include <QApplication>
 #include <QTest>
 
@@ -12,10 +12,10 @@
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
+#include "tests/shapewindow/TestPlateKind.h"
 #include "tests/shell/dialogs/DialogTestKit.h"
 
 namespace interactiontest {
@@ -28,8 +28,8 @@ class ShapeWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
-        window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
+        window = CreateShapeWindow<frmTestPlate>();
+        window->SetCategory("Test Plate");
         window->resize(1000, 700);
         window->show();
         QApplication::processEvents();
@@ -39,7 +39,7 @@ protected:
     void Type(int box, const QString& text) { window->txtParameter[static_cast<size_t>(box)]->setText(text); }
     // Builds and shows the pattern; the pattern's corners are then known.
     void ShowPattern() {
-        Type(0, "100");
+        Type(0, "314.159265358979");
         Type(1, "200");
         QTest::mouseClick(window->btnView[9], Qt::LeftButton);
         ASSERT_TRUE(window->ModelReady);
@@ -87,7 +87,7 @@ protected:
 
     platform::ScopedMessageBoxRecorder boxes;
     ScopedGlobalOptions options;
-    frmRightCylinder* window = nullptr;
+    frmTestPlate* window = nullptr;
     WorldPoint lo, hi; // the pattern's lower left and upper right corners
 };
 

@@ -156,7 +156,7 @@ TEST_F(ShapeWindowFixture, DimensionOptionsOnlyInThePatternViewAndRedrawn) {
     DialogTestKit::WhenModal([](QWidget* modal) {
         auto* d = qobject_cast<frmDimensionOptions*>(modal);
         ASSERT_TRUE(d);
-        EXPECT_TRUE(d->chkDimensions[1]->isEnabled()) << "the right cylinder allows diagonals";
+        EXPECT_TRUE(d->chkDimensions[1]->isEnabled()) << "the plate allows diagonals";
         d->chkDimensions[4]->setChecked(true);
         d->btnOK->click();
     });

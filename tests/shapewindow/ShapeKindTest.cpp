@@ -70,7 +70,7 @@ TEST_F(ShapeKind, TheDesignSetsUpTheWindow) {
     EXPECT_EQ(window->TypeCount(), 2);
     EXPECT_EQ(window->Dtype, 0);
     EXPECT_EQ(window->lblDtype->text(), "Type 1");
-    EXPECT_FALSE(window->DiagonalsAllowed);
+    EXPECT_TRUE(window->DiagonalsAllowed);
     EXPECT_FALSE(window->Multiple);
     EXPECT_EQ(window->PatternSettings->LapEnable, 0);
     EXPECT_TRUE(window->PatternSettings->KerfEnabled);

@@ -44,6 +44,5 @@ const ShapeKindDesign frmTestPlate::Design{
     .overflow = {{}, {"", {{3, 100, 100}}}},
     .settings = {.LapEnable = 0, .KerfEnabled = true},
     .optionGroups = {{"optPatternSelect", 1, false, {{"One", 100, 1200}, {"Two", 100, 1500}}, 0, true}},
-    .diagonalsAllowed = false,
     .moreCaption = "Margin",
 };
