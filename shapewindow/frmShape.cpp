@@ -20,6 +20,7 @@
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "display/DisplayProcesses.h"
+#include "display/MouseModes.h"
 #include "exchange/CCvdFile.h"
 #include "platform/MessageBoxService.h"
 #include "shell/services/CPatternSettings.h"

@@ -223,7 +223,7 @@ private:
     void RestoreDrawMode();
     void ShowViewMenu();
     MouseEvents::PendingModes& PendingMouseModes();
-    std::shared_ptr<MouseEvents::PendingModes> pendingModes_;
+    std::unique_ptr<MouseEvents::PendingModes> pendingModes_;
     QMenu* viewMenu_ = nullptr;
 };
 

@@ -85,7 +85,7 @@ MouseEvents::PendingModes& frmShape::PendingMouseModes() {
     flags.MeasureMode = MeasureMode;
     flags.AddDimensionType = AddDimensionType;
     // The flags are the window's; the modes follow them whenever they change.
-    if (!pendingModes_ || !(pendingModes_->Flags() == flags)) pendingModes_ = std::make_shared<MouseEvents::PendingModes>(flags);
+    if (!pendingModes_ || !(pendingModes_->Flags() == flags)) pendingModes_ = std::make_unique<MouseEvents::PendingModes>(flags);
     return *pendingModes_;
 }
 
