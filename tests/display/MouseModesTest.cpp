@@ -274,7 +274,9 @@ TEST_F(Modes, TheRotateDialogRefusesAnAngleThatIsNoNumber) {
         dialog->btnOK->click();
         stayedOpen = dialog->isVisible();
         EXPECT_EQ(boxes->Count(), 1);
-        if (boxes->Count()) EXPECT_EQ(boxes->Last().text, Messages::MessageText(9));
+        if (boxes->Count()) {
+            EXPECT_EQ(boxes->Last().text, Messages::MessageText(9));
+        }
         EXPECT_EQ(dialog->txtAngle->selectedText(), "1e400");
         dialog->txtAngle->setText("30");
         dialog->btnOK->click();

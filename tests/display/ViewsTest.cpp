@@ -163,7 +163,9 @@ TEST_F(ViewsFixture, LimitsInSingleAndDoublePrecision) {
         EXPECT_EQ(ZoomWithinLimits(l), c.withinLimits) << c.zoom;
         ZoomView(2.0, l);
         EXPECT_EQ(l.Count() == 2, c.zoomAllowed) << c.zoom;
-        if (c.zoomAllowed) EXPECT_EQ(l.Item(2)->ZoomFactor, c.zoom * 2.0);
+        if (c.zoomAllowed) {
+            EXPECT_EQ(l.Item(2)->ZoomFactor, c.zoom * 2.0);
+        }
         EXPECT_EQ(boxes->Count(), int(!c.withinLimits) + int(!c.zoomAllowed)) << c.zoom;
     }
 }

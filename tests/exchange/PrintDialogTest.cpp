@@ -84,7 +84,9 @@ TEST_F(PrintChoice, APrinterWhoseSettingsCannotBeReadGivesMessage113) {
 TEST(QtPrinters, PrintToPdfFileIsAlwaysOfferedAndStandsInForAMissingDefault) {
     Printing::QtPrinterSystem qt;
     EXPECT_TRUE(qt.InstalledPrinters().contains("Print to PDF file"));
-    if (QPrinterInfo::defaultPrinterName().isEmpty()) EXPECT_EQ(qt.DefaultPrinter(), "Print to PDF file");
+    if (QPrinterInfo::defaultPrinterName().isEmpty()) {
+        EXPECT_EQ(qt.DefaultPrinter(), "Print to PDF file");
+    }
     const auto d = qt.ReadPrinterDefaults("Print to PDF file");
     ASSERT_TRUE(d);
     EXPECT_EQ(d->orientation, Printing::kPortrait);

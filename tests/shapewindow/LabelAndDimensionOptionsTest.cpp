@@ -66,7 +66,9 @@ TEST(LabelDialog, SizeFollowsTheDetailLines) {
         EXPECT_EQ(seen.frameHeight, Tw(c.frame)) << c.lines;
         EXPECT_EQ(seen.height, Tw(c.height)) << c.lines;
         EXPECT_EQ(seen.comment1, "line 1");
-        if (c.details) EXPECT_EQ(seen.lastDetail, QString("line %1").arg(c.details + 2));
+        if (c.details) {
+            EXPECT_EQ(seen.lastDetail, QString("line %1").arg(c.details + 2));
+        }
     }
 }
 

@@ -150,8 +150,11 @@ TEST_F(MainWindowTest, ToolbarHasTwentyKeyedButtonsInEightGroupsNeverDisabled) {
     EXPECT_EQ(tips.mid(0, 5), QStringList({"New", "Open", "Save", "Print", "Measure distance"}));
     EXPECT_EQ(tips[8], "Add / Remove the label ");
     EXPECT_EQ(tips[18], "Pattern settings for this item");
-    for (QAction* action : window.ToolBar()->actions())
-        if (!action->isSeparator()) EXPECT_FALSE(action->icon().isNull()) << action->data().toString().toStdString();
+    for (QAction* action : window.ToolBar()->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->data().toString().toStdString();
+        }
+    }
 }
 
 TEST_F(MainWindowTest, ToolbarDispatchRunsTheCommandOfTheKey) {
