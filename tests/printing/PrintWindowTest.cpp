@@ -25,6 +25,7 @@
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
 #include "tests/exchange/FakePrinters.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -96,10 +97,6 @@ protected:
         });
         window->PrintDrawing();
     }
-    void SaveForALook(const QImage& img, const QString& name) {
-        const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
-        if (!dir.isEmpty()) img.save(QDir(dir).filePath(name));
-    }
 
     ScopedGlobalOptions options;
     platform::ScopedMessageBoxRecorder boxes;
@@ -133,7 +130,7 @@ TEST_F(PrintWindow, TheAnnotatedPatternIsOnThePrintedPage) {
     // The pattern: an outline 2 pi 50 wide and 200 high, drawn black and wide on white.
     const QImage page = PageImage(pdf, 100);
     ASSERT_FALSE(page.isNull());
-    SaveForALook(page, "printed-pattern.png");
+    testsupport::SaveShot(page, "printed-pattern");
     QRect ink;
     EXPECT_GT(DarkPixels(page, &ink), 2000);
     EXPECT_GT(page.width(), page.height()) << "landscape";
@@ -159,7 +156,7 @@ TEST_F(PrintWindow, ALongCoordinateTablePrintsOverSeveralPages) {
     EXPECT_TRUE(text.contains("Suface No: 1"));
     EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*61\\s+\\S+,\\S+"))) << "the last row is printed";
     EXPECT_TRUE(QFile::exists("Coordinates.txt"));
-    SaveForALook(PageImage(pdf, 60), "printed-table.png");
+    testsupport::SaveShot(PageImage(pdf, 60), "printed-table");
 }
 
 TEST_F(PrintWindow, WithoutATableTheDialogIsShortAndTheDrawingIsPrinted) {

@@ -394,6 +394,5 @@ TEST_F(Interaction, PictureOfAPatternWithDimensionsLabelAndAMeasurement) {
     ASSERT_EQ(boxes->Count(), 1);
     ASSERT_FALSE(duringMeasure.isNull());
     DialogTestKit::SaveShot(window, "plate-after-measure");
-    const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
-    if (!dir.isEmpty()) duringMeasure.save(dir + "/plate-dimensions-label-measure.png");
+    DialogTestKit::SaveShot(duringMeasure, "plate-dimensions-label-measure");
 }

@@ -1,20 +1,14 @@
 #pragma once
-// The main window's tests: a fresh main window with recorded boxes, an in-memory settings
-// store, and stub children that answer the shut-down question from a script.
-#include <QApplication>
-#include <QTimer>
+// The main window's tests: stub children that answer the shut-down question from a script, a
+// help service that records, and the shared kit's environment and WhenModal.
+#include <QStringList>
 #include <QWidget>
 
-#include <functional>
-#include <memory>
-
 #include "platform/HelpService.h"
-#include "platform/MessageBoxService.h"
-#include "platform/SettingsStore.h"
 #include "shell/frmMain.h"
-#include "shell/services/GlobalValues.h"
-#include "shell/services/Options.h"
 #include "shell/services/ShellChild.h"
+#include "tests/support/Environment.h"
+#include "tests/support/WhenModal.h"
 
 namespace ShellTestKit {
 
@@ -42,36 +36,7 @@ public:
     QStringList calls;
 };
 
-// Globals as start-up leaves them, boxes recorded, the placement kept in memory.
-struct Environment {
-    Environment() {
-        ProductWord = GlobalValues::ProductWordValue();
-        AcadVersion = GlobalValues::AcadVersionValue;
-        previousStore = platform::SetSettingsStore(&store);
-    }
-    ~Environment() {
-        platform::SetSettingsStore(previousStore);
-        ProductWord.clear();
-        AcadVersion = 0;
-    }
-    ScopedGlobalOptions options;
-    platform::ScopedMessageBoxRecorder boxes;
-    platform::MemorySettingsStore store;
-    platform::SettingsStore* previousStore = nullptr;
-};
-
-// Runs `step` once a modal window is up.
-inline void WhenModal(std::function<void(QWidget*)> step) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, step] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        step(modal);
-    });
-    timer->start();
-}
+using testsupport::Environment;
+using testsupport::WhenModal;
 
 } // namespace ShellTestKit

@@ -22,6 +22,7 @@
 #include "shell/dialogs/frmDisclaimer.h"
 #include "shell/dialogs/frmSplash.h"
 #include "shell/services/GlobalValues.h"
+#include "tests/support/WhenModal.h"
 
 namespace {
 
@@ -36,19 +37,7 @@ struct Globals {
     }
 };
 
-// Runs `step` on the next modal window other than `except`.
-void WhenModal(std::function<void(QWidget*)> step, QWidget* except = nullptr) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, step, except] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == except || !modal->isVisible()) return;
-        timer->stop();
-        timer->deleteLater();
-        step(modal);
-    });
-    timer->start();
-}
+using testsupport::WhenModal;
 
 TEST(Splash, ShowsProductWordVersionAndMakerAndEscIsContinue) {
     Globals globals;
