@@ -1,39 +1,27 @@
+// Opening shape windows through the main window, with every family registered as start-up does.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include "app/ProgramSetup.h"
 #include "display/CViewPoint.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "shapewindow/frmShape.h"
-#include "shell/ShapeWindowRegistry.h"
-#include "shell/services/CPatternSettings.h"
 #include "shell/dialogs/frmCategoryMenu.h"
-#include "shell/services/Messages.h"
-#include "../shell/ShellTestKit.h"
+#include "shell/services/CPatternSettings.h"
+#include "tests/support/ProgramKit.h"
+#include "tests/support/Shots.h"
 
 namespace {
-class OpenFromCatalogue : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ProgramSetup::InstallHooks();
-        ProgramSetup::RegisterShapeWindows();
-        main = std::make_unique<frmMain>();
-        main->SplashShown = true;
-        main->resize(1200, 800);
-        main->show();
-        main->ChooseCategory = [this](QWidget*) { return choice; };
-    }
-    void TearDown() override {
-        main.reset();
-        ShapeWindowRegistry::Clear();
-    }
-    ShellTestKit::Environment env;
-    std::unique_ptr<frmMain> main;
-    QString choice;
-};
+using OpenFromCatalogue = testsupport::ProgramTest;
+
+// Pixels of a colour in an image.
+int CountColour(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+    return n;
+}
 } // namespace
 
 TEST_F(OpenFromCatalogue, RightCylinderOpensBuildsAndTakesTheRoutedCommands) {
@@ -62,8 +50,7 @@ TEST_F(OpenFromCatalogue, RightCylinderOpensBuildsAndTakesTheRoutedCommands) {
 
 TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
     int opened = 0, refused = 0;
-    const QStringList built = {"Right Cone",      "Truncated Right Cone", "Right Cylinder",     "Offset Cone",
-                               "Offset Cylinder", "Round to Round",       "Oval Right Cylinder"};
+    const QStringList built = testsupport::BuiltKinds();
     for (const QString& key : frmCategoryMenu::CategoryKeys()) {
         choice = key;
         env.boxes->Clear();
@@ -82,7 +69,7 @@ TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
         }
     }
     EXPECT_EQ(frmCategoryMenu::CategoryKeys().size(), 38);
-    EXPECT_EQ(opened, 7);
+    EXPECT_EQ(opened, built.size()) << "every kind of the table of variants is a catalogue key";
     EXPECT_EQ(opened + refused, 38);
     // A key outside the table opens nothing and says nothing; the count still rises.
     choice = "right cylinder";
@@ -108,7 +95,7 @@ TEST_F(OpenFromCatalogue, ActivatingAWindowShowsItsPatternSettings) {
     EXPECT_TRUE(main->StatusText().contains("Segments = 36")) << main->StatusText().toStdString();
 }
 
-TEST_F(OpenFromCatalogue, PictureOfTheMainWindowWithAPattern) {
+TEST_F(OpenFromCatalogue, TheMainWindowShowsTheDevelopedPattern) {
     // CORVANDEL_SHOTS=<dir> keeps a picture of the whole program with a developed cone.
     choice = "Right Cone";
     main->mnuFileNew_Click();
@@ -119,7 +106,9 @@ TEST_F(OpenFromCatalogue, PictureOfTheMainWindowWithAPattern) {
     window->txtParameter[base + 1]->setText("300");
     window->txtParameter[base + 2]->setText("400");
     QTest::mouseClick(window->btnView[9], Qt::LeftButton);
-    EXPECT_TRUE(window->ModelReady) << (env.boxes->Count() ? env.boxes->Last().text.toStdString() : "");
-    const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
-    if (!dir.isEmpty()) main->grab().save(dir + "/main-window-cone.png");
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    // The cut lines of the shape window's picture reach the main window's own picture.
+    const QImage picture = main->grab().toImage();
+    EXPECT_GT(CountColour(picture, QColor(255, 0, 0)), 500);
+    testsupport::SaveShot(picture, "main-window-cone");
 }

@@ -11,15 +11,13 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "app/ProgramSetup.h"
 #include "display/CDimensions.h"
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "platform/FileDialogService.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "shell/ShapeWindowRegistry.h"
 #include "shell/services/CPatternSettings.h"
-#include "../shell/ShellTestKit.h"
+#include "tests/support/ProgramKit.h"
 
 using platform::MsgAnswer;
 
@@ -45,52 +43,22 @@ void KeepAsSeed(const QString& path) {
     QFile::copy(path, name);
 }
 
-// Valid entries of each variant: box index and text.
-const std::vector<std::vector<std::pair<int, const char*>>> kVariants = {
-    {{0, "100"}, {1, "250"}},
-    {{2, "100"}, {3, "200"}, {4, "30"}},
-    {{5, "100"}, {6, "200"}, {7, "150.5"}},
-    {{8, "100"}, {9, "200"}, {10, "30"}, {11, "45"}},
-    {{12, "100"}, {13, "300"}, {14, "20"}, {15, "10"}, {21, "45"}},
-    {{16, "100"}, {17, "200"}, {18, "30"}, {19, "35"}, {20, "10"}},
-};
-
-class ParameterFiles : public ::testing::Test {
+class ParameterFiles : public testsupport::ProgramTest {
 protected:
-    void SetUp() override {
-        ProgramSetup::InstallHooks();
-        ProgramSetup::RegisterShapeWindows();
-        main = std::make_unique<frmMain>();
-        main->SplashShown = true;
-        main->resize(1200, 800);
-        main->show();
-        main->ChooseCategory = [](QWidget*) { return QStringLiteral("Right Cylinder"); };
-    }
-    void TearDown() override {
-        main.reset();
-        ShapeWindowRegistry::Clear();
-    }
+    ParameterFiles() { choice = QStringLiteral("Right Cylinder"); }
 
     QString Path(const QString& name) const { return QDir::current().filePath(name); }
-    int Windows() {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return int(main->Workspace()->subWindowList().size());
-    }
     frmRightCylinder* Active() const {
         QMdiSubWindow* sub = main->Workspace()->activeSubWindow();
         return sub ? dynamic_cast<frmRightCylinder*>(sub->widget()) : nullptr;
     }
 
-    // A new window of `variant`, filled in and shown as a pattern.
+    // A new window of `variant`, the table's entries filled in, shown as a pattern.
     frmRightCylinder* Built(int variant, bool extras = true) {
-        main->mnuFileNew_Click();
-        frmRightCylinder* w = Active();
-        if (!w) return nullptr;
-        for (int i = 0; i < variant; ++i) w->btnPoint_Click(0);
-        for (const auto& [box, text] : kVariants[size_t(variant)]) w->txtParameter[size_t(box)]->setText(text);
-        w->Comment1 = "Job-12";
-        w->Comment2 = "Left";
-        if (extras) {
+        const auto annotate = [extras](frmShape& w) {
+            w.Comment1 = "Job-12";
+            w.Comment2 = "Left";
+            if (!extras) return;
             CDimension d;
             d.PointNo1 = 1;
             d.PointNo2 = 5;
@@ -98,13 +66,12 @@ protected:
             d.ListNo2 = 2;
             d.SurfaceNo1 = 1;
             d.SurfaceNo2 = 1;
-            w->DimensionList->Add(d);
-            w->Display->LabelPoint = std::make_shared<C3DPoint>(10, 20, 0);
-            w->Display->RotationAngle = 0.25;
-            w->Display->TrueLengthsRequested = true;
-        }
-        w->btnView_Click(9);
-        return w;
+            w.DimensionList->Add(d);
+            w.Display->LabelPoint = std::make_shared<C3DPoint>(10, 20, 0);
+            w.Display->RotationAngle = 0.25;
+            w.Display->TrueLengthsRequested = true;
+        };
+        return dynamic_cast<frmRightCylinder*>(NewBuiltWindow(testsupport::VariantOf("Right Cylinder", variant), annotate));
     }
 
     // Open through the main window; the new active window, if one was left open.
@@ -115,13 +82,13 @@ protected:
         return Windows() > before ? Active() : nullptr;
     }
 
-    ShellTestKit::Environment env;
     platform::ScopedFileDialogRecorder dialogs;
-    std::unique_ptr<frmMain> main;
 };
 
 TEST_F(ParameterFiles, SaveOpenSaveAgainGivesTheSameBytesForEveryVariant) {
-    for (int v = 0; v < int(kVariants.size()); ++v) {
+    for (const testsupport::ShapeVariant& row : testsupport::EveryShapeVariant()) {
+        if (QLatin1String(row.key) != QLatin1String("Right Cylinder")) continue;
+        const int v = row.variant;
         SCOPED_TRACE(v);
         frmRightCylinder* w = Built(v);
         ASSERT_TRUE(w && w->ModelReady);
@@ -362,7 +329,9 @@ TEST_F(ParameterFiles, BrokenFilesOpenNothingAndLeaveTheOtherWindowsAlone) {
         EXPECT_EQ(Windows(), 1);
         ASSERT_GE(env.boxes->Count(), 1);
         for (int i = 0; i < c.messages.size(); ++i) EXPECT_EQ(env.boxes->Shown()[size_t(i)].text, c.messages[i]);
-        if (c.messages.size() == 1 && c.messages[0] != e110) EXPECT_EQ(env.boxes->Last().text, c.messages.back());
+        if (c.messages.size() == 1 && c.messages[0] != e110) {
+            EXPECT_EQ(env.boxes->Last().text, c.messages.back());
+        }
     }
     // A file of 100 MB is refused unread.
     {

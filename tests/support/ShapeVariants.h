@@ -1,15 +1,32 @@
 #pragma once
-// Valid entries for every variant of every shape kind built: category key, variant (Dtype)
-// and the texts of its parameter boxes. Tests that go through each kind share the table.
+// Valid entries for every variant of every shape kind built: category key, variant (Dtype), the
+// texts of its parameter boxes and the option buttons it clicks. This table is the one list of
+// the kinds built: tests that go through each kind, or count them, read it.
+#include <QString>
+#include <QStringList>
+
+#include <cctype>
+#include <ostream>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace testsupport {
+
+// An option button: its group's name ("optFlushSide") and its index in the group.
+struct OptionClick {
+    const char* group;
+    int index;
+};
 
 struct ShapeVariant {
     const char* key;
     int variant;
     std::vector<std::pair<int, const char*>> boxes;
+    std::vector<OptionClick> options = {};
 };
 
 inline const std::vector<ShapeVariant>& EveryShapeVariant() {
@@ -43,5 +60,37 @@ inline const std::vector<ShapeVariant>& EveryShapeVariant() {
     };
     return variants;
 }
+
+// The category keys of the table, each once, in the table's order.
+inline QStringList BuiltKinds() {
+    QStringList keys;
+    for (const ShapeVariant& v : EveryShapeVariant())
+        if (!keys.contains(QLatin1String(v.key))) keys.append(QString::fromLatin1(v.key));
+    return keys;
+}
+
+// The row of `key`'s variant; asking for a row the table lacks throws, failing the test.
+inline const ShapeVariant& VariantOf(const char* key, int variant) {
+    for (const ShapeVariant& v : EveryShapeVariant())
+        if (QLatin1String(v.key) == QLatin1String(key) && v.variant == variant) return v;
+    throw std::out_of_range(std::string("no row for ") + key + " type " + std::to_string(variant + 1));
+}
+
+// "RightCylinder_Type1", with "_optFlushSide1" for each option clicked: the test name of a row
+// in value-parameterised suites.
+inline std::string VariantName(const ShapeVariant& v) {
+    std::string name;
+    for (const char* c = v.key; *c; ++c)
+        if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+    name += "_Type" + std::to_string(v.variant + 1);
+    for (const OptionClick& o : v.options) name += std::string("_") + o.group + std::to_string(o.index);
+    return name;
+}
+
+struct VariantTestName {
+    std::string operator()(const ::testing::TestParamInfo<ShapeVariant>& info) const { return VariantName(info.param); }
+};
+
+inline void PrintTo(const ShapeVariant& v, std::ostream* os) { *os << v.key << " type " << v.variant + 1; }
 
 } // namespace testsupport

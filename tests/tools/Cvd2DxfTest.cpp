@@ -1,12 +1,9 @@
 // End to end: each shape kind built so far, saved as a parameter file by its window, exported
 // by cvd2dxf (which opens the file as File Open does and exports as Export DXF does), and the
 // DXF read back with ezdxf.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMdiArea>
 #include <QProcess>
-#include <QTest>
 
 #include <cmath>
 #include <fcntl.h>
@@ -14,18 +11,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "app/ProgramSetup.h"
 #include "display/CDimensions.h"
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
-#include "platform/MessageBoxService.h"
-#include "shapewindow/frmShape.h"
-#include "shell/ShapeWindowRegistry.h"
-#include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
-#include "shell/services/Options.h"
 #include "tests/support/DxfReadBack.h"
-#include "tests/support/ShapeVariants.h"
+#include "tests/support/ProgramKit.h"
 
 namespace {
 
@@ -52,43 +43,25 @@ ToolRun Cvd2Dxf(const QString& in, const QString& out, const QString& locale = {
 
 class EndToEnd : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ProductWord = GlobalValues::ProductWordValue();
-        AcadVersion = GlobalValues::AcadVersionValue;
-        ProgramSetup::InstallHooks();
-        ProgramSetup::RegisterShapeWindows();
-    }
-    void TearDown() override {
-        delete window;
-        ShapeWindowRegistry::Clear();
-    }
     QString Path(const QString& name) const { return QDir::current().filePath(name); }
 
     // The window of the shape, built as a pattern and saved.
     void BuildAndSave(const Shape& shape, const QString& cvd, const std::function<void(frmShape&)>& extras = {}) {
-        delete window;
-        window = qobject_cast<frmShape*>(ShapeWindowRegistry::Find(QString::fromLatin1(shape.key))());
-        ASSERT_NE(window, nullptr) << shape.key;
-        window->SetCategory(QString::fromLatin1(shape.key));
-        window->resize(1100, 760);
-        window->show();
-        QApplication::processEvents();
-        // Windows open on different variants: step there.
-        for (int i = 0; i < 2 * window->TypeCount() && window->Dtype != shape.variant; ++i)
-            window->btnPoint_Click(window->Dtype < shape.variant ? 0 : 1);
-        ASSERT_EQ(window->Dtype, shape.variant);
-        for (const auto& [box, text] : shape.boxes) window->txtParameter.at(size_t(box))->setText(QString::fromLatin1(text));
-        if (extras) extras(*window);
-        window->btnView_Click(9);
-        ASSERT_TRUE(window->ModelReady) << shape.key << " " << shape.variant;
+        window = testsupport::BuiltShapeWindow(shape, extras);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(window->ModelReady) << testsupport::VariantName(shape) << ": " << (env.boxes->Count() ? env.boxes->Last().text.toStdString() : "");
         ASSERT_TRUE(window->SaveFile(cvd));
         ASSERT_TRUE(QFile::exists(cvd));
     }
 
-    platform::ScopedMessageBoxRecorder boxes;
-    ScopedGlobalOptions options;
-    frmShape* window = nullptr;
+    testsupport::Environment env;
+    testsupport::RegisteredFamilies families;
+    std::unique_ptr<frmShape> window;
 };
+
+// One case for each row of the table of variants.
+class EveryVariant : public EndToEnd, public ::testing::WithParamInterface<Shape> {};
 
 // True when (x, y) is a point of one of the lists.
 bool OnAPoint(const std::vector<C3DPointsPtr>& lists, double x, double y, double tolerance) {
@@ -100,58 +73,56 @@ bool OnAPoint(const std::vector<C3DPointsPtr>& lists, double x, double y, double
 
 } // namespace
 
-TEST_F(EndToEnd, EveryShapeBuiltSoFarExportsFromItsParameterFile) {
-    int n = 0;
-    for (const Shape& shape : testsupport::EveryShapeVariant()) {
-        SCOPED_TRACE(std::string(shape.key) + " variant " + std::to_string(shape.variant));
-        const QString cvd = Path(QStringLiteral("shape%1.Cvd").arg(n));
-        const QString dxf = Path(QStringLiteral("shape%1.dxf").arg(n));
-        ++n;
-        BuildAndSave(shape, cvd);
-        if (HasFatalFailure()) return;
-        const ToolRun run = Cvd2Dxf(cvd, dxf);
-        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-        const DxfReadBack::Drawing drawing = DxfReadBack::Read(dxf);
-        ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
+TEST_P(EveryVariant, ExportsFromItsParameterFile) {
+    const Shape& shape = GetParam();
+    const QString cvd = Path(QStringLiteral("shape.Cvd"));
+    const QString dxf = Path(QStringLiteral("shape.dxf"));
+    BuildAndSave(shape, cvd);
+    if (HasFatalFailure()) return;
+    const ToolRun run = Cvd2Dxf(cvd, dxf);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const DxfReadBack::Drawing drawing = DxfReadBack::Read(dxf);
+    ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
 
-        // What the window drew from the same entries.
-        const CRuleSurfs& surfaces = *window->Display->Surfaces;
-        int bends = 0;
-        std::vector<C3DPointsPtr> lists;
-        for (const auto& s : surfaces) {
-            for (int i = 2; i < s->List1->Count(); ++i) bends += IsKeyPointFlag(s->List1->Item(i)->Flag) ? 1 : 0;
-            lists.push_back(s->List1);
-            lists.push_back(s->List2);
-            if (s->List3) lists.push_back(s->List3);
-        }
-        auto counts = drawing.Counts();
-        EXPECT_EQ(counts[QStringLiteral("LINE@FoldLayer")], bends);
-        for (const auto& [key, count] : counts)
-            EXPECT_TRUE(key.endsWith(QLatin1String("@CutLayer")) || key == QLatin1String("LINE@FoldLayer"))
-                << key.toStdString() << " " << count;
-        // Every cut ends on a point of the pattern.
-        int cuts = 0;
-        for (const auto& e : drawing.entities) {
-            if (e.layer != QLatin1String("CutLayer")) continue;
-            ++cuts;
-            if (e.type == QLatin1String("LINE")) {
-                EXPECT_TRUE(OnAPoint(lists, e.start[0], e.start[1], 2e-6));
-                EXPECT_TRUE(OnAPoint(lists, e.end[0], e.end[1], 2e-6));
-            } else if (e.type == QLatin1String("ARC")) {
-                const double tol = 2e-6 + e.radius * 1e-8;
-                for (double deg : {e.startAngle, e.endAngle}) {
-                    const double a = deg * MathModule::Pi / 180;
-                    EXPECT_TRUE(OnAPoint(lists, e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a), tol))
-                        << "arc end at " << deg << " degrees";
-                }
+    // What the window drew from the same entries.
+    const CRuleSurfs& surfaces = *window->Display->Surfaces;
+    int bends = 0;
+    std::vector<C3DPointsPtr> lists;
+    for (const auto& s : surfaces) {
+        for (int i = 2; i < s->List1->Count(); ++i) bends += IsKeyPointFlag(s->List1->Item(i)->Flag) ? 1 : 0;
+        lists.push_back(s->List1);
+        lists.push_back(s->List2);
+        if (s->List3) lists.push_back(s->List3);
+    }
+    auto counts = drawing.Counts();
+    EXPECT_EQ(counts[QStringLiteral("LINE@FoldLayer")], bends);
+    for (const auto& [key, count] : counts)
+        EXPECT_TRUE(key.endsWith(QLatin1String("@CutLayer")) || key == QLatin1String("LINE@FoldLayer"))
+            << key.toStdString() << " " << count;
+    // Every cut ends on a point of the pattern.
+    int cuts = 0;
+    for (const auto& e : drawing.entities) {
+        if (e.layer != QLatin1String("CutLayer")) continue;
+        ++cuts;
+        if (e.type == QLatin1String("LINE")) {
+            EXPECT_TRUE(OnAPoint(lists, e.start[0], e.start[1], 2e-6));
+            EXPECT_TRUE(OnAPoint(lists, e.end[0], e.end[1], 2e-6));
+        } else if (e.type == QLatin1String("ARC")) {
+            const double tol = 2e-6 + e.radius * 1e-8;
+            for (double deg : {e.startAngle, e.endAngle}) {
+                const double a = deg * MathModule::Pi / 180;
+                EXPECT_TRUE(OnAPoint(lists, e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a), tol))
+                    << "arc end at " << deg << " degrees";
             }
         }
-        EXPECT_GE(cuts, 4);
     }
+    EXPECT_GE(cuts, 4);
 }
+INSTANTIATE_TEST_SUITE_P(EndToEnd, EveryVariant, ::testing::ValuesIn(testsupport::EveryShapeVariant()),
+                         testsupport::VariantTestName());
 
 TEST_F(EndToEnd, TheStoredAnnotationsGoOutWithThePattern) {
-    const Shape& cylinder = testsupport::EveryShapeVariant()[0];
+    const Shape& cylinder = testsupport::VariantOf("Right Cylinder", 0);
     BuildAndSave(cylinder, Path(QStringLiteral("annotated.Cvd")), [](frmShape& w) {
         w.Comment1 = QStringLiteral("Job 12 \u00e9t\u00e9");
         w.Display->TrueLengthsRequested = true;
@@ -196,7 +167,7 @@ TEST_F(EndToEnd, FailuresSayWhatTheUserWouldSeeAndWriteNothing) {
     EXPECT_TRUE(run.errors.contains(QStringLiteral("Not a valid Tolmerin File"))) << run.errors.toStdString();
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("junk.dxf"))));
 
-    BuildAndSave(testsupport::EveryShapeVariant()[0], Path(QStringLiteral("good.Cvd")));
+    BuildAndSave(testsupport::VariantOf("Right Cylinder", 0), Path(QStringLiteral("good.Cvd")));
     // A folder that does not exist.
     run = Cvd2Dxf(Path(QStringLiteral("good.Cvd")), Path(QStringLiteral("nowhere/good.dxf")));
     EXPECT_EQ(run.exitCode, 1);

@@ -11,48 +11,26 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include "app/ProgramSetup.h"
 #include "platform/FileDialogService.h"
-#include "platform/MessageBoxService.h"
-#include "platform/SettingsStore.h"
 #include "shapewindow/frmDXFOptions.h"
-#include "shapewindow/frmShape.h"
-#include "shell/ShapeWindowRegistry.h"
-#include "shell/frmMain.h"
-#include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
-#include "shell/services/Options.h"
+#include "tests/support/ProgramKit.h"
 
 namespace {
 
-class ExportCommand : public ::testing::Test {
+class ExportCommand : public testsupport::ProgramTest {
 protected:
+    ExportCommand() { choice = QStringLiteral("Right Cylinder"); }
     void SetUp() override {
-        ProductWord = GlobalValues::ProductWordValue();
-        AcadVersion = GlobalValues::AcadVersionValue;
-        previousStore = platform::SetSettingsStore(&store);
         previousRunner = frmDXFOptions::SetRunner([this](frmDXFOptions& d) {
             ++dialogsShown;
             d.btnOK->click();
         });
-        ProgramSetup::InstallHooks();
-        ProgramSetup::RegisterShapeWindows();
-        main = std::make_unique<frmMain>();
-        main->SplashShown = true;
-        main->resize(1200, 800);
-        main->show();
-        main->ChooseCategory = [](QWidget*) { return QStringLiteral("Right Cylinder"); };
     }
-    void TearDown() override {
-        main.reset();
-        ShapeWindowRegistry::Clear();
-        frmDXFOptions::SetRunner(previousRunner);
-        platform::SetSettingsStore(previousStore);
-    }
+    void TearDown() override { frmDXFOptions::SetRunner(previousRunner); }
     frmShape* NewBuiltWindow() {
         main->mnuFileNew_Click();
-        QMdiSubWindow* sub = main->Workspace()->activeSubWindow();
-        auto* w = sub ? qobject_cast<frmShape*>(sub->widget()) : nullptr;
+        frmShape* w = main->ActiveShapeWindow();
         if (!w) return nullptr;
         w->txtParameter[0]->setText(QStringLiteral("100"));
         w->txtParameter[1]->setText(QStringLiteral("200"));
@@ -62,13 +40,9 @@ protected:
     }
     QString Path(const QString& name) const { return QDir(folder).filePath(name); }
 
-    ScopedGlobalOptions options;
-    platform::ScopedMessageBoxRecorder boxes;
+    platform::ScopedMessageBoxRecorder& boxes = env.boxes;
     platform::ScopedFileDialogRecorder dialogs;
-    platform::MemorySettingsStore store;
-    platform::SettingsStore* previousStore = nullptr;
     frmDXFOptions::Runner previousRunner;
-    std::unique_ptr<frmMain> main;
     int dialogsShown = 0;
     QString folder = QDir::current().absolutePath();
 };

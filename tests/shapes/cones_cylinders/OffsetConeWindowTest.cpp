@@ -1,10 +1,10 @@
 #include "display/CObjectDisplay.h"
 #include "shapes/cones_cylinders/COffsetCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "tests/shapes/cones_cylinders/RoundWindowKit.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
-class OffsetConeWindow : public ShapeWindowTest<frmOffsetCone> {
+class OffsetConeWindow : public testsupport::ShapeWindowTest<frmOffsetCone> {
 protected:
     OffsetConeWindow() : ShapeWindowTest("Offset Cone") {}
     COffsetCone& Model() { return static_cast<COffsetCone&>(*window->Model); }
@@ -76,12 +76,7 @@ TEST_F(OffsetConeWindow, BadValuesAreRefusedOnTheirBox) {
     };
     for (const auto& c : cases) {
         Build(c.type, c.texts);
-        ASSERT_EQ(boxes->Count(), 1) << c.type << "/" << c.focus;
-        EXPECT_EQ(boxes->Last().title, "User Error");
-        EXPECT_EQ(LastMessage(), c.message);
-        EXPECT_TRUE(HasFocus(c.focus)) << c.focus;
-        EXPECT_FALSE(window->ModelReady);
-        EXPECT_EQ(window->ViewList->Count(), 0);
+        EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1;
     }
 }
 
@@ -98,8 +93,7 @@ TEST_F(OffsetConeWindow, TheTopDiameterAllowsForTheThickness) {
         PressPattern();
         EXPECT_EQ(window->ModelReady, c.passes) << c.side << " " << c.top.toStdString();
         if (!c.passes) {
-            EXPECT_EQ(LastMessage(), Messages::MessageText(17));
-            EXPECT_TRUE(HasFocus(1));
+            EXPECT_TRUE(Refused(Messages::MessageText(17), 1));
         } else {
             // Both radii move by the same allowance: the apex stays where the typed sizes put it.
             const double R = Model().BaseRad, r = R - (200 - c.top.toDouble()) / 2;

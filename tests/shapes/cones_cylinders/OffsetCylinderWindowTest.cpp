@@ -2,10 +2,10 @@
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/CRoundToRound.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "tests/shapes/cones_cylinders/RoundWindowKit.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
-class OffsetCylinderWindow : public ShapeWindowTest<frmOffsetCylinder> {
+class OffsetCylinderWindow : public testsupport::ShapeWindowTest<frmOffsetCylinder> {
 protected:
     OffsetCylinderWindow() : ShapeWindowTest("Offset Cylinder") {}
     CRoundToRound& Model() { return static_cast<CRoundToRound&>(*window->Model); }
@@ -58,12 +58,7 @@ TEST_F(OffsetCylinderWindow, BadValuesAreRefusedOnTheirBox) {
     };
     for (const auto& c : cases) {
         Build(c.type, c.texts);
-        ASSERT_EQ(boxes->Count(), 1) << c.type << "/" << c.focus;
-        EXPECT_EQ(boxes->Last().title, "User Error");
-        EXPECT_EQ(LastMessage(), c.message);
-        EXPECT_TRUE(HasFocus(c.focus)) << c.focus;
-        EXPECT_FALSE(window->ModelReady);
-        EXPECT_EQ(window->ViewList->Count(), 0);
+        EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1;
     }
 }
 
@@ -72,9 +67,7 @@ TEST_F(OffsetCylinderWindow, ThicknessAndTheLabelOfType2) {
     window->PatternSettings->InOutMean = 2;
     Fill({{0, "3"}, {1, "300"}, {2, "50"}});
     PressPattern();
-    ASSERT_EQ(boxes->Count(), 1);
-    EXPECT_EQ(LastMessage(), Messages::MessageText(17));
-    EXPECT_TRUE(HasFocus(0));
+    EXPECT_TRUE(Refused(Messages::MessageText(17), 0));
 
     Reopen();
     StepTo(1);

@@ -2,12 +2,12 @@
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/CRightCylinderOval.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "tests/shapes/cones_cylinders/RoundWindowKit.h"
+#include "tests/support/ShapeWindowKit.h"
 
 using MathModule::Pi;
 
 namespace {
-class OvalRightCylinderWindow : public ShapeWindowTest<frmOvalRightCylinder> {
+class OvalRightCylinderWindow : public testsupport::ShapeWindowTest<frmOvalRightCylinder> {
 protected:
     OvalRightCylinderWindow() : ShapeWindowTest("Oval Right Cylinder") {}
     CRightCylinderOval& Model() { return static_cast<CRightCylinderOval&>(*window->Model); }
@@ -95,24 +95,20 @@ TEST_F(OvalRightCylinderWindow, DimensionFailuresBringTheirPanelIntoView) {
     // D 100, L 99: the overall length is below the width; on the More panel.
     Fill({{0, "100"}, {2, "99"}, {1, "300"}});
     PressPattern();
-    ASSERT_EQ(boxes->Count(), 1);
-    EXPECT_EQ(LastMessage(), Messages::MessageText(12) + "100");
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + "100", 2));
     EXPECT_TRUE(MoreShown(0));
-    EXPECT_TRUE(HasFocus(2));
 
     // The height on the main panel brings it back.
     Fill({{2, "300"}, {1, "0"}});
     PressPattern();
-    EXPECT_EQ(LastMessage(), Messages::MessageText(10));
+    EXPECT_TRUE(Refused(Messages::MessageText(10), 1));
     EXPECT_FALSE(MoreShown(0));
-    EXPECT_TRUE(HasFocus(1));
 
     // D 0.
     Fill({{0, "0"}, {1, "300"}});
     PressPattern();
-    EXPECT_EQ(LastMessage(), Messages::MessageText(10));
+    EXPECT_TRUE(Refused(Messages::MessageText(10), 0));
     EXPECT_TRUE(MoreShown(0));
-    EXPECT_TRUE(HasFocus(0));
 
     // The thickness check leaves the panels as they are: D 10 with thickness 12 on the mean line.
     Fill({{0, "10"}, {2, "300"}});
@@ -142,13 +138,13 @@ TEST_F(OvalRightCylinderWindow, TheSlopeOfType2IsBoundByTheHeightOverTheRadius) 
         window->PatternSettings->InOutMean = c.side;
         Fill({{5, "100"}, {15, "200"}, {3, "100"}, {4, c.angle}});
         PressPattern();
-        EXPECT_EQ(LastMessage(), c.message) << c.angle.toStdString();
-        EXPECT_EQ(window->ModelReady, c.message.isEmpty());
         if (!c.message.isEmpty()) {
-            EXPECT_TRUE(HasFocus(4));
-        } else if (window->ModelReady) {
-            EXPECT_GT(ShortestGenerator(), 0);
+            EXPECT_TRUE(Refused(c.message, 4)) << c.angle.toStdString();
+            continue;
         }
+        EXPECT_EQ(boxes->Count(), 0) << c.angle.toStdString() << ": " << LastMessage().toStdString();
+        ASSERT_TRUE(window->ModelReady) << c.angle.toStdString();
+        EXPECT_GT(ShortestGenerator(), 0);
     }
 }
 
@@ -190,13 +186,12 @@ TEST_F(OvalRightCylinderWindow, Type4RefusesPlanesThatMeetOverTheSection) {
         Fill({{13, c.d}, {11, c.d}, {9, c.h}, {8, c.a1}, {10, c.a2}});
         PressPattern();
         const auto what = (c.a1 + " / " + c.a2).toStdString();
-        EXPECT_EQ(LastMessage(), c.message) << what;
-        EXPECT_EQ(window->ModelReady, c.message.isEmpty()) << what;
         if (!c.message.isEmpty()) {
-            EXPECT_EQ(boxes->Last().title, "User Error");
+            EXPECT_TRUE(Refused(c.message, c.a1 == "-90" ? 8 : 10)) << what;
             EXPECT_TRUE(MoreShown(3)) << what;
-            EXPECT_TRUE(HasFocus(c.a1 == "-90" ? 8 : 10)) << what;
         } else {
+            EXPECT_EQ(boxes->Count(), 0) << what << ": " << LastMessage().toStdString();
+            EXPECT_TRUE(window->ModelReady) << what;
             EXPECT_GT(ShortestGenerator(), 0) << what;
         }
     }

@@ -5,7 +5,7 @@
 #include "platform/Clock.h"
 #include "shapes/cones_cylinders/CRightCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "tests/shapes/cones_cylinders/RoundWindowKit.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
 constexpr double Pi = 3.14159265358979;
@@ -14,27 +14,20 @@ double Rad(double degrees) { return degrees * Pi / 180; }
 // Distance of a pattern point from the pattern's apex at the origin.
 double Radius(const C3DPoint& p) { return std::hypot(p.x, p.y); }
 
-class RightCone1Window : public ShapeWindowTest<frmRightCone1> {
+class RightCone1Window : public testsupport::ShapeWindowTest<frmRightCone1> {
 protected:
     RightCone1Window() : ShapeWindowTest("Right Cone") {}
     CRightCone& Model() { return static_cast<CRightCone&>(*window->Model); }
 };
 
-class RightCone2Window : public ShapeWindowTest<frmRightCone2> {
+class RightCone2Window : public testsupport::ShapeWindowTest<frmRightCone2> {
 protected:
     RightCone2Window() : ShapeWindowTest("Truncated Right Cone") {}
     CRightCone& Model() { return static_cast<CRightCone&>(*window->Model); }
-    // A refused build: its message in the "User Error" box, the focus on the box, no drawing.
+    // A fresh window of the type, filled in and refused with the message on the box.
     void ExpectRefused(int type, const BoxTexts& texts, int focus, const QString& message) {
-        SCOPED_TRACE(message.toStdString());
         Build(type, texts);
-        ASSERT_EQ(boxes->Count(), 1);
-        EXPECT_EQ(boxes->Last().title, "User Error");
-        EXPECT_EQ(LastMessage(), message);
-        EXPECT_TRUE(HasFocus(focus));
-        EXPECT_FALSE(window->ModelReady);
-        EXPECT_EQ(window->ViewList->Count(), 0);
-        EXPECT_EQ(Ink(), 0);
+        EXPECT_TRUE(Refused(message, focus)) << "type " << type + 1;
     }
 };
 
@@ -109,20 +102,13 @@ TEST_F(RightCone1Window, RefusesBadDimensionsAndDrawsNothing) {
         {2, {{6, "200"}, {7, "100"}, {8, "180"}}, 8, M(5, "180")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message.toStdString());
         Reopen();
         window->btnPoint_Click(1);
         StepTo(c.type);
         Fill(c.texts);
         PressPattern();
-        ASSERT_EQ(boxes->Count(), 1);
-        EXPECT_EQ(boxes->Last().title, "User Error");
-        EXPECT_EQ(LastMessage(), c.message);
-        EXPECT_TRUE(HasFocus(c.focus));
-        EXPECT_FALSE(window->ModelReady);
-        EXPECT_EQ(window->ViewList->Count(), 0);
-        EXPECT_EQ(Ink(), 0);
-        ASSERT_EQ(window->LabelList->Count(), 2) << "only the comment lines";
+        EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1;
+        EXPECT_EQ(window->LabelList->Count(), 2) << "only the comment lines";
     }
 }
 
@@ -176,15 +162,18 @@ TEST_F(RightCone1Window, HalfPatternEndsTheLabelWithItsKind) {
     EXPECT_EQ(Model().PatternSurface->List1->Count(), 25);
 }
 
-TEST_F(RightCone1Window, ScreenshotsOfAFrustumPatternAndItsModel) {
+TEST_F(RightCone1Window, AFrustumPatternAndItsModelAreDrawnApart) {
     Fill({{3, "600"}, {4, "300"}, {5, "400"}});
     PressPattern();
     ASSERT_TRUE(window->ModelReady);
+    EXPECT_GT(Ink(), 50);
+    const QImage pattern = window->pboxGraphicWindow->Device().Image().copy();
     Shot("right-cone-pattern");
     QTest::mouseClick(window->btnView[0], Qt::LeftButton);
     ASSERT_TRUE(window->ModelReady);
     EXPECT_FALSE(window->ViewList->Item(window->ViewList->Count())->Patternview);
     EXPECT_GT(Ink(), 50);
+    EXPECT_NE(window->pboxGraphicWindow->Device().Image(), pattern) << "the model view draws something else";
     Shot("right-cone-model");
 }
 
@@ -348,10 +337,7 @@ TEST_F(RightCone2Window, ThicknessMovesBaseAndTopRadii) {
     StepTo(4);
     Fill({{20, "200"}, {21, "4"}, {22, "150"}, {23, "40"}, {24, "0"}, {25, "15"}, {26, "20"}});
     PressPattern();
-    ASSERT_EQ(boxes->Count(), 1);
-    EXPECT_EQ(LastMessage(), M(17));
-    EXPECT_TRUE(HasFocus(21));
-    EXPECT_FALSE(window->ModelReady);
+    EXPECT_TRUE(Refused(M(17), 21));
 }
 
 TEST_F(RightCone2Window, TwoPlaneTypesFixTheJoinAngle) {

@@ -1,40 +1,12 @@
-#include <QApplication>
-#include <QTest>
-
-#include <cmath>
-#include <gtest/gtest.h>
-
-#include "display/CLabels.h"
 #include "display/CObjectDisplay.h"
-#include "display/CViewPoint.h"
-#include "geometry/MathModule.h"
-#include "platform/MessageBoxService.h"
 #include "shapes/cones_cylinders/CRightCylinder.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "shell/services/CPatternSettings.h"
-#include "shell/services/GlobalValues.h"
-#include "shell/services/Messages.h"
-#include "shell/services/Options.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
-class RightCylinderWindow : public ::testing::Test {
+class RightCylinderWindow : public testsupport::ShapeWindowTest<frmRightCylinder> {
 protected:
-    void SetUp() override {
-        ProductWord = GlobalValues::ProductWordValue();
-        window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
-    }
-    void TearDown() override { delete window; }
-
-    void Type(int box, const QString& text) { window->txtParameter[static_cast<size_t>(box)]->setText(text); }
-    void PressPattern() { QTest::mouseClick(window->btnView[9], Qt::LeftButton); }
-
-    platform::ScopedMessageBoxRecorder boxes;
-    ScopedGlobalOptions options;
-    frmRightCylinder* window = nullptr;
+    RightCylinderWindow() : ShapeWindowTest("Right Cylinder") {}
 };
 } // namespace
 
@@ -57,12 +29,7 @@ TEST_F(RightCylinderWindow, PatternButtonBuildsDrawsAndZoomsToExtents) {
     EXPECT_EQ(window->LabelList->Item(4)->LabelString, "Cutting plane height = 200");
     EXPECT_EQ(window->LabelList->Item(5)->LabelString, "Thickness = 0");
     EXPECT_TRUE(window->LabelList->Item(6)->LabelString.startsWith("Right Cylinder  Full pattern  "));
-    // Something was drawn on the picture.
-    const QImage& img = window->pboxGraphicWindow->Device().Image();
-    int ink = 0;
-    for (int y = 0; y < img.height(); y += 2)
-        for (int x = 0; x < img.width(); x += 2) ink += img.pixel(x, y) != img.pixel(0, 0);
-    EXPECT_GT(ink, 50);
+    EXPECT_GT(Ink(), 50) << "something was drawn on the picture";
 }
 
 TEST_F(RightCylinderWindow, ABoxThatIsNoNumberStopsTheBuildWithMessage9) {
@@ -82,7 +49,7 @@ TEST_F(RightCylinderWindow, ABoxThatIsNoNumberStopsTheBuildWithMessage9) {
 }
 
 TEST_F(RightCylinderWindow, LimitFailuresShowTheirUserError) {
-    struct Case { int16_t type; std::vector<std::pair<int, QString>> boxes; int focus; QString message; } cases[] = {
+    struct Case { int type; BoxTexts texts; int focus; QString message; } cases[] = {
         {0, {{0, "0.0"}, {1, "10"}}, 0, Messages::MessageText(10)},
         // With the program's pi the limit atan(50/50) is 45.00000000000005 degrees.
         {1, {{2, "100"}, {3, "50"}, {4, "45.01"}}, 4, Messages::MessageText(5) + "45"},
@@ -91,18 +58,8 @@ TEST_F(RightCylinderWindow, LimitFailuresShowTheirUserError) {
         {5, {{16, "100"}, {17, "100"}, {20, "50"}}, 20, Messages::MessageText(5) + "50"},
     };
     for (const auto& c : cases) {
-        TearDown();
-        SetUp();
-        for (int i = 0; i < c.type; ++i) window->btnPoint_Click(0);
-        ASSERT_EQ(window->Dtype, c.type);
-        for (const auto& [box, text] : c.boxes) Type(box, text);
-        boxes->Clear();
-        PressPattern();
-        ASSERT_EQ(boxes->Count(), 1) << c.type;
-        EXPECT_EQ(boxes->Last().title, "User Error");
-        EXPECT_EQ(boxes->Last().text, c.message);
-        EXPECT_FALSE(window->ModelReady);
-        EXPECT_EQ(window->ViewList->Count(), 0);
+        Build(c.type, c.texts);
+        EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1;
     }
 }
 
@@ -162,20 +119,22 @@ TEST_F(RightCylinderWindow, CommandsThatNeedABuiltShapeRefuse) {
     EXPECT_EQ(boxes->Last().text, Messages::MessageText(76));
 }
 
-TEST_F(RightCylinderWindow, ScreenshotsOfPatternAndModel) {
-    // Pictures to look at: CORVANDEL_SHOTS=<dir> saves them.
-    const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
+TEST_F(RightCylinderWindow, ThePatternAndTheModelAreDrawnApart) {
     window->btnPoint_Click(0); // inclined top
     Type(2, "200");
     Type(3, "300");
     Type(4, "30");
     PressPattern();
     ASSERT_TRUE(window->ModelReady);
-    if (!dir.isEmpty()) window->grab().save(dir + "/right-cylinder-pattern.png");
+    EXPECT_GT(Ink(), 50);
+    const QImage pattern = window->pboxGraphicWindow->Device().Image().copy();
+    Shot("right-cylinder-pattern");
     QTest::mouseClick(window->btnView[0], Qt::LeftButton);
     ASSERT_TRUE(window->ModelReady);
     EXPECT_FALSE(window->ViewList->Item(window->ViewList->Count())->Patternview);
-    if (!dir.isEmpty()) window->grab().save(dir + "/right-cylinder-model.png");
+    EXPECT_GT(Ink(), 50);
+    EXPECT_NE(window->pboxGraphicWindow->Device().Image(), pattern) << "the model view draws something else";
+    Shot("right-cylinder-model");
 }
 
 TEST_F(RightCylinderWindow, AFailedDrawSaysSoOnceAndLeavesTheHistory) {

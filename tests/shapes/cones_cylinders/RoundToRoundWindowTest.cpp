@@ -2,10 +2,10 @@
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/CRoundToRound.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "tests/shapes/cones_cylinders/RoundWindowKit.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
-class RoundToRoundWindow : public ShapeWindowTest<frmRoundToRound> {
+class RoundToRoundWindow : public testsupport::ShapeWindowTest<frmRoundToRound> {
 protected:
     RoundToRoundWindow() : ShapeWindowTest("Round to Round") {}
     CRoundToRound& Model() { return static_cast<CRoundToRound&>(*window->Model); }
@@ -91,12 +91,7 @@ TEST_F(RoundToRoundWindow, BadValuesAreRefusedOnTheirBox) {
     };
     for (const auto& c : cases) {
         Build(c.type, c.texts);
-        ASSERT_EQ(boxes->Count(), 1) << c.type << "/" << c.focus;
-        EXPECT_EQ(boxes->Last().title, "User Error");
-        EXPECT_EQ(LastMessage(), c.message);
-        EXPECT_TRUE(HasFocus(c.focus)) << c.focus;
-        EXPECT_FALSE(window->ModelReady);
-        EXPECT_EQ(window->ViewList->Count(), 0) << "nothing drawn, the view history as before";
+        EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1;
     }
     // Not a number, on any panel.
     Build(0, {{0, "400"}, {1, "200"}, {2, "300"}, {10, "x"}});
@@ -111,10 +106,7 @@ TEST_F(RoundToRoundWindow, DiametersMoveOntoTheMeanLine) {
     window->PatternSettings->InOutMean = 2;
     Fill({{0, "3"}, {1, "200"}, {2, "300"}});
     PressPattern();
-    ASSERT_EQ(boxes->Count(), 1);
-    EXPECT_EQ(LastMessage(), Messages::MessageText(17));
-    EXPECT_TRUE(HasFocus(0));
-    EXPECT_FALSE(window->ModelReady);
+    EXPECT_TRUE(Refused(Messages::MessageText(17), 0));
 
     window->PatternSettings->InOutMean = 1;
     PressPattern();

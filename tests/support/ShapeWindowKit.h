@@ -1,0 +1,173 @@
+#pragma once
+// The shape-window tests of every family: a window of one kind opened offscreen under
+// start-up's globals with recorded message boxes, the steps its tests repeat, the check of a
+// refused build, and a variant of the shared table entered into a window.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "display/CLabels.h"
+#include "display/CViewPoint.h"
+#include "geometry/C3DPoint.h"
+#include "geometry/CRuleSurf.h"
+#include "platform/MessageBoxService.h"
+#include "shapewindow/frmShape.h"
+#include "shell/services/CPatternSettings.h"
+#include "shell/services/Messages.h"
+#include "tests/support/Environment.h"
+#include "tests/support/ShapeVariants.h"
+#include "tests/support/Shots.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace testsupport {
+
+using BoxTexts = std::vector<std::pair<int, QString>>;
+
+// Pixels of the graphic window's picture that differ from its background.
+inline int Ink(const frmShape& window) {
+    const QImage& img = window.pboxGraphicWindow->Device().Image();
+    int ink = 0;
+    for (int y = 0; y < img.height(); y += 2)
+        for (int x = 0; x < img.width(); x += 2) ink += img.pixel(x, y) != img.pixel(0, 0);
+    return ink;
+}
+
+// A build refused as the user sees it, on a window that had built nothing: one "User Error" box
+// saying `message`, the focus on parameter box `focus`, no model, no view and a blank picture.
+inline ::testing::AssertionResult Refused(const frmShape& window, const platform::RecordingMessageBoxService& boxes,
+                                          const QString& message, int focus) {
+    if (boxes.Count() != 1) {
+        auto failure = ::testing::AssertionFailure() << boxes.Count() << " message boxes";
+        for (const auto& shown : boxes.Shown()) failure << ", \"" << shown.text.toStdString() << '"';
+        return failure << " instead of \"" << message.toStdString() << '"';
+    }
+    std::ostringstream wrong;
+    const platform::MessageBoxRequest& shown = boxes.Last();
+    if (shown.title != QLatin1String("User Error")) wrong << " the box is titled \"" << shown.title.toStdString() << "\";";
+    if (shown.text != message)
+        wrong << " it says \"" << shown.text.toStdString() << "\" instead of \"" << message.toStdString() << "\";";
+    const auto& all = window.txtParameter;
+    const auto at = std::find(all.begin(), all.end(), window.focusWidget());
+    if (focus < 0 || focus >= int(all.size()) || window.focusWidget() != all[size_t(focus)]) {
+        wrong << " the focus is on ";
+        if (at == all.end()) wrong << "no parameter box";
+        else wrong << "box " << (at - all.begin());
+        wrong << ", not box " << focus << ';';
+    }
+    if (window.ModelReady) wrong << " a model was built;";
+    if (window.ViewList->Count() != 0) wrong << ' ' << window.ViewList->Count() << " views were kept;";
+    if (Ink(window) != 0) wrong << " the picture was drawn on;";
+    if (wrong.str().empty()) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << message.toStdString() << "\":" << wrong.str();
+}
+
+// Steps the window to the variant's type, types its boxes and clicks its option buttons (found
+// by their object names, group and index). Fails fatally where the window has no such type,
+// box or button.
+inline void EnterVariant(frmShape& window, const ShapeVariant& v) {
+    // Windows open on different types: step there.
+    for (int i = 0; i < 2 * window.TypeCount() && window.Dtype != v.variant; ++i)
+        window.btnPoint_Click(window.Dtype < v.variant ? 0 : 1);
+    ASSERT_EQ(window.Dtype, v.variant) << v.key;
+    for (const auto& [box, text] : v.boxes) {
+        ASSERT_LT(size_t(box), window.txtParameter.size()) << v.key << " has no box " << box;
+        window.txtParameter[size_t(box)]->setText(QString::fromLatin1(text));
+    }
+    for (const OptionClick& o : v.options) {
+        const QString group = QString::fromLatin1(o.group);
+        auto* button = window.findChild<QAbstractButton*>(group + QString::number(o.index));
+        ASSERT_NE(button, nullptr) << v.key << " has no option button " << o.group << o.index;
+        button->click();
+        ASSERT_EQ(window.OptionButtonValue(group, o.index), std::optional<bool>(true)) << o.group << o.index;
+    }
+}
+
+// The variant entered, `beforePattern` run (comments, annotations) and the pattern pressed.
+inline void BuildVariant(frmShape& window, const ShapeVariant& v,
+                         const std::function<void(frmShape&)>& beforePattern = {}) {
+    EnterVariant(window, v);
+    if (::testing::Test::HasFatalFailure()) return;
+    if (beforePattern) beforePattern(window);
+    window.btnView_Click(9);
+}
+
+// A fixture of one window of class W, opened as category `category` for every case.
+template <typename W>
+class ShapeWindowTest : public ::testing::Test {
+protected:
+    using BoxTexts = testsupport::BoxTexts;
+
+    explicit ShapeWindowTest(QString category) : category_(std::move(category)) {}
+
+    void SetUp() override { Open(); }
+    void TearDown() override {
+        delete window;
+        window = nullptr;
+    }
+    void Open() {
+        window = CreateShapeWindow<W>();
+        window->SetCategory(category_);
+        window->resize(1100, 760);
+        window->show();
+        QApplication::processEvents();
+    }
+    void Reopen() {
+        TearDown();
+        Open();
+    }
+
+    void StepTo(int type) {
+        for (int i = 0; i < type; ++i) window->btnPoint_Click(0);
+        ASSERT_EQ(window->Dtype, type);
+    }
+    void Type(int box, const QString& text) { window->txtParameter.at(static_cast<size_t>(box))->setText(text); }
+    void Fill(const BoxTexts& texts) {
+        for (const auto& [box, text] : texts) Type(box, text);
+    }
+    void PressPattern() {
+        boxes->Clear();
+        QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    }
+    // A fresh window of the given type, filled in, with the pattern button pressed.
+    void Build(int type, const BoxTexts& texts) {
+        Reopen();
+        StepTo(type);
+        Fill(texts);
+        PressPattern();
+    }
+    QString LastMessage() { return boxes->Count() ? boxes->Last().text : QString(); }
+    QLineEdit* Box(int k) const { return window->txtParameter.at(static_cast<size_t>(k)); }
+    bool HasFocus(int k) const { return window->focusWidget() == Box(k); }
+    QString Label(int i) const { return window->LabelList->Item(i)->LabelString; }
+    int Ink() const { return testsupport::Ink(*window); }
+    // The last press refused the build with `message` on box `focus`: see testsupport::Refused.
+    ::testing::AssertionResult Refused(const QString& message, int focus) { return testsupport::Refused(*window, *boxes, message, focus); }
+    void Shot(const QString& name) const { SaveShot(window, name); }
+
+    static double Distance(const C3DPoint& a, const C3DPoint& b) {
+        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.Z - b.Z) * (a.Z - b.Z));
+    }
+
+    Environment env;
+    platform::ScopedMessageBoxRecorder& boxes = env.boxes;
+    W* window = nullptr;
+
+private:
+    QString category_;
+};
+
+} // namespace testsupport
