@@ -1,7 +1,8 @@
 #pragma once
 // Valid entries for every variant of every shape kind built: category key, variant (Dtype), the
 // texts of its parameter boxes and the option buttons it clicks. This table is the one list of
-// the kinds built: tests that go through each kind, or count them, read it.
+// the kinds built: tests that go through each kind, or count them, read it, so a new kind adds
+// one row per variant here and the round trip, cvd2dxf and catalogue tests take it up.
 #include <QString>
 #include <QStringList>
 

@@ -36,15 +36,6 @@ QString M(int n, const QString& limit = {}) { return Messages::MessageText(n) + 
 
 // ------------------------------------------------------------------------- between level planes
 
-TEST_F(RightCone1Window, OpensOnTheCutHeightType) {
-    EXPECT_EQ(window->Dtype, 1);
-    EXPECT_EQ(window->lblDtype->text(), "Type 2");
-    EXPECT_TRUE(window->Picture1[1]->isVisible());
-    EXPECT_EQ(window->HelpContextID, 2100);
-    EXPECT_EQ(window->PatternSettings->LapEnable, 7);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-}
-
 TEST_F(RightCone1Window, EveryTypeGivesTheSameFrustumAndDrawsIt) {
     // D1 200, D2 100 and an apex height of 300, a top plane at 150 or an included angle of
     // 2*atan(1/3): one frustum of slant heights 316.23 (base) and 158.11 (top).
@@ -150,7 +141,14 @@ TEST_F(RightCone1Window, ThicknessMovesTheBaseRadiusAndChecksBothRadii) {
     EXPECT_FALSE(window->ModelReady);
 }
 
-TEST_F(RightCone1Window, HalfPatternEndsTheLabelWithItsKind) {
+TEST_F(RightCone1Window, OpensOnTheCutHeightTypeAndBuildsItAsAHalfPattern) {
+    EXPECT_EQ(window->Dtype, 1);
+    EXPECT_EQ(window->lblDtype->text(), "Type 2");
+    EXPECT_TRUE(window->Picture1[1]->isVisible());
+    EXPECT_EQ(window->HelpContextID, 2100);
+    EXPECT_EQ(window->PatternSettings->LapEnable, 7);
+    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
+    // The boxes of that type build without a step; a half pattern ends the label with its kind.
     platform::FixedClock clock(QDate(2024, 3, 9));
     platform::Clock* before = platform::SetClock(&clock);
     window->PatternSettings->HalfPattern = true;
