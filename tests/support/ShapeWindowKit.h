@@ -57,7 +57,8 @@ inline ::testing::AssertionResult Refused(const frmShape& window, const platform
     }
     std::ostringstream wrong;
     const platform::MessageBoxRequest& shown = boxes.Last();
-    if (shown.title != QLatin1String("User Error")) wrong << " the box is titled \"" << shown.title.toStdString() << "\";";
+    if (shown.title != QLatin1String("User Error"))
+        wrong << " the box is titled \"" << shown.title.toStdString() << "\";";
     if (shown.text != message)
         wrong << " it says \"" << shown.text.toStdString() << "\" instead of \"" << message.toStdString() << "\";";
     const auto& all = window.txtParameter;
@@ -155,7 +156,9 @@ protected:
     QString Label(int i) const { return window->LabelList->Item(i)->LabelString; }
     int Ink() const { return testsupport::Ink(*window); }
     // The last press refused the build with `message` on box `focus`: see testsupport::Refused.
-    ::testing::AssertionResult Refused(const QString& message, int focus) { return testsupport::Refused(*window, *boxes, message, focus); }
+    ::testing::AssertionResult Refused(const QString& message, int focus) {
+        return testsupport::Refused(*window, *boxes, message, focus);
+    }
     void Shot(const QString& name) const { SaveShot(window, name); }
 
     static double Distance(const C3DPoint& a, const C3DPoint& b) {
