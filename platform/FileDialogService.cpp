@@ -51,8 +51,11 @@ std::optional<QString> RecordingFileDialogService::DoAsk(const FileDialogRequest
     asked_.push_back(request);
     proposed_.push_back(proposed);
     if (script_.empty()) return std::nullopt;
-    std::optional<QString> answer = std::move(script_.front());
+    // Copied out before the pop: GCC's may-be-uninitialized check misreads a moved optional.
+    const bool answered = script_.front().has_value();
+    QString answer = answered ? *script_.front() : QString();
     script_.pop_front();
+    if (!answered) return std::nullopt;
     return answer;
 }
 

@@ -94,7 +94,7 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 512) cache.clear();
-        it = cache.insert(key, std::make_shared<Entry>(Entry{QFontMetricsF(ToQFont(font), device)}));
+        it = cache.insert(key, std::make_shared<Entry>(Entry{QFontMetricsF(ToQFont(font), device), {}}));
     }
     Entry& e = **it;
     if (text.isEmpty()) return {0.0, e.metrics.height()};

@@ -77,7 +77,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ShowGlobalOptions = [](QWidget* owner) { frmOptions::ShowModal(owner); };
 
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, this, &frmMain::mnuHelpContents_Click);
+    connect(f1, &QShortcut::activated, this, [this] { RunMenuCommand([this] { mnuHelpContents_Click(); }); });
     connect(mdiArea_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
         UpdateWindowList();
         if (auto* shape = sub ? qobject_cast<frmShape*>(sub->widget()) : nullptr) shape->Form_Activate();
@@ -212,20 +212,24 @@ void frmMain::BuildMenus() {
                   properties,  fileSave, fileSaveAs, fileClose, exportDxf,           dimension->menuAction(),
                   modify->menuAction(), sendToAcad, filePrint};
 
-    auto route = [this](QAction* action, ShapeCommand command) {
-        connect(action, &QAction::triggered, this, [this, command] { RunShapeCommand(command); });
+    // Every menu command runs guarded: a failure inside it ends it with its message.
+    auto menuCommand = [this](QAction* action, std::function<void()> command) {
+        connect(action, &QAction::triggered, this, [this, command = std::move(command)] { RunMenuCommand(command); });
     };
-    connect(fileNew, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
-    connect(fileOpen, &QAction::triggered, this, &frmMain::mnuFileOpen_Click);
+    auto route = [this, menuCommand](QAction* action, ShapeCommand command) {
+        menuCommand(action, [this, command] { RunShapeCommand(command); });
+    };
+    menuCommand(fileNew, [this] { mnuFileNew_Click(); });
+    menuCommand(fileOpen, [this] { mnuFileOpen_Click(); });
     route(fileClose, ShapeCommand::Close);
     route(fileSave, ShapeCommand::Save);
     route(fileSaveAs, ShapeCommand::SaveAs);
     route(exportDxf, ShapeCommand::ExportDXF);
     route(sendToAcad, ShapeCommand::SendToAcad);
     route(filePrint, ShapeCommand::Print);
-    connect(fileExit, &QAction::triggered, this, &frmMain::mnuFileExit_Click);
-    connect(viewToolbar, &QAction::triggered, this, &frmMain::mnuViewToolbar_Click);
-    connect(viewStatusBar, &QAction::triggered, this, &frmMain::mnuViewStatusBar_Click);
+    menuCommand(fileExit, [this] { mnuFileExit_Click(); });
+    menuCommand(viewToolbar, [this] { mnuViewToolbar_Click(); });
+    menuCommand(viewStatusBar, [this] { mnuViewStatusBar_Click(); });
     route(redraw, ShapeCommand::Redraw);
     route(pan, ShapeCommand::PanView);
     route(zoomWindow, ShapeCommand::ZoomWindow);
@@ -234,7 +238,7 @@ void frmMain::BuildMenus() {
     route(zoomExtents, ShapeCommand::ZoomExtents);
     route(zoomPrevious, ShapeCommand::ZoomPrevious);
     route(properties, ShapeCommand::Settings);
-    connect(toolsOptions, &QAction::triggered, this, &frmMain::mnuToolsOptions_Click);
+    menuCommand(toolsOptions, [this] { mnuToolsOptions_Click(); });
     route(measure, ShapeCommand::MeasureDistance);
     route(alignedDim, ShapeCommand::AddDimension);
     route(removeDim, ShapeCommand::RemoveDimension);
@@ -242,15 +246,15 @@ void frmMain::BuildMenus() {
     route(dimensionOptions, ShapeCommand::DimensionOptionsDialog);
     route(movePattern, ShapeCommand::MovePattern);
     route(rotatePattern, ShapeCommand::RotatePattern);
-    connect(newWindow, &QAction::triggered, this, &frmMain::mnuFileNew_Click);
-    connect(cascade, &QAction::triggered, this, [this] { Arrange(WindowArrange::Cascade); });
-    connect(tileHorizontal, &QAction::triggered, this, [this] { Arrange(WindowArrange::TileHorizontal); });
-    connect(tileVertical, &QAction::triggered, this, [this] { Arrange(WindowArrange::TileVertical); });
-    connect(arrangeIcons, &QAction::triggered, this, [this] { Arrange(WindowArrange::ArrangeIcons); });
-    connect(helpContents, &QAction::triggered, this, &frmMain::mnuHelpContents_Click);
-    connect(helpSearch, &QAction::triggered, this, &frmMain::mnuHelpSearchForHelpOn_Click);
-    connect(disclaimer, &QAction::triggered, this, &frmMain::mnuDisclaimer_Click);
-    connect(helpAbout, &QAction::triggered, this, &frmMain::mnuHelpAbout_Click);
+    menuCommand(newWindow, [this] { mnuFileNew_Click(); });
+    menuCommand(cascade, [this] { Arrange(WindowArrange::Cascade); });
+    menuCommand(tileHorizontal, [this] { Arrange(WindowArrange::TileHorizontal); });
+    menuCommand(tileVertical, [this] { Arrange(WindowArrange::TileVertical); });
+    menuCommand(arrangeIcons, [this] { Arrange(WindowArrange::ArrangeIcons); });
+    menuCommand(helpContents, [this] { mnuHelpContents_Click(); });
+    menuCommand(helpSearch, [this] { mnuHelpSearchForHelpOn_Click(); });
+    menuCommand(disclaimer, [this] { mnuDisclaimer_Click(); });
+    menuCommand(helpAbout, [this] { mnuHelpAbout_Click(); });
 }
 
 void frmMain::BuildToolBar() {
@@ -426,6 +430,19 @@ void frmMain::RunShapeCommand(ShapeCommand command) {
     case ShapeCommand::Print: Refuse(kNothingToPrint); break;
     case ShapeCommand::HelpTopic: platform::Help().ShowContents(this); break;
     default: DisableItemMenus(); break;
+    }
+}
+
+void frmMain::RunMenuCommand(const std::function<void()>& command) {
+    // The toolbar ends a failing command quietly; a menu command ends with the failure's own
+    // description in a plain box. Either way the program goes on.
+    try {
+        command();
+    } catch (const std::exception& e) {
+        const QString description = QString::fromLocal8Bit(e.what());
+        platform::MessageBoxes().Show(description.isEmpty() ? Messages::MessageText(kCannotNow) : description);
+    } catch (...) {
+        platform::MessageBoxes().Show(Messages::MessageText(kCannotNow));
     }
 }
 

@@ -75,6 +75,9 @@ public:
     // that command (item menus off, or its message).
     void RunShapeCommand(ShapeCommand command);
 
+    // A menu command: a failure inside it is reported in a plain box and the program goes on.
+    void RunMenuCommand(const std::function<void()>& command);
+
     // Toolbar dispatch by button key; a failure inside the command ends it quietly.
     void ToolbarButtonClick(const QString& key);
 

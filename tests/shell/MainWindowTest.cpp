@@ -182,8 +182,36 @@ TEST_F(MainWindowTest, ToolbarDispatchRunsTheCommandOfTheKey) {
 TEST_F(MainWindowTest, FailureInsideAToolbarCommandEndsQuietly) {
     window.ChooseCategory = [](QWidget*) -> QString { throw std::runtime_error("catalogue failed"); };
     EXPECT_NO_THROW(window.ToolbarButtonClick("New"));
-    // The menu runs the same command without that guard.
-    EXPECT_THROW(window.mnuFileNew_Click(), std::runtime_error);
+    EXPECT_EQ(env.boxes->Count(), 0);
+}
+
+// A failure that escaped a menu command used to end the program.
+TEST_F(MainWindowTest, FailureInsideAMenuCommandEndsWithItsMessageAndTheProgramGoesOn) {
+    struct BrokenHelp : RecordingHelp {
+        void ShowContents(QWidget*) override { throw std::runtime_error("help engine broke"); }
+    } help;
+    platform::HelpService* previous = platform::SetHelpService(&help);
+    window.ChooseCategory = [](QWidget*) -> QString { throw std::runtime_error("catalogue failed"); };
+    struct Case {
+        const char* item;
+        const char* message;
+    };
+    for (const Case& c : {Case{"mnuFileNew", "catalogue failed"}, Case{"mnuWindowNewWindow", "catalogue failed"},
+                          Case{"mnuHelpContents", "help engine broke"}}) {
+        SCOPED_TRACE(c.item);
+        env.boxes->Clear();
+        EXPECT_NO_THROW(Item(c.item)->trigger());
+        ASSERT_EQ(env.boxes->Count(), 1);
+        EXPECT_EQ(env.boxes->Last().text, c.message);
+        EXPECT_EQ(env.boxes->Last().icon, MsgIcon::None);
+    }
+    // A routed command runs normally afterwards.
+    env.boxes->Clear();
+    window.EnableItemMenus();
+    Item("mnuFilePrint")->trigger();
+    ASSERT_EQ(env.boxes->Count(), 1);
+    EXPECT_EQ(env.boxes->Last().text, "Nothing to print!");
+    platform::SetHelpService(previous);
 }
 
 TEST_F(MainWindowTest, ViewTogglesHideAndShowToolbarAndStatusBar) {

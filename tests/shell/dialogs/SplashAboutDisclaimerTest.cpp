@@ -134,7 +134,14 @@ TEST_F(About, EscAndEnterBothClose) {
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
         frmAbout about;
         QTimer::singleShot(0, &about, [&] { QTest::keyClick(&about, key); });
+        // A key that no longer closes the box fails the test instead of hanging it.
+        bool stuck = false;
+        QTimer::singleShot(5000, &about, [&] {
+            stuck = about.isVisible();
+            about.done(QDialog::Rejected);
+        });
         about.exec();
+        EXPECT_FALSE(stuck) << "the key did not close the About box: " << key;
         EXPECT_FALSE(about.isVisible()) << key;
     }
 }
