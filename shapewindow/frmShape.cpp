@@ -266,6 +266,16 @@ void frmShape::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) FormSettings::LayoutShapeWindow(*this);
 }
 
+void frmShape::RedrawAfterResize() {
+    resizeRedrawPending_ = false;
+    // Only the drawing is made again, in the current view: the boxes are not read (they may
+    // hold texts not yet checked), and nothing is reported. A window that never drew, or whose
+    // last draw failed, stays blank.
+    if (!Model || !Display || !Display->DrawSucceeded() || Display->PrintRequested) return;
+    Display->DisplayObject();
+    Model->TakeWarnings();
+}
+
 void frmShape::btnPoint_Click(int index) {
     Dtype = FormSettings::StepDevelopmentType(*this, static_cast<int16_t>(index), Dtype);
     ApplySeamRule();

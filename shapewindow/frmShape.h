@@ -225,6 +225,10 @@ private:
     MouseEvents::PendingModes& PendingMouseModes();
     std::unique_ptr<MouseEvents::PendingModes> pendingModes_;
     QMenu* viewMenu_ = nullptr;
+    // A new size blanks the graphic window: the last successful drawing comes back once the
+    // resizes of one event have settled.
+    void RedrawAfterResize();
+    bool resizeRedrawPending_ = false;
 };
 
 // Creates the window of one shape kind; the factory runs Load.

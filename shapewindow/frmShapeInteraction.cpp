@@ -73,6 +73,10 @@ void frmShape::ConnectGraphicWindow() {
     connect(pboxGraphicWindow, &platform::PictureBoxWidget::MouseDown, this, &frmShape::pboxGraphicWindow_MouseDown);
     connect(pboxGraphicWindow, &platform::PictureBoxWidget::MouseMove, this, &frmShape::pboxGraphicWindow_MouseMove);
     connect(pboxGraphicWindow, &platform::PictureBoxWidget::MouseUp, this, &frmShape::pboxGraphicWindow_MouseUp);
+    connect(pboxGraphicWindow, &platform::PictureBoxWidget::Resized, this, [this] {
+        if (std::exchange(resizeRedrawPending_, true)) return;
+        QMetaObject::invokeMethod(this, [this] { RedrawAfterResize(); }, Qt::QueuedConnection);
+    });
 }
 
 MouseEvents::PendingModes& frmShape::PendingMouseModes() {
