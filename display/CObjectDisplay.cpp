@@ -259,6 +259,23 @@ void CObjectDisplay::SetScale() {
     platform::DrawingDevice& d = Deref(Device);
     const double z = DisplayProcesses::EffectiveZoomFactor(Deref(ViewPoint));
     const double r = geometry::CheckedDiv(d.Height(), d.Width());
+    // A page has proportions of its own: it shows what the screen shows (its visible
+    // rectangle under this view), fitted into the page, rather than the view's zoom on the
+    // page's proportions, which cut off whatever lay beyond the page's narrower side.
+    if (PrintRequested && DisplayDevice && DisplayDevice != Device && DisplayDevice->Width() > 0.0 &&
+        DisplayDevice->Height() > 0.0) {
+        const double rs = DisplayDevice->Height() / DisplayDevice->Width();
+        const double screenWidth = rs >= 1.0 ? WorldExtents / z : WorldExtents / (rs * z);
+        const double screenHeight = rs >= 1.0 ? rs * WorldExtents / z : WorldExtents / z;
+        if (screenHeight >= r * screenWidth) {
+            d.SetScaleWidth(static_cast<float>(screenHeight / r));
+            d.SetScaleHeight(static_cast<float>(-screenHeight));
+        } else {
+            d.SetScaleWidth(static_cast<float>(screenWidth));
+            d.SetScaleHeight(static_cast<float>(-r * screenWidth));
+        }
+        return;
+    }
     if (r >= 1.0) {
         d.SetScaleWidth(static_cast<float>(WorldExtents / z));
         d.SetScaleHeight(static_cast<float>(-r * WorldExtents / z));

@@ -159,6 +159,39 @@ TEST_F(PrintWindow, ALongCoordinateTablePrintsOverSeveralPages) {
     testsupport::SaveShot(PageImage(pdf, 60), "printed-table");
 }
 
+// The page used to take the screen's zoom on its own proportions: a wide pattern on a wide
+// screen lost both ends on a portrait page.
+TEST_F(PrintWindow, APageShowsEverythingTheScreenShowsFittedAndCentred) {
+    window->resize(1600, 600);
+    QApplication::processEvents();
+    window->txtParameter[0]->setText("1000"); // a pattern pi x 1000 wide and 100 high
+    window->txtParameter[1]->setText("100");
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    ASSERT_TRUE(window->ModelReady);
+    const double patternProportion = 3.14159265358979 * 1000 / 100;
+    for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        QFile::remove(printers->outputFile);
+        boxes->Clear();
+        Print(false, true, nullptr, landscape);
+        EXPECT_EQ(boxes->Count(), 0);
+        const QImage page = PageImage(printers->outputFile, 100);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_EQ(page.width() > page.height(), landscape);
+        if (!landscape) SaveForALook(page, "printed-wide-pattern.png");
+        QRect ink;
+        ASSERT_GT(DarkPixels(page, &ink), 500);
+        // Both ends are on the page: the ink has the whole pattern's proportions ...
+        const double proportion = double(ink.width()) / ink.height();
+        EXPECT_NEAR(proportion, patternProportion, 0.15 * patternProportion) << ink.width() << " x " << ink.height();
+        // ... spans the page's width, as it spans the screen's, and lies in its middle.
+        EXPECT_GT(ink.width(), page.width() * 0.8);
+        EXPECT_LT(ink.width(), page.width());
+        EXPECT_NEAR(ink.center().x(), page.width() / 2.0, page.width() * 0.05);
+        EXPECT_NEAR(ink.center().y(), page.height() / 2.0, page.height() * 0.05);
+    }
+}
+
 TEST_F(PrintWindow, WithoutATableTheDialogIsShortAndTheDrawingIsPrinted) {
     Build();
     int height = 0;
