@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "platform/HelpService.h"
@@ -587,12 +590,31 @@ void frmMain::ShowSplashOnce() {
 void frmMain::showEvent(QShowEvent* event) {
     Load();
     QMainWindow::showEvent(event);
-    if (!pendingOuterSize_.isEmpty()) {
-        // Now the frame is known: the stored outer size includes it.
-        const QSize extra = frameGeometry().size() - geometry().size();
-        if (!extra.isEmpty()) resize((pendingOuterSize_ - extra).expandedTo(QSize(1, 1)));
-        pendingOuterSize_ = QSize();
-    }
+    ApplyPendingOuterSize();
+    // Maximised once shown, on the screen the restored place lies on.
+    if (std::exchange(maximisePending_, false)) setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    ApplyPendingOuterSize();
+}
+
+void frmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    ApplyPendingOuterSize();
+}
+
+QSize frmMain::FrameExtra() const { return frameGeometry().size() - geometry().size(); }
+
+void frmMain::ApplyPendingOuterSize() {
+    // A window manager tells the frame it adds only some time after the window is shown (it
+    // moves the window into the frame): the stored outer size includes that frame.
+    if (pendingOuterSize_.isEmpty() || !isVisible() || isMaximized()) return;
+    const QSize extra = FrameExtra();
+    if (extra.isEmpty()) return;
+    const QSize outer = std::exchange(pendingOuterSize_, QSize());
+    resize((outer - extra).expandedTo(QSize(1, 1)));
 }
 
 bool frmMain::ChildMayClose(QWidget* child) {
@@ -626,6 +648,7 @@ void frmMain::RestorePlacement() {
     const double top = read("MainTop", 1000);
     const double width = read("MainWidth", 6500);
     const double height = read("MainHeight", 6500);
+    const bool maximised = read("MainWindowState", 0) == 2;
     const double dpiX = platform::LogicalDpiX(this);
     const double dpiY = platform::LogicalDpiY(this);
     auto toPixels = [](double twips, double dpi) {
@@ -637,16 +660,19 @@ void frmMain::RestorePlacement() {
     for (QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
     const QRect mended = MainPlacement::OnScreen(frame, screens);
 
-    // Width and height are the outer size: take off the frame the window manager adds.
-    const QSize extra = frameGeometry().size() - geometry().size();
+    // Width and height are the outer size: take off the frame the window manager adds, once
+    // it is known.
+    const QSize extra = FrameExtra();
     move(mended.topLeft());
     resize(std::max(1, mended.width() - extra.width()), std::max(1, mended.height() - extra.height()));
-    if (extra.isEmpty()) pendingOuterSize_ = mended.size();
+    pendingOuterSize_ = extra.isEmpty() ? mended.size() : QSize();
+    // Maximised on the screen it was left on, which the place above names.
+    maximisePending_ = maximised;
 }
 
 void frmMain::SavePlacement() {
     if (isMinimized()) return;
-    const QRect frame = frameGeometry();
+    const QRect frame(frameGeometry().topLeft(), geometry().size() + FrameExtra());
     const double dpiX = platform::LogicalDpiX(this);
     const double dpiY = platform::LogicalDpiY(this);
     platform::SettingsStore& store = platform::Settings();
@@ -659,4 +685,5 @@ void frmMain::SavePlacement() {
                       QString::number(platform::PixelsToTwipsRounded(frame.width(), dpiX)));
     store.SaveSetting(section, QStringLiteral("MainHeight"),
                       QString::number(platform::PixelsToTwipsRounded(frame.height(), dpiY)));
+    store.SaveSetting(section, QStringLiteral("MainWindowState"), isMaximized() ? QStringLiteral("2") : QStringLiteral("0"));
 }

@@ -118,6 +118,10 @@ public:
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // What the window manager's frame adds to the window's size (empty until it is known).
+    virtual QSize FrameExtra() const;
     void closeEvent(QCloseEvent* event) override;
 
     // The call of the shape window's member for `command`.
@@ -154,6 +158,8 @@ private:
     QLabel* panels_[3] = {};
     QTimer* clock_ = nullptr;
     std::unique_ptr<frmSplash> splash_;
+    void ApplyPendingOuterSize();
+    bool maximisePending_ = false;
     bool loaded_ = false;
     bool splashPending_ = false;
     // The stored outer size, until the frame the window manager adds is known.

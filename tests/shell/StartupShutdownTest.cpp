@@ -128,6 +128,57 @@ TEST_F(Placement, MaximisedWindowWritesItsMaximisedPlacement) {
               QString::number(platform::PixelsToTwipsRounded(outer.width(), platform::LogicalDpiX())));
 }
 
+TEST_F(Placement, AMaximisedExitStartsMaximisedOnItsScreen) {
+    QRect outer;
+    {
+        frmMain window;
+        window.SplashShown = true;
+        window.showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window.isMaximized(); }, 2000));
+        outer = window.frameGeometry();
+        EXPECT_TRUE(window.close());
+    }
+    EXPECT_EQ(Stored(env, "MainWindowState"), "2");
+    frmMain next;
+    next.SplashShown = true;
+    next.Load();
+    next.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return next.isMaximized(); }, 2000));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(next.frameGeometry())) << "not taller than the screen";
+    EXPECT_EQ(next.frameGeometry(), outer);
+    next.showNormal();
+    EXPECT_TRUE(next.close());
+    EXPECT_EQ(Stored(env, "MainWindowState"), "0");
+}
+
+// A window manager that tells its frame only after the window is shown (as X11 ones do).
+class LateFramedMain : public frmMain {
+public:
+    QSize FrameExtra() const override { return frameKnown ? QSize(12, 40) : QSize(); }
+    bool frameKnown = false;
+};
+
+TEST_F(Placement, TheStoredOuterSizeComesBackWhenTheFrameIsToldLate) {
+    env.store.SaveSetting("Settings", "MainWidth", "7200");
+    env.store.SaveSetting("Settings", "MainHeight", "5040");
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        LateFramedMain window;
+        window.SplashShown = true;
+        window.Load();
+        window.show();
+        // The manager puts the window into its frame: the window moves by the frame's edge.
+        window.frameKnown = true;
+        window.move(window.pos() + QPoint(6, 30));
+        QApplication::processEvents();
+        EXPECT_EQ(window.geometry().size() + QSize(12, 40), QSize(PxX(7200), PxY(5040)));
+        EXPECT_TRUE(window.close());
+        EXPECT_EQ(Stored(env, "MainWidth"), "7200") << "no growth from run to run";
+        EXPECT_EQ(Stored(env, "MainHeight"), "5040");
+    }
+}
+
 TEST_F(Placement, NothingIsWrittenWhenMinimised) {
     frmMain window;
     window.SplashShown = true;
