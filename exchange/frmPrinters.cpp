@@ -12,6 +12,8 @@
 #include "exchange/CPrintDialog.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Units.h"
+
+#include <algorithm>
 #include "shell/services/FormSettings.h"
 #include "shell/services/Messages.h"
 
@@ -94,7 +96,8 @@ void frmPrinters::Load() {
 
 void frmPrinters::SetHeightTwips(int twips) {
     heightTwips_ = twips;
-    setFixedSize(Twips(kWidth), Twips(twips));
+    // The height is the outer one: the frame and caption take their part of it.
+    setFixedSize(Twips(kWidth - platform::DialogFrameWidthTwips), Twips(twips - platform::DialogFrameHeightTwips));
 }
 
 void frmPrinters::LayoutPrintForm() {
@@ -108,9 +111,13 @@ void frmPrinters::LayoutPrintForm() {
     const int comboHeight = std::max(cmbPrinters->sizeHint().height(), Twips(315));
     cmbPrinters->setGeometry(Twips(100), Twips(100), Twips(kFrameWidth), comboHeight);
     place(fraOrientation, 100, 600, kFrameWidth, kFrameHeight);
-    const double optionLeft = kFrameWidth - kButtonWidth - 200;
-    place(optOrientation[0], optionLeft, kFrameHeight / 2 + 200, kButtonWidth, kOptionHeight);
-    place(optOrientation[1], optionLeft, kFrameHeight / 2 - 200, kButtonWidth, kOptionHeight);
+    // The options are as wide as their texts need where the designed 1200 twips are too few.
+    const int optionWidth = std::max({Twips(kButtonWidth), optOrientation[0]->sizeHint().width(),
+                                      optOrientation[1]->sizeHint().width()});
+    const int optionLeft = Twips(kFrameWidth - 200) - optionWidth;
+    for (int i : {0, 1})
+        optOrientation[size_t(i)]->setGeometry(optionLeft, Twips(kFrameHeight / 2 + (i == 0 ? 200 : -200)), optionWidth,
+                                               Twips(kOptionHeight));
     cmbPapersize->setGeometry(Twips(100), Twips(2500), Twips(kFrameWidth), comboHeight);
     place(fraWhatToPrint, 100, 3000, kFrameWidth, 920);
     place(optPrintDrawing, 150, 250, 2900, kOptionHeight);

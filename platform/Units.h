@@ -26,6 +26,12 @@ int PixelsToTwipsRounded(double pixels, double logicalDpi);
 // Twips of a design in whole pixels of the widget's own screen.
 int Twips(const QWidget* widget, double twips);
 
+// The fixed dialogs were designed with outer sizes, frame and caption included: their
+// borders and caption took this much of the designed width and height. What is left is the
+// room inside, which is what a window here is given (its frame comes on top).
+inline constexpr double DialogFrameWidthTwips = 90.0;
+inline constexpr double DialogFrameHeightTwips = 405.0;
+
 // The most significant byte is ignored on the way in and 0 on the way out.
 QColor ToQColor(ColorRef color);
 ColorRef FromQColor(const QColor& color);

@@ -4,6 +4,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 #include "display/CLabels.h"
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
@@ -11,6 +13,7 @@
 #include "platform/MessageBoxService.h"
 #include "platform/Numbers.h"
 #include "platform/Units.h"
+#include "platform/WidgetFit.h"
 #include "shapewindow/frmShape.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/FormSettings.h"
@@ -126,11 +129,21 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
     window.fraControls2->setGeometry(window.fraControls->x(), window.fraControls->y() + window.fraControls->height() + Tw(window, 50),
                                      window.fraControls->width(), Tw(window, 1000));
     window.btnView[9]->setFixedSize(Tw(window, 550), Tw(window, 550));
-    window.btnView[9]->move(window.fraControls2->width() - (Tw(window, 550) + Tw(window, 100)), Tw(window, 200));
+    // Below the frame's caption where this platform's caption is taller than designed.
+    const int captionBottom = platform::CaptionBottom(*window.fraControls2);
+    window.btnView[9]->move(window.fraControls2->width() - (Tw(window, 550) + Tw(window, 100)),
+                            std::max(Tw(window, 200), captionBottom));
     window.lblTextSize->setText("Text size: ");
     window.lblTextSize->adjustSize();
     window.lblTextSize->move(Tw(window, 100), Tw(window, 250));
-    window.txtTextSize->move(Tw(window, 840), Tw(window, 200));
+    // The box stands after the label's text, not over it; the frame grows to the left for it.
+    const int boxLeft = std::max(Tw(window, 840), window.lblTextSize->geometry().right() + 4);
+    window.txtTextSize->move(boxLeft, Tw(window, 200));
+    const int frameWidth = std::max(window.Frame1->width(), window.txtTextSize->geometry().right() + Tw(window, 60));
+    const int room = window.fraControls->width() - Tw(window, 45);
+    window.Frame1->setGeometry(std::min(window.Frame1->x(), room - frameWidth), window.Frame1->y(), frameWidth,
+                               window.Frame1->height());
+
     {
         const QSignalBlocker quiet(window.txtTextSize);
         window.txtTextSize->setText(platform::Numbers::FormatGeneral(GlobalOptions().DisplayTextSize));

@@ -1,5 +1,6 @@
 #include "shapewindow/frmDXFOptions.h"
 
+#include "platform/WidgetFit.h"
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QFont>
@@ -53,6 +54,8 @@ frmDXFOptions::frmDXFOptions(QWidget* parent) : QDialog(parent) {
     optPolyMode[1] = new QRadioButton(QStringLiteral("As polylines"), Frame3);
     PlaceTwips(optPolyMode[0], 180, 360, 1400, 255);
     PlaceTwips(optPolyMode[1], 180, 720, 1400, 255);
+    for (QRadioButton* option : optPolyMode) // as wide as the text needs, where 1400 twips are too few
+        platform::WidenToText(*option);
     auto* profiles = new QButtonGroup(this);
     profiles->addButton(optPolyMode[0], 0);
     profiles->addButton(optPolyMode[1], 1);

@@ -1,5 +1,6 @@
 #include "shapewindow/frmDimensionOptions.h"
 
+#include "platform/WidgetFit.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -66,6 +67,13 @@ frmDimensionOptions::frmDimensionOptions(QWidget* parent)
     chkDimensions[2]->setText(QStringLiteral("Coordinate grid"));
     chkDimensions[3]->setText(QStringLiteral("Coordinate table"));
     chkDimensions[4]->setText(QStringLiteral("Frame and area"));
+    // Where this platform's texts need more room than designed: boxes as wide as their texts,
+    // and the first one below the frame's caption rather than across it.
+    const int below = platform::CaptionBottom(*Frame1) - chkDimensions[0]->y();
+    for (QCheckBox* box : chkDimensions) {
+        platform::WidenToText(*box);
+        if (below > 0) box->move(box->x(), box->y() + below);
+    }
 }
 
 void frmDimensionOptions::ArrangeButtons() {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
+#include "platform/WidgetFit.h"
 
 #include "display/CLabels.h"
 #include "platform/Units.h"
@@ -37,6 +37,7 @@ frmLabelDialog::frmLabelDialog(QWidget* parent)
     Place(Frame2, 60, 1260, 3255, 1065);
     chkDisplayLabel = new QCheckBox(QStringLiteral("Display Label"), Frame2);
     Place(chkDisplayLabel, 180, 120, 1335, 435);
+    platform::WidenToText(*chkDisplayLabel);
     chkDisplayLabel->setChecked(true);
     lblInstruction =
         new QLabel(QStringLiteral("Pick a point on the screen for the label position after clicking the OK button"), Frame2);

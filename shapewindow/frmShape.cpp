@@ -76,11 +76,14 @@ void frmShape::CreateControls() {
     btnPoint[1]->move(twips(60), twips(240));
     lblDtype = new QLabel(fraControls);
     lblDtype->setObjectName("lblDtype");
-    lblDtype->setGeometry(twips(780), twips(240), twips(1215), twips(375));
+    // Between the step buttons, which the designed 1215 twips ran under on either side.
+    lblDtype->setGeometry(twips(60 + 825), twips(240), twips(1860 - 885), twips(375));
     lblDtype->setAlignment(Qt::AlignCenter);
     lblDtype->setFrameStyle(QFrame::Box | QFrame::Plain);
     lblDtype->setStyleSheet("background: white; color: rgb(0, 0, 192);");
-    lblDtype->setFont(QFont("Arial", 10));
+    QFont typeFont("Arial");
+    typeFont.setPointSizeF(9.75);
+    lblDtype->setFont(typeFont);
 
     static const char* viewIcons[9] = {":/icons/view0.svg", ":/icons/view1.svg", ":/icons/view2.svg",
                                        ":/icons/view3.svg", ":/icons/view4.svg", ":/icons/view5.svg",

@@ -12,6 +12,10 @@ namespace TwipsLayout {
 inline int X(double twips) { return platform::TwipsToPixelsRounded(twips, platform::LogicalDpiX()); }
 inline int Y(double twips) { return platform::TwipsToPixelsRounded(twips, platform::LogicalDpiY()); }
 inline QSize Size(double width, double height) { return {X(width), Y(height)}; }
+// The room inside a window designed `width` x `height` twips outside.
+inline QSize Inside(double width, double height) {
+    return Size(width - platform::DialogFrameWidthTwips, height - platform::DialogFrameHeightTwips);
+}
 inline QRect Rect(double left, double top, double width, double height) {
     return {X(left), Y(top), X(width), Y(height)};
 }

@@ -92,7 +92,7 @@ frmAbout::frmAbout(QWidget* parent)
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 
     setWindowTitle(QStringLiteral("About ") + ProductWord);
-    setFixedSize(Size(6000, 5000));
+    setFixedSize(Inside(6000, 5000));
     FormSettings::CentreDialog(this);
     lblTitle->setText(ProductWord);
     lblVersion->setText(QStringLiteral("Version ") + Comments::ProgramVersion());

@@ -38,7 +38,7 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
     Place(cmdClose, 3142, 3780, 1215, 435);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QSize size = Size(7500, 5500);
+    const QSize size = Inside(7500, 5500);
     setFixedSize(size);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();

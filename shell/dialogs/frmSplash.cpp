@@ -56,7 +56,8 @@ frmSplash::frmSplash(QWidget* parent)
     lblCompany->adjustSize();
     lblCompany->move(std::min(X(7020), X(9120) - lblCompany->width()), Y(4980));
 
-    setFixedSize(Size(9240, 5640));
+    // The room inside the designed outer size, grown where this platform's texts need more.
+    setFixedSize(Inside(9240, 5640).expandedTo(QSize(childrenRect().right() + 1, childrenRect().bottom() + Y(60))));
     FormSettings::CentreDialog(this);
 
     connect(btnContinue, &QPushButton::clicked, this, &frmSplash::btnContinue_Click);

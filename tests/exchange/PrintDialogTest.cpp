@@ -118,9 +118,16 @@ TEST_F(PrintChoice, TheDialogPresetsItselfFromTheChoice) {
 TEST_F(PrintChoice, TheWhatToPrintFrameIsWithinTheDialogOnlyAt4400Twips) {
     for (int height : {3300, 4400}) {
         auto d = Open(height);
-        const int bottom = d->fraWhatToPrint->geometry().bottom();
-        EXPECT_EQ(bottom < d->height(), height == 4400) << height;
-        EXPECT_EQ(d->height(), platform::TwipsToPixelsRounded(height, platform::LogicalDpiY(d.get())));
+        // Wholly within at 4400, wholly out of view at 3300 (half of it showed there once).
+        const QRect frame = d->fraWhatToPrint->geometry();
+        if (height == 4400) {
+            EXPECT_LT(frame.bottom(), d->height());
+        } else {
+            EXPECT_GE(frame.top(), d->height());
+        }
+        // The height is the outer one, frame and caption included.
+        EXPECT_EQ(d->height(), platform::TwipsToPixelsRounded(height - platform::DialogFrameHeightTwips,
+                                                              platform::LogicalDpiY(d.get())));
         EXPECT_TRUE(d->optPrintDrawing->isChecked());
     }
 }
