@@ -40,6 +40,7 @@
 #include "shell/services/CPatternSettings.h"
 #include "tests/exchange/FakePrinters.h"
 #include "tests/shell/ShellTestKit.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -132,8 +133,7 @@ QStringList Problems(QWidget* top) {
 void Check(QWidget* top, const QString& name) {
     SCOPED_TRACE(name.toStdString());
     QApplication::processEvents();
-    const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
-    if (!dir.isEmpty()) top->grab().save(QDir(dir).filePath("layout-" + name + ".png"));
+    testsupport::SaveShot(top, "layout-" + name);
     const QStringList problems = Problems(top);
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }

@@ -178,7 +178,7 @@ TEST_F(PrintWindow, APageShowsEverythingTheScreenShowsFittedAndCentred) {
         const QImage page = PageImage(printers->outputFile, 100);
         ASSERT_FALSE(page.isNull());
         EXPECT_EQ(page.width() > page.height(), landscape);
-        if (!landscape) SaveForALook(page, "printed-wide-pattern.png");
+        if (!landscape) testsupport::SaveShot(page, "printed-wide-pattern");
         QRect ink;
         ASSERT_GT(DarkPixels(page, &ink), 500);
         // Both ends are on the page: the ink has the whole pattern's proportions ...

@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 
 #include "tests/shapewindow/InteractionTestKit.h"
+#include "tests/support/Shots.h"
 
 namespace {
 
@@ -40,10 +41,6 @@ protected:
         EXPECT_NEAR(back.x, hi.x, std::abs(Device().ScaleWidth()) / Device().PixelWidth() * 1.5);
         EXPECT_NEAR(back.y, hi.y, std::abs(Device().ScaleHeight()) / Device().PixelHeight() * 1.5);
     }
-    void SaveForALook(const QImage& img, const QString& name) {
-        const QString dir = qEnvironmentVariable("CORVANDEL_SHOTS");
-        if (!dir.isEmpty()) img.save(QDir(dir).filePath(name));
-    }
 };
 
 TEST_F(ResizeRedraw, ABuiltWindowIsDrawnAgainInItsViewAfterEveryResize) {
@@ -57,7 +54,7 @@ TEST_F(ResizeRedraw, ABuiltWindowIsDrawnAgainInItsViewAfterEveryResize) {
         const QImage picture = Settled();
         EXPECT_GT(Ink(picture), 100) << "the drawing came back";
         ExpectScaleFitsThePicture();
-        if (size.width() == 700) SaveForALook(window->grab().toImage(), "resized-window.png");
+        if (size.width() == 700) testsupport::SaveShot(window, "resized-window");
     }
     EXPECT_EQ(window->ViewList->Count(), views) << "no view is added";
     EXPECT_EQ(boxes->Count(), 0);
