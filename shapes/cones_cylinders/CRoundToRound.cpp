@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "geometry/SurfaceChecks.h"
 #include "geometry/MathModule.h"
 
 using geometry::ErrorKind;
@@ -16,10 +15,9 @@ int16_t PointCount(int32_t segs) {
     return geometry::ToInt16(2LL * segs + 1);
 }
 
-
 } // namespace
 
-void CRoundToRound::ConstructModel() {
+void CRoundToRound::ConstructSurfaces() {
     const int16_t count = PointCount(segs);
     const C3DPoint baseCentre;
     const C3DPoint topCentre(baseCentre.x + TopOffsetX, baseCentre.y + TopOffsetY, Height);
@@ -31,8 +29,8 @@ void CRoundToRound::ConstructModel() {
     for (int16_t i = 1; i <= count; ++i) {
         C3DPoint basePt = MathModule::PolarPoint(baseCentre, angle, BaseRad);
         C3DPoint topPt = MathModule::PolarPoint(topCentre, angle, TopRad);
-        basePt.Flag = static_cast<int16_t>(i % 2);
-        topPt.Flag = static_cast<int16_t>(i % 2);
+        basePt.Flag = PointFlag::Alternating(i);
+        topPt.Flag = PointFlag::Alternating(i);
         baseList->Add(basePt);
         topList->Add(topPt);
         angle += step; // accumulated by addition, as the pattern's seam expects
@@ -42,7 +40,6 @@ void CRoundToRound::ConstructModel() {
     surface->List1 = baseList;
     surface->List2 = topList;
     surface->RotateList(2, 2, topCentre, TopTiltY);
-    SurfaceChecks::CheckSurfaceFinite(surface);
 
     if (HalfPattern)
         ModelSurface = MathModule::HalfSurface(surface);
@@ -50,7 +47,7 @@ void CRoundToRound::ConstructModel() {
         ModelSurface = surface;
 }
 
-void CRoundToRound::DevelopModel() {
+void CRoundToRound::DevelopSurfaces() {
     ConstructModel();
     const CRuleSurf& model = geometry::Deref(ModelSurface);
     const C3DPoints& base = geometry::Deref(model.List1);
@@ -101,8 +98,7 @@ void CRoundToRound::DevelopModel() {
         const int32_t m = l1.Count();
         if (MathModule::Distance3D(*l1.Item(m - 1), *l1.Item(1)) < LapSize ||
             MathModule::Distance3D(*l2.Item(m - 1), *l2.Item(1)) < LapSize)
-            Warn(25, {}, true); // this model shows it in the "User Error" box
+            Warn(ModelMessage::SeamLapTooLarge, {}, true); // this model shows it in the "User Error" box
     }
-    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }
