@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "shapes/cones_cylinders/COffsetCone.h"
+#include "shapes/cones_cylinders/model/COffsetCone.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "shapes/cones_cylinders/CRightCylinderOval.h"
+#include "shapes/cones_cylinders/model/CRightCylinderOval.h"
 
 namespace {
 

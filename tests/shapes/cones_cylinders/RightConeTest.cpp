@@ -10,8 +10,8 @@
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "tests/shapes/cones_cylinders/ModelTestKit.h"
-#include "shapes/cones_cylinders/CRightCone.h"
-#include "shapes/cones_cylinders/CutPlanes.h"
+#include "shapes/cones_cylinders/model/CRightCone.h"
+#include "shapes/cones_cylinders/model/CutPlanes.h"
 
 namespace {
 

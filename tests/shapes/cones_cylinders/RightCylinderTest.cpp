@@ -9,7 +9,7 @@
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "tests/shapes/cones_cylinders/ModelTestKit.h"
-#include "shapes/cones_cylinders/CRightCylinder.h"
+#include "shapes/cones_cylinders/model/CRightCylinder.h"
 
 namespace {
 

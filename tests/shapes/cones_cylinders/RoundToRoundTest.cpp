@@ -5,7 +5,7 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRoundToRound.h"
+#include "shapes/cones_cylinders/model/CRoundToRound.h"
 
 namespace {
 
