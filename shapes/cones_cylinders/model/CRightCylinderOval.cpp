@@ -11,6 +11,7 @@ using geometry::ErrorKind;
 
 void CRightCylinderOval::ConstructSurfaces() {
     if (segs < 1) geometry::Raise(ErrorKind::InvalidArgument, "segs must be at least 1");
+    geometry::ToInt16(2LL * segs + 1); // the count of points round the two half circles
     SectionCentre = C3DPoint();
     const C3DPoint c1(0.0, SectionCentre.y + OvalCenterDistance / 2.0, 0.0);
     const C3DPoint c2(0.0, SectionCentre.y - OvalCenterDistance / 2.0, 0.0);

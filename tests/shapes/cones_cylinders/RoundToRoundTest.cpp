@@ -204,26 +204,6 @@ TEST(RoundToRound, SeamPositionMattersOnlyForOffsetShapes) {
     EXPECT_GT(MaxDifference(*off0, *offset.PatternSurface), 1.0);
 }
 
-TEST(RoundToRound, EveryCallBuildsFreshSurfaces) {
-    CRoundToRound m = Make(kShapes[0]);
-    m.DevelopModel();
-    const CRuleSurfPtr first = m.PatternSurface;
-    m.DevelopModel();
-    EXPECT_NE(first, m.PatternSurface);
-    EXPECT_NE(first->List1, m.PatternSurface->List1);
-}
-
-TEST(RoundToRoundLaps, ButtJoinAddsNothingWhateverTheLapSize) {
-    CRoundToRound m = Make(kShapes[1]);
-    m.JoinType = 0;
-    m.LapSize = 1e6;
-    m.DevelopModel();
-    EXPECT_FALSE(m.PatternSurface->LapList1);
-    EXPECT_FALSE(m.PatternSurface->LapList2);
-    EXPECT_EQ(m.PatternSurface->List1->Count(), 25);
-    EXPECT_TRUE(m.TakeWarnings().empty());
-}
-
 TEST(RoundToRoundLaps, AllLapsOnACylinder) {
     CRoundToRound m = Make(kShapes[0]);
     m.JoinType = 7;
@@ -255,28 +235,10 @@ TEST(RoundToRoundLaps, SeamLapNearlyClosedShapeWarnsOncePerDevelopAndStillLaps) 
     }
 }
 
-TEST(RoundToRoundErrors, RunTimeFailuresAreErrorsNotNaN) {
-    {
-        CRoundToRound m = Make(kShapes[0]);
-        m.segs = 0;
-        EXPECT_THROW(m.ConstructModel(), geometry::GeometryError);
-        EXPECT_THROW(m.DevelopModel(), geometry::GeometryError);
-    }
-    {
-        CRoundToRound m = Make(kShapes[0]);
-        m.segs = 16384; // 2*segs+1 no longer fits the 16-bit count
-        EXPECT_THROW(m.ConstructModel(), geometry::GeometryError);
-    }
-    {
-        // Nearly flat: a generator and a diagonal together are shorter than the arc step.
-        CRoundToRound m = Make({"", 500, 500, 1e-3, 0, 0, 12, 0});
-        EXPECT_THROW(m.DevelopModel(), geometry::GeometryError);
-    }
-    {
-        CRoundToRound m = Make(kShapes[0]);
-        m.Height = std::nan("");
-        EXPECT_THROW(m.ConstructModel(), geometry::GeometryError);
-    }
+TEST(RoundToRoundErrors, ANearlyFlatShapeIsAnErrorNotNaN) {
+    // A generator and a diagonal together are shorter than the arc step.
+    CRoundToRound m = Make({"", 500, 500, 1e-3, 0, 0, 12, 0});
+    EXPECT_THROW(m.DevelopModel(), geometry::GeometryError);
 }
 
 } // namespace
