@@ -1,5 +1,6 @@
 #include "CRoundToRound.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/GeometryError.h"
@@ -13,6 +14,33 @@ namespace {
 int16_t PointCount(int32_t segs) {
     if (segs < 1) geometry::Raise(ErrorKind::InvalidArgument, "segs must be at least 1");
     return geometry::ToInt16(2LL * segs + 1);
+}
+
+// The developed base point after P, the strip between generators A-B and C-D laid from the
+// generator P-PB at direction theta. The base edge is the arc step sb, so the developed base
+// keeps the circle's length, and it makes with the generator the angle it makes in space (in
+// the triangle of the generator, the chord A-C and the diagonal B-C): a cylinder so develops
+// to its exact rectangle. Where that angle would leave a diagonal that the top step st cannot
+// bridge to the next generator (a top of almost no size), the angle is the nearest one at which
+// the strip closes, with its top points on one line with the diagonal.
+C3DPoint NextBasePoint(const C3DPoint& P, const C3DPoint& PB, double theta, double g, const C3DPoint& A,
+                       const C3DPoint& B, const C3DPoint& C, const C3DPoint& D, double sb, double st) {
+    double diagonal = MathModule::Distance3D(B, C);
+    double generator = g;
+    double chord = MathModule::Distance3D(A, C);
+    double alpha = MathModule::TriangleAngle(diagonal, generator, chord);
+    C3DPoint PC = MathModule::PolarPoint(P, theta - alpha, sb);
+
+    const double next = MathModule::Distance3D(C, D);
+    const double developed = MathModule::Distance3D(PB, PC);
+    const double shortest = std::fabs(next - st);
+    const double longest = next + st;
+    if (developed >= shortest && developed <= longest) return PC;
+    double closing = std::clamp(developed, shortest, longest);
+    double step = sb;
+    generator = g;
+    alpha = MathModule::TriangleAngle(closing, generator, step);
+    return MathModule::PolarPoint(P, theta - alpha, sb);
 }
 
 } // namespace
@@ -70,15 +98,13 @@ void CRoundToRound::DevelopSurfaces() {
         if (i < n) {
             const C3DPoint C = *base.Item(i + 1);
             const C3DPoint D = *top.Item(i + 1);
-            double e = MathModule::Distance3D(A, D);
-            double f = MathModule::Distance3D(B, C);
-            // The strip between generators i and i+1 as two triangles: the base edge is the
-            // arc of one step, so the developed base keeps the circle's length.
-            const double alpha = MathModule::TriangleAngle(f, sb, g);
-            const double beta = MathModule::TriangleAngle(st, g, e);
-            PC = MathModule::PolarPoint(P, theta - alpha, sb);
-            const C3DPoint PD = MathModule::PolarPoint(P, theta - beta, e);
-            theta = MathModule::PlanAngle(PC, PD);
+            PC = NextBasePoint(P, PB, theta, g, A, B, C, D, sb, st);
+            // The next generator closes the strip on the top arc: the triangle of the strip's
+            // diagonal, the top step and the next generator's true length.
+            double topStep = st;
+            double diagonal = MathModule::Distance3D(PB, PC);
+            double next = MathModule::Distance3D(C, D);
+            theta = MathModule::PlanAngle(PC, PB) - MathModule::TriangleAngle(topStep, diagonal, next);
         }
         P.Flag = A.Flag;
         PB.Flag = B.Flag;
