@@ -17,6 +17,17 @@ struct C3DPoint {
 
 using C3DPointPtr = std::shared_ptr<C3DPoint>;
 
+// The marks the models give their points.
+namespace PointFlag {
+inline constexpr int16_t Plain = 0;
+inline constexpr int16_t Key = 1;       // the end of a fold line
+inline constexpr int16_t Corner = 4;    // a corner that is no fold line
+inline constexpr int16_t KeyCorner = 5; // a corner on a fold line
+
+// Round a circle every other point is a fold line, the first one included (positions from 1).
+inline int16_t Alternating(long long position) { return position % 2 == 1 ? Key : Plain; }
+} // namespace PointFlag
+
 inline bool IsKeyPointFlag(int16_t flag) { return flag == 1 || flag == 3 || flag == 5 || flag == 7; }
 
 // An ordered list of points, positions from 1. Add stores a copy; Item hands out the stored

@@ -20,8 +20,8 @@ namespace {
 class WavePattern : public CShapeModel {
 public:
     int Points = 1000;
-    void ConstructModel() override {}
-    void DevelopModel() override {
+    void ConstructSurfaces() override {}
+    void DevelopSurfaces() override {
         auto s = std::make_shared<CRuleSurf>();
         s->List1 = NewPoints();
         s->List2 = NewPoints();

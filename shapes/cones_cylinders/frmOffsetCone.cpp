@@ -1,4 +1,4 @@
-#include "shapes/cones_cylinders/COffsetCone.h"
+#include "shapes/cones_cylinders/model/COffsetCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/ShapeWindowBuild.h"
 

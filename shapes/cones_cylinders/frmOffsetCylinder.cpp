@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRoundToRound.h"
+#include "shapes/cones_cylinders/model/CRoundToRound.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/ShapeWindowBuild.h"
 

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRightCylinderOval.h"
+#include "shapes/cones_cylinders/model/CRightCylinderOval.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRightCone.h"
+#include "shapes/cones_cylinders/model/CRightCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/ShapeWindowBuild.h"
 

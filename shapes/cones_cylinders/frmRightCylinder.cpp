@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRightCylinder.h"
+#include "shapes/cones_cylinders/model/CRightCylinder.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/ShapeWindowBuild.h"
 

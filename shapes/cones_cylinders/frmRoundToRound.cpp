@@ -1,5 +1,5 @@
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRoundToRound.h"
+#include "shapes/cones_cylinders/model/CRoundToRound.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/ShapeWindowBuild.h"
 

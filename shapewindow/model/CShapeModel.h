@@ -1,8 +1,9 @@
 #pragma once
 // The members every shape model offers. The framework sets the settings members before every
 // drawing and the display engine calls ConstructModel or DevelopModel and takes the surfaces.
-// Models build their surfaces anew on every call: the display turns and moves the pattern
-// surfaces it is given in place.
+// Surfaces are built anew on every call: the display turns and moves the pattern surfaces it
+// is given in place. ConstructModel and DevelopModel keep that promise for every model; a
+// model writes only its own steps, ConstructSurfaces and DevelopSurfaces.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,15 @@
 
 #include "geometry/CLapJoin.h"
 #include "geometry/CRuleSurf.h"
+#include "geometry/GeometryError.h"
+#include "geometry/SurfaceChecks.h"
+
+// The messages models raise, by number in the message table.
+namespace ModelMessage {
+inline constexpr int HalfPatternNotApplicable = 19; // "Half pattern not applicable to this item"
+inline constexpr int SeamLapTooLarge = 25;          // "Lap join along seam may be too large"
+inline constexpr int TopLapTooLarge = 28;           // "Top lap is too large"
+} // namespace ModelMessage
 
 // A warning a model raises while it develops (a lap too large, say). Models never show a box
 // while drawing: the window collects these and shows each once after its last draw.
@@ -35,8 +45,27 @@ public:
     double LapSize = 0.0;
     int16_t Miscellaneous = 0;
 
-    virtual void ConstructModel() = 0;
-    virtual void DevelopModel() = 0;
+    // Builds the model surfaces anew. Nothing of an earlier call survives, and a surface with a
+    // coordinate that is not a finite number is an error that leaves no surface.
+    void ConstructModel() {
+        ClearingGuard guard{*this, false};
+        try {
+            ConstructSurfaces();
+            CheckFinite(ModelSurface, ModelSurfaceList);
+        } catch (const geometry::GeometryError&) {
+            if (!ConstructionEndsQuietly()) throw;
+            return;
+        }
+        guard.failed = false;
+    }
+    // Builds the model and develops it into new pattern surfaces, with the same promises. The
+    // model surfaces come from the ConstructModel the develop step runs, which checked them.
+    void DevelopModel() {
+        ClearingGuard guard{*this, true};
+        DevelopSurfaces();
+        CheckFinite(PatternSurface, PatternSurfaceList);
+        guard.failed = false;
+    }
 
     // Filled by ConstructModel / DevelopModel; a single-piece model fills the surfaces, a model
     // of several pieces the lists.
@@ -54,7 +83,41 @@ public:
     }
     std::vector<ModelWarning> TakeWarnings() { return std::exchange(warnings_, {}); }
 
+protected:
+    // The model's own steps, called with every surface cleared. DevelopSurfaces builds the
+    // model by calling ConstructModel.
+    virtual void ConstructSurfaces() = 0;
+    virtual void DevelopSurfaces() = 0;
+    // A model whose construction ends quietly on a run-time error, leaving no surface (the right
+    // cylinder): ConstructModel then raises nothing.
+    virtual bool ConstructionEndsQuietly() const { return false; }
+
 private:
+    // Clears the surfaces a call is about to rebuild, and clears them again when it fails.
+    struct ClearingGuard {
+        CShapeModel& model;
+        bool pattern;
+        bool failed = true;
+        ClearingGuard(CShapeModel& m, bool patternToo) : model(m), pattern(patternToo) { Clear(); }
+        ~ClearingGuard() {
+            if (failed) Clear();
+        }
+        void Clear() {
+            model.ModelSurface.reset();
+            model.ModelSurfaceList.reset();
+            if (!pattern) return;
+            model.PatternSurface.reset();
+            model.PatternSurfaceList.reset();
+        }
+    };
+
+    static void CheckFinite(const CRuleSurfPtr& surface, const CRuleSurfsPtr& list) {
+        if (surface) SurfaceChecks::CheckSurfaceFinite(surface);
+        if (list)
+            for (const auto& s : *list)
+                if (s) SurfaceChecks::CheckSurfaceFinite(s);
+    }
+
     std::vector<ModelWarning> warnings_;
 };
 

@@ -72,11 +72,11 @@ public:
     int Develops = 0;
     int Constructs = 0;
 
-    void ConstructModel() override {
+    void ConstructSurfaces() override {
         ++Constructs;
         ModelSurface = Tube(Radius, 0.0, Height, Segments);
     }
-    void DevelopModel() override {
+    void DevelopSurfaces() override {
         ++Develops;
         ConstructModel();
         if (FailDevelop) geometry::Raise(geometry::ErrorKind::DivisionByZero);
@@ -95,13 +95,13 @@ class TwoPieceModel : public CShapeModel {
 public:
     std::function<void(CRuleSurfs&)> EditModel;
 
-    void ConstructModel() override {
+    void ConstructSurfaces() override {
         ModelSurfaceList = std::make_shared<CRuleSurfs>();
         ModelSurfaceList->Add(Tube(20.0, 0.0, 40.0, 6));
         ModelSurfaceList->Add(Tube(20.0, 40.0, 40.0, 6));
         if (EditModel) EditModel(*ModelSurfaceList);
     }
-    void DevelopModel() override {
+    void DevelopSurfaces() override {
         ConstructModel();
         PatternSurfaceList = std::make_shared<CRuleSurfs>();
         auto first = RectanglePattern(0.0, 0.0, 60.0, 40.0, 2);

@@ -21,7 +21,7 @@
 #include "exchange/CDXF.h"
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
-#include "shapes/cones_cylinders/CRightCone.h"
+#include "shapes/cones_cylinders/model/CRightCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shapewindow/frmDXFOptions.h"
 #include "shell/dialogs/frmOptions.h"

@@ -31,8 +31,8 @@ void Square(ShapeBuild& b) {
 }
 } // namespace
 
-void CTestPlate::ConstructModel() { ModelSurface = Plate(Width, Height, segs); }
-void CTestPlate::DevelopModel() { PatternSurface = Plate(Width, Height, segs); }
+void CTestPlate::ConstructSurfaces() { ModelSurface = Plate(Width, Height, segs); }
+void CTestPlate::DevelopSurfaces() { PatternSurface = Plate(Width, Height, segs); }
 
 const ShapeKindDesign frmTestPlate::Design{
     .category = "Test Plate",

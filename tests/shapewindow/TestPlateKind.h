@@ -10,8 +10,10 @@ class CTestPlate : public CShapeModel {
 public:
     double Width = 0;
     double Height = 0;
-    void ConstructModel() override;
-    void DevelopModel() override;
+
+protected:
+    void ConstructSurfaces() override;
+    void DevelopSurfaces() override;
 };
 
 SHAPE_WINDOW(frmTestPlate);

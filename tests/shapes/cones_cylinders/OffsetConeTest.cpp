@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "shapes/cones_cylinders/COffsetCone.h"
+#include "shapes/cones_cylinders/model/COffsetCone.h"
 
 namespace {
 
@@ -190,15 +190,6 @@ TEST(OffsetCone, ObliqueFanAngleConvergesWithSegs) {
     EXPECT_LT(previous, 2e-3);
 }
 
-TEST(OffsetConeLaps, ButtJoinAddsNothingAndWarnsNothing) {
-    COffsetCone m = Make(kCones[0]);
-    m.LapSize = 1e6;
-    m.DevelopModel();
-    EXPECT_FALSE(m.PatternSurface->LapList1);
-    EXPECT_EQ(m.PatternSurface->List1->Count(), 25);
-    EXPECT_TRUE(m.TakeWarnings().empty());
-}
-
 TEST(OffsetConeLaps, AllLapsOnAnOrdinaryCone) {
     COffsetCone m = Make(kCones[0]);
     m.JoinType = 7;
@@ -266,18 +257,9 @@ TEST(OffsetConeLaps, SeamWarningWhenTheLastPointTurnsPastAFullTurn) {
     EXPECT_EQ(warnings[0].MessageNumber, 25);
 }
 
-TEST(OffsetConeErrors, RunTimeFailuresAreErrorsNotNaN) {
+TEST(OffsetConeErrors, AnApexInTheBasePlaneIsAnError) {
     COffsetCone flat = Make({"", 60, 0, 0, 100, 150, 12, 0, false}); // apex in the base plane
     EXPECT_THROW(flat.ConstructModel(), geometry::GeometryError);
-    COffsetCone noSegs = Make(kCones[0]);
-    noSegs.segs = 0;
-    EXPECT_THROW(noSegs.DevelopModel(), geometry::GeometryError);
-    COffsetCone many = Make(kCones[0]);
-    many.segs = 16384;
-    EXPECT_THROW(many.ConstructModel(), geometry::GeometryError);
-    COffsetCone bad = Make(kCones[0]);
-    bad.BaseRad = std::nan("");
-    EXPECT_THROW(bad.DevelopModel(), geometry::GeometryError);
 }
 
 } // namespace

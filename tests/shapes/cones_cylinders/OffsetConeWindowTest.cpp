@@ -1,5 +1,5 @@
 #include "display/CObjectDisplay.h"
-#include "shapes/cones_cylinders/COffsetCone.h"
+#include "shapes/cones_cylinders/model/COffsetCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "tests/support/ShapeWindowKit.h"
 

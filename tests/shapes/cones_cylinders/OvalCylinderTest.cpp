@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "shapes/cones_cylinders/CRightCylinderOval.h"
+#include "shapes/cones_cylinders/model/CRightCylinderOval.h"
 
 namespace {
 
@@ -185,22 +185,7 @@ TEST(OvalCylinder, HalfModelEndsAtTheFarEndOfTheFirstStraight) {
     EXPECT_NEAR(m.ModelSurface->List1->Item(14)->y, -50.0, 1e-9);
 }
 
-TEST(OvalCylinder, HalfPatternIsRefusedWithMessage19) {
-    CRightCylinderOval m = Oval(50, 100, 12);
-    m.DevelopModel();
-    ASSERT_TRUE(m.PatternSurface);
-    m.HalfPattern = true;
-    EXPECT_THROW(m.DevelopModel(), geometry::GeometryError);
-    EXPECT_FALSE(m.PatternSurface); // no stale full pattern left to draw
-    const auto warnings = m.TakeWarnings();
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].MessageNumber, 19);
-}
-
-TEST(OvalCylinder, RunTimeFailuresAreErrors) {
-    CRightCylinderOval zero = Oval(50, 100, 0);
-    EXPECT_THROW(zero.ConstructModel(), geometry::GeometryError);
-    EXPECT_THROW(zero.DevelopModel(), geometry::GeometryError);
+TEST(OvalCylinder, AnUndefinedSlopeIsAnError) {
     CRightCylinderOval vertical = Oval(50, 100, 12);
     vertical.CPAngle1 = std::nan("");
     EXPECT_THROW(vertical.DevelopModel(), geometry::GeometryError);

@@ -10,8 +10,8 @@
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "tests/shapes/cones_cylinders/ModelTestKit.h"
-#include "shapes/cones_cylinders/CRightCone.h"
-#include "shapes/cones_cylinders/CutPlanes.h"
+#include "shapes/cones_cylinders/model/CRightCone.h"
+#include "shapes/cones_cylinders/model/CutPlanes.h"
 
 namespace {
 
@@ -324,12 +324,10 @@ TEST(RightCone, BadInputRaisesAndLeavesNoSurface) {
         double offset, topHeight, topAngle;
     };
     const Case cases[] = {
-        {"no fold lines", 0, 0, 0, 150, 0},
         {"negative fold lines", 3, -2, 0, 150, 0},
         {"ridge outside the cone", 3, 12, 60, 150, 0},
         {"top plane above the apex", 0, 12, 0, 320, 0},
         {"plane meeting generators beyond the apex", 0, 12, 0, 150, 1.4},
-        {"too many points", 0, 16384, 0, 150, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,16 +343,6 @@ TEST(RightCone, BadInputRaisesAndLeavesNoSurface) {
         EXPECT_FALSE(cone.ModelSurface);
         EXPECT_FALSE(cone.PatternSurface);
     }
-}
-
-TEST(RightCone, EveryCallBuildsFreshSurfaces) {
-    CRightCone cone = Frustum();
-    cone.DevelopModel();
-    const CRuleSurfPtr first = cone.PatternSurface;
-    first->Move(C3DPoint(), C3DPoint(500, 0, 0));
-    cone.DevelopModel();
-    ASSERT_NE(cone.PatternSurface, first);
-    EXPECT_NEAR(cone.PatternSurface->List2->Item(1)->x, std::hypot(100.0, 300.0), 1e-9);
 }
 
 TEST(CutPlanes, DistanceAlongAGeneratorToAPlane) {

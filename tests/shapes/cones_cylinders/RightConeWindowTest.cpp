@@ -3,7 +3,7 @@
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
 #include "platform/Clock.h"
-#include "shapes/cones_cylinders/CRightCone.h"
+#include "shapes/cones_cylinders/model/CRightCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "tests/support/ShapeWindowKit.h"
 

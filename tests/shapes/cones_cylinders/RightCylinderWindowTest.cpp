@@ -1,5 +1,5 @@
 #include "display/CObjectDisplay.h"
-#include "shapes/cones_cylinders/CRightCylinder.h"
+#include "shapes/cones_cylinders/model/CRightCylinder.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "tests/support/ShapeWindowKit.h"
 

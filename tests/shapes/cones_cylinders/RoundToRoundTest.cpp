@@ -5,7 +5,7 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRoundToRound.h"
+#include "shapes/cones_cylinders/model/CRoundToRound.h"
 
 namespace {
 
@@ -42,6 +42,8 @@ const RoundCase kShapes[] = {
     {"upright_top", 200, 200, 400, 300, -1.570796326794895, 12, 0},
     {"short_ring", 500, 500, 30, 0, 0, 12, 0},
     {"offset_cylinder", 250, 250, 300, 180, 0, 36, 1.1},
+    {"flat_frustum", 300, 290, 8, 0, 0, 24, 0},
+    {"tiny_top", 500, 0.05, 400, 0, 0, 12, 0}, // too small a top step to close at the true angle
 };
 
 class RoundToRoundShapes : public ::testing::TestWithParam<RoundCase> {};
@@ -66,6 +68,11 @@ TEST_P(RoundToRoundShapes, DevelopmentKeepsBaseArcsAndGeneratorLengths) {
         baseLength += step;
     }
     EXPECT_NEAR(baseLength, 2.0 * kPi * c.baseRad, 1e-8 * (1 + c.baseRad));
+
+    // ... and the developed top (List1) one arc of the top circle.
+    const double topArc = c.topRad * 2.0 * kPi / (2.0 * c.segs);
+    for (int i = 1; i < n; ++i)
+        EXPECT_NEAR(Dist(*pat.List1->Item(i), *pat.List1->Item(i + 1)), topArc, 1e-9 * (1 + c.baseRad)) << "top step " << i;
 
     // Every generator keeps its true length; the pattern is flat.
     for (int i = 1; i <= n; ++i) {
@@ -204,26 +211,6 @@ TEST(RoundToRound, SeamPositionMattersOnlyForOffsetShapes) {
     EXPECT_GT(MaxDifference(*off0, *offset.PatternSurface), 1.0);
 }
 
-TEST(RoundToRound, EveryCallBuildsFreshSurfaces) {
-    CRoundToRound m = Make(kShapes[0]);
-    m.DevelopModel();
-    const CRuleSurfPtr first = m.PatternSurface;
-    m.DevelopModel();
-    EXPECT_NE(first, m.PatternSurface);
-    EXPECT_NE(first->List1, m.PatternSurface->List1);
-}
-
-TEST(RoundToRoundLaps, ButtJoinAddsNothingWhateverTheLapSize) {
-    CRoundToRound m = Make(kShapes[1]);
-    m.JoinType = 0;
-    m.LapSize = 1e6;
-    m.DevelopModel();
-    EXPECT_FALSE(m.PatternSurface->LapList1);
-    EXPECT_FALSE(m.PatternSurface->LapList2);
-    EXPECT_EQ(m.PatternSurface->List1->Count(), 25);
-    EXPECT_TRUE(m.TakeWarnings().empty());
-}
-
 TEST(RoundToRoundLaps, AllLapsOnACylinder) {
     CRoundToRound m = Make(kShapes[0]);
     m.JoinType = 7;
@@ -255,27 +242,74 @@ TEST(RoundToRoundLaps, SeamLapNearlyClosedShapeWarnsOncePerDevelopAndStillLaps) 
     }
 }
 
-TEST(RoundToRoundErrors, RunTimeFailuresAreErrorsNotNaN) {
-    {
-        CRoundToRound m = Make(kShapes[0]);
-        m.segs = 0;
-        EXPECT_THROW(m.ConstructModel(), geometry::GeometryError);
-        EXPECT_THROW(m.DevelopModel(), geometry::GeometryError);
+// A ring of equal radii, however short, unrolls to the exact rectangle: 2*pi*R long, every
+// generator square to the base, and the last generator the first moved along the base.
+TEST(RoundToRoundDevelopment, ARingOfAnyHeightUnrollsToTheExactRectangle) {
+    const RoundCase rings[] = {
+        {"short ring", 500, 500, 30, 0, 0, 12, 0},
+        {"offset cylinder 1000 across, offset 0", 500, 500, 30, 0, 0, 24, 0.4},
+        {"tall", 500, 500, 1000, 0, 0, 12, 0},
+        {"nearly flat", 500, 500, 1e-3, 0, 0, 12, 0},
+        {"many fold lines", 250, 250, 30, 0, 0, 96, 0},
+    };
+    for (const RoundCase& c : rings) {
+        SCOPED_TRACE(c.name);
+        CRoundToRound m = Make(c);
+        m.DevelopModel();
+        const CRuleSurf& pat = *m.PatternSurface;
+        const double width = 2.0 * kPi * c.baseRad;
+        const double tol = 1e-6 * width;
+        const int n = pat.List1->Count();
+        for (int i = 1; i <= n; ++i) {
+            const C3DPoint& b = *pat.List2->Item(i);
+            const C3DPoint& t = *pat.List1->Item(i);
+            EXPECT_NEAR(b.x, 0.0, tol) << i;
+            EXPECT_NEAR(t.x, c.height, tol) << i;
+            EXPECT_NEAR(t.y, b.y, tol) << i; // square to the base
+        }
+        const C3DPoint& last = *pat.List2->Item(n);
+        EXPECT_NEAR(last.y, -width, tol);
+        EXPECT_NEAR(pat.List1->Item(n)->y - pat.List1->Item(1)->y, -width, tol);
     }
-    {
-        CRoundToRound m = Make(kShapes[0]);
-        m.segs = 16384; // 2*segs+1 no longer fits the 16-bit count
-        EXPECT_THROW(m.ConstructModel(), geometry::GeometryError);
-    }
-    {
-        // Nearly flat: a generator and a diagonal together are shorter than the arc step.
-        CRoundToRound m = Make({"", 500, 500, 1e-3, 0, 0, 12, 0});
-        EXPECT_THROW(m.DevelopModel(), geometry::GeometryError);
-    }
-    {
-        CRoundToRound m = Make(kShapes[0]);
-        m.Height = std::nan("");
-        EXPECT_THROW(m.ConstructModel(), geometry::GeometryError);
+}
+
+// The centre of the circle through three points of the plane.
+C3DPoint Circumcentre(const C3DPoint& a, const C3DPoint& b, const C3DPoint& c) {
+    const double d = 2.0 * (a.x * (b.y - c.y) + b.x * (c.y - a.y) + c.x * (a.y - b.y));
+    const double a2 = a.x * a.x + a.y * a.y, b2 = b.x * b.x + b.y * b.y, c2 = c.x * c.x + c.y * c.y;
+    return C3DPoint((a2 * (b.y - c.y) + b2 * (c.y - a.y) + c2 * (a.y - b.y)) / d,
+                    (a2 * (c.x - b.x) + b2 * (a.x - c.x) + c2 * (b.x - a.x)) / d, 0.0);
+}
+
+// A nearly flat frustum develops to a ring sector: its base points on one circle, its top
+// points on a concentric one, and the strips all alike, so that turning the first generator
+// about the centre onto the last base point gives the last generator.
+TEST(RoundToRoundDevelopment, AFlatFrustumDevelopsToConcentricCircles) {
+    struct Frustum {
+        double base, top, height;
+    };
+    for (const Frustum& f : {Frustum{300, 290, 8}, Frustum{300, 295, 0.5}}) {
+        for (int segs : {12, 24, 96}) {
+            SCOPED_TRACE(std::to_string(f.base) + " to " + std::to_string(f.top) + " over " + std::to_string(f.height) +
+                         ", segs " + std::to_string(segs));
+            CRoundToRound m = Make({"", f.base, f.top, f.height, 0, 0, segs, 0});
+            m.DevelopModel();
+            const CRuleSurf& pat = *m.PatternSurface;
+            const int n = pat.List1->Count();
+            const C3DPoint O = Circumcentre(*pat.List2->Item(1), *pat.List2->Item(segs + 1), *pat.List2->Item(n));
+            const double rb = Dist(O, *pat.List2->Item(1));
+            const double rt = Dist(O, *pat.List1->Item(1));
+            for (int i = 1; i <= n; ++i) {
+                EXPECT_NEAR(Dist(O, *pat.List2->Item(i)), rb, 1e-6 * rb) << "base point " << i;
+                EXPECT_NEAR(Dist(O, *pat.List1->Item(i)), rt, 1e-6 * rb) << "top point " << i;
+            }
+            const double turn = std::atan2(pat.List2->Item(n)->y - O.y, pat.List2->Item(n)->x - O.x) -
+                                std::atan2(pat.List2->Item(1)->y - O.y, pat.List2->Item(1)->x - O.x);
+            const C3DPoint& t1 = *pat.List1->Item(1);
+            const C3DPoint turned(O.x + (t1.x - O.x) * std::cos(turn) - (t1.y - O.y) * std::sin(turn),
+                                  O.y + (t1.x - O.x) * std::sin(turn) + (t1.y - O.y) * std::cos(turn), 0.0);
+            EXPECT_NEAR(Dist(turned, *pat.List1->Item(n)), 0.0, 1e-6 * rb);
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
-#include "shapes/cones_cylinders/CRoundToRound.h"
+#include "shapes/cones_cylinders/model/CRoundToRound.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "tests/support/ShapeWindowKit.h"
 

@@ -16,9 +16,10 @@ public:
     double BaseTiltY = 0.0;  // no role
     double Height = 0.0;
 
+protected:
     // Builds ModelSurface: List1 the base circle, List2 the top circle.
-    void ConstructModel() override;
+    void ConstructSurfaces() override;
     // Runs ConstructModel and unfolds it strip by strip: List1 the developed top, List2 the
     // developed base. Raises warning 25 (a "User Error" box) when a seam lap may be too large.
-    void DevelopModel() override;
+    void DevelopSurfaces() override;
 };

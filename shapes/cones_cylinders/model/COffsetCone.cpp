@@ -3,15 +3,9 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "geometry/SurfaceChecks.h"
 #include "geometry/MathModule.h"
 
 using geometry::ErrorKind;
-
-namespace {
-
-
-} // namespace
 
 C3DPointsPtr COffsetCone::SectionCircle(double h) const {
     if (segs < 1) geometry::Raise(ErrorKind::InvalidArgument, "segs must be at least 1");
@@ -30,7 +24,7 @@ C3DPointsPtr COffsetCone::SectionCircle(double h) const {
     double angle = JoinAngle;
     for (int16_t i = 1; i <= count; ++i) {
         C3DPoint p = MathModule::PolarPoint(centre, angle, radius);
-        p.Flag = static_cast<int16_t>(i % 2);
+        p.Flag = PointFlag::Alternating(i);
         list->Add(p);
         angle += step;
     }
@@ -50,7 +44,7 @@ C3DPointsPtr COffsetCone::DevelopAboutApex(const C3DPoints& section) const {
     auto developed = NewPoints();
     double d = MathModule::Distance3D(*section.Item(1), ApexPt);
     C3DPoint first = MathModule::PolarPoint(PatternApex, 0.0, d);
-    first.Flag = 1;
+    first.Flag = PointFlag::Key;
     developed->Add(first);
     double t = 0.0;
     for (int32_t i = 2; i <= n; ++i) {
@@ -61,24 +55,23 @@ C3DPointsPtr COffsetCone::DevelopAboutApex(const C3DPoints& section) const {
             p = MathModule::PolarPoint(PatternApex, t, d2);
             d = d2;
         }
-        p.Flag = static_cast<int16_t>(i % 2);
+        p.Flag = PointFlag::Alternating(i);
         developed->Add(p);
     }
     return developed;
 }
 
-void COffsetCone::ConstructModel() {
+void COffsetCone::ConstructSurfaces() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = SectionCircle(CPHeight);
     surface->List2 = SectionCircle(0.0);
-    SurfaceChecks::CheckSurfaceFinite(surface);
     if (HalfPattern)
         ModelSurface = MathModule::HalfSurface(surface);
     else
         ModelSurface = surface;
 }
 
-void COffsetCone::DevelopModel() {
+void COffsetCone::DevelopSurfaces() {
     ConstructModel();
     PatternApex = C3DPoint();
     const CRuleSurf& model = geometry::Deref(ModelSurface);
@@ -92,7 +85,7 @@ void COffsetCone::DevelopModel() {
     if (JoinType > 0) {
         for (const auto& p : *pattern->List1) {
             if (MathModule::Distance3D(PatternApex, *p) < LapSize) {
-                Warn(28);
+                Warn(ModelMessage::TopLapTooLarge);
                 break;
             }
         }
@@ -101,8 +94,7 @@ void COffsetCone::DevelopModel() {
         const C3DPoints& l1 = geometry::Deref(pattern->List1);
         const int32_t m = l1.Count();
         if (MathModule::PlanAngle(PatternApex, *l1.Item(m - 1)) > MathModule::PlanAngle(PatternApex, *l1.Item(m)))
-            Warn(25);
+            Warn(ModelMessage::SeamLapTooLarge);
     }
-    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

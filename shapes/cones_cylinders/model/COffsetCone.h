@@ -12,11 +12,12 @@ public:
     double TopOffsetY = 0.0;  // stored, not read
     double TopOffsetX = 0.0;  // stored, not read
 
+protected:
     // Builds ModelSurface: List1 the top section, List2 the base circle.
-    void ConstructModel() override;
+    void ConstructSurfaces() override;
     // Runs ConstructModel and unfolds both edges about the pattern apex at the origin
     // (RefPoint). Raises warnings 28 (top lap too large) and 25 (seam lap may be too large).
-    void DevelopModel() override;
+    void DevelopSurfaces() override;
 
 private:
     C3DPointsPtr SectionCircle(double h) const;

@@ -1,9 +1,9 @@
 #include "CRoundToRound.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "geometry/SurfaceChecks.h"
 #include "geometry/MathModule.h"
 
 using geometry::ErrorKind;
@@ -16,10 +16,36 @@ int16_t PointCount(int32_t segs) {
     return geometry::ToInt16(2LL * segs + 1);
 }
 
+// The developed base point after P, the strip between generators A-B and C-D laid from the
+// generator P-PB at direction theta. The base edge is the arc step sb, so the developed base
+// keeps the circle's length, and it makes with the generator the angle it makes in space (in
+// the triangle of the generator, the chord A-C and the diagonal B-C): a cylinder so develops
+// to its exact rectangle. Where that angle would leave a diagonal that the top step st cannot
+// bridge to the next generator (a top of almost no size), the angle is the nearest one at which
+// the strip closes, with its top points on one line with the diagonal.
+C3DPoint NextBasePoint(const C3DPoint& P, const C3DPoint& PB, double theta, double g, const C3DPoint& A,
+                       const C3DPoint& B, const C3DPoint& C, const C3DPoint& D, double sb, double st) {
+    double diagonal = MathModule::Distance3D(B, C);
+    double generator = g;
+    double chord = MathModule::Distance3D(A, C);
+    double alpha = MathModule::TriangleAngle(diagonal, generator, chord);
+    C3DPoint PC = MathModule::PolarPoint(P, theta - alpha, sb);
+
+    const double next = MathModule::Distance3D(C, D);
+    const double developed = MathModule::Distance3D(PB, PC);
+    const double shortest = std::fabs(next - st);
+    const double longest = next + st;
+    if (developed >= shortest && developed <= longest) return PC;
+    double closing = std::clamp(developed, shortest, longest);
+    double step = sb;
+    generator = g;
+    alpha = MathModule::TriangleAngle(closing, generator, step);
+    return MathModule::PolarPoint(P, theta - alpha, sb);
+}
 
 } // namespace
 
-void CRoundToRound::ConstructModel() {
+void CRoundToRound::ConstructSurfaces() {
     const int16_t count = PointCount(segs);
     const C3DPoint baseCentre;
     const C3DPoint topCentre(baseCentre.x + TopOffsetX, baseCentre.y + TopOffsetY, Height);
@@ -31,8 +57,8 @@ void CRoundToRound::ConstructModel() {
     for (int16_t i = 1; i <= count; ++i) {
         C3DPoint basePt = MathModule::PolarPoint(baseCentre, angle, BaseRad);
         C3DPoint topPt = MathModule::PolarPoint(topCentre, angle, TopRad);
-        basePt.Flag = static_cast<int16_t>(i % 2);
-        topPt.Flag = static_cast<int16_t>(i % 2);
+        basePt.Flag = PointFlag::Alternating(i);
+        topPt.Flag = PointFlag::Alternating(i);
         baseList->Add(basePt);
         topList->Add(topPt);
         angle += step; // accumulated by addition, as the pattern's seam expects
@@ -42,7 +68,6 @@ void CRoundToRound::ConstructModel() {
     surface->List1 = baseList;
     surface->List2 = topList;
     surface->RotateList(2, 2, topCentre, TopTiltY);
-    SurfaceChecks::CheckSurfaceFinite(surface);
 
     if (HalfPattern)
         ModelSurface = MathModule::HalfSurface(surface);
@@ -50,7 +75,7 @@ void CRoundToRound::ConstructModel() {
         ModelSurface = surface;
 }
 
-void CRoundToRound::DevelopModel() {
+void CRoundToRound::DevelopSurfaces() {
     ConstructModel();
     const CRuleSurf& model = geometry::Deref(ModelSurface);
     const C3DPoints& base = geometry::Deref(model.List1);
@@ -73,15 +98,13 @@ void CRoundToRound::DevelopModel() {
         if (i < n) {
             const C3DPoint C = *base.Item(i + 1);
             const C3DPoint D = *top.Item(i + 1);
-            double e = MathModule::Distance3D(A, D);
-            double f = MathModule::Distance3D(B, C);
-            // The strip between generators i and i+1 as two triangles: the base edge is the
-            // arc of one step, so the developed base keeps the circle's length.
-            const double alpha = MathModule::TriangleAngle(f, sb, g);
-            const double beta = MathModule::TriangleAngle(st, g, e);
-            PC = MathModule::PolarPoint(P, theta - alpha, sb);
-            const C3DPoint PD = MathModule::PolarPoint(P, theta - beta, e);
-            theta = MathModule::PlanAngle(PC, PD);
+            PC = NextBasePoint(P, PB, theta, g, A, B, C, D, sb, st);
+            // The next generator closes the strip on the top arc: the triangle of the strip's
+            // diagonal, the top step and the next generator's true length.
+            double topStep = st;
+            double diagonal = MathModule::Distance3D(PB, PC);
+            double next = MathModule::Distance3D(C, D);
+            theta = MathModule::PlanAngle(PC, PB) - MathModule::TriangleAngle(topStep, diagonal, next);
         }
         P.Flag = A.Flag;
         PB.Flag = B.Flag;
@@ -101,8 +124,7 @@ void CRoundToRound::DevelopModel() {
         const int32_t m = l1.Count();
         if (MathModule::Distance3D(*l1.Item(m - 1), *l1.Item(1)) < LapSize ||
             MathModule::Distance3D(*l2.Item(m - 1), *l2.Item(1)) < LapSize)
-            Warn(25, {}, true); // this model shows it in the "User Error" box
+            Warn(ModelMessage::SeamLapTooLarge, {}, true); // this model shows it in the "User Error" box
     }
-    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

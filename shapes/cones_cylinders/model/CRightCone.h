@@ -25,18 +25,18 @@ public:
     double CPHeight2 = 0.0;  // bottom plane on the axis; Dtype 4 the bottom ridge height
     double BaseRad = 0.0;    // base radius at z = 0, already on the material line
 
-    // Builds a new ModelSurface (List1 the top edge, List2 the bottom edge) and sets
-    // ApexHeight. Bad input (no fold lines, a ridge outside the cone, a plane that meets a
-    // generator only beyond the apex) raises a geometry error and leaves no ModelSurface.
-    void ConstructModel() override;
+protected:
+    // Builds ModelSurface (List1 the top edge, List2 the bottom edge) and sets ApexHeight. Bad
+    // input (no fold lines, a ridge outside the cone, a plane that meets a generator only
+    // beyond the apex) raises a geometry error.
+    void ConstructSurfaces() override;
     // Runs ConstructModel and develops the shell about the apex (at the origin, marked as the
-    // pattern's RefPoint) into a new PatternSurface, with laps when JoinType > 0. A lap too
-    // wide for the top edge raises warning 28, a seam lap past a full turn warning 25; the
-    // pattern is completed either way.
-    void DevelopModel() override;
+    // pattern's RefPoint) into PatternSurface, with laps when JoinType > 0. A lap too wide for
+    // the top edge raises warning 28, a seam lap past a full turn warning 25; the pattern is
+    // completed either way.
+    void DevelopSurfaces() override;
 
 private:
-    void BuildModelSurface();
     // The point at distance d from the apex (0, 0, H) along the generator at plan angle theta.
     static C3DPoint ConePoint(double theta, double H, double phi, double d);
     // The point where the generator at plan angle theta meets the plane (alpha, h).

@@ -21,15 +21,15 @@ public:
     double CPHeight2 = 0.0;     // bottom plane height on the axis; two-plane: flat bottom
     double BaseRad = 0.0;       // radius, already on the material line
 
-    // Builds a new ModelSurface: List1 the top edge, List2 the bottom edge. A failure ends it
-    // quietly with no ModelSurface at all.
-    void ConstructModel() override;
-    // Runs ConstructModel and unrolls it into a new PatternSurface (x along the circumference
-    // from the seam, y the height), with laps when JoinType > 0. Failures reach the caller and
-    // leave no PatternSurface.
-    void DevelopModel() override;
+protected:
+    // Builds ModelSurface: List1 the top edge, List2 the bottom edge. A failure ends
+    // ConstructModel quietly with no ModelSurface at all.
+    void ConstructSurfaces() override;
+    bool ConstructionEndsQuietly() const override { return true; }
+    // Runs ConstructModel and unrolls it into PatternSurface (x along the circumference from the
+    // seam, y the height), with laps when JoinType > 0. Failures reach the caller.
+    void DevelopSurfaces() override;
 
 private:
-    void BuildModelSurface();
     const C3DPoint BaseCentre{0.0, 0.0, 0.0, 0};
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "CutPlanes.h"
-#include "geometry/SurfaceChecks.h"
+#include "RidgeRing.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 
@@ -25,17 +25,7 @@ double StepFor(int32_t segs) {
 }
 } // namespace
 
-void CRightCylinder::ConstructModel() {
-    // A failed build must never leave the previous surface to be drawn.
-    ModelSurface.reset();
-    try {
-        BuildModelSurface();
-    } catch (const geometry::GeometryError&) {
-        ModelSurface.reset();
-    }
-}
-
-void CRightCylinder::BuildModelSurface() {
+void CRightCylinder::ConstructSurfaces() {
     const double s = StepFor(segs);
     auto top = NewPoints();
     auto bottom = NewPoints();
@@ -46,42 +36,38 @@ void CRightCylinder::BuildModelSurface() {
         const double t2 = TwoPi - t1;
         const double h3 = CPHeight1 + std::tan(CPAngle3) * Offset;
         const double h1 = CPHeight1 - std::tan(CPAngle1) * Offset;
-        double theta = 0.0;
         long long i = 1;
         // Regular points: top on the plane of their side of the ridge, bottom on the flat.
-        auto regular = [&](bool beyondRidge) {
+        // The ring starts beyond the ridge, on the side x > Offset.
+        auto regular = [&](double theta, RidgeRing::Plane plane) {
             C3DPoint t = PolarPoint(BaseCentre, theta, BaseRad);
             C3DPoint b = t;
-            t.Z = beyondRidge ? CutPlaneHeight(BaseRad, theta, h3, -CPAngle3) : CutPlaneHeight(BaseRad, theta, h1, CPAngle1);
+            t.Z = plane == RidgeRing::Plane::First ? CutPlaneHeight(BaseRad, theta, h3, -CPAngle3)
+                                                   : CutPlaneHeight(BaseRad, theta, h1, CPAngle1);
             b.Z = CPHeight2;
-            t.Flag = b.Flag = (i % 2 == 1) ? 1 : 0;
+            t.Flag = b.Flag = PointFlag::Alternating(i);
             top->Add(t);
             bottom->Add(b);
-            theta += s;
             ++i;
         };
-        auto corner = [&](double at) {
+        auto corner = [&](double at, RidgeRing::Plane) {
             C3DPoint t = PolarPoint(BaseCentre, at, BaseRad);
             C3DPoint b = t;
             t.Z = CPHeight1;
-            t.Flag = 5;
+            t.Flag = PointFlag::KeyCorner;
             b.Z = CPHeight2;
-            b.Flag = 1;
+            b.Flag = PointFlag::Key;
             top->Add(t);
             bottom->Add(b);
         };
-        while (theta < t1) regular(true);
-        corner(t1);
-        while (theta < t2) regular(false);
-        corner(t2);
-        while (theta <= RingBound) regular(true);
+        RidgeRing::WalkRing({0.0, s, t1, t2, RingBound, true}, regular, corner);
     } else {
         const int16_t count = geometry::ToInt16(2LL * segs + 1);
         double theta = JoinAngle;
         for (int32_t j = 1; j <= count; ++j) {
             C3DPoint p = PolarPoint(BaseCentre, theta, BaseRad);
             p.Z = CutPlaneHeight(BaseRad, theta, CPHeight1, CPAngle1);
-            p.Flag = (j % 2 == 1) ? 1 : 0;
+            p.Flag = PointFlag::Alternating(j);
             top->Add(p);
             theta += s;
         }
@@ -90,7 +76,7 @@ void CRightCylinder::BuildModelSurface() {
             // The point keeps its plan angle; only its height is taken from the turned plane.
             C3DPoint p = PolarPoint(BaseCentre, theta, BaseRad);
             p.Z = CutPlaneHeight(BaseRad, theta + Rotation, CPHeight2, -CPAngle2);
-            p.Flag = (j % 2 == 1) ? 1 : 0;
+            p.Flag = PointFlag::Alternating(j);
             bottom->Add(p);
             theta += s;
         }
@@ -100,12 +86,10 @@ void CRightCylinder::BuildModelSurface() {
     surface->List1 = top;
     surface->List2 = bottom;
     if (HalfPattern) surface = HalfSurface(surface);
-    SurfaceChecks::CheckSurfaceFinite(surface);
     ModelSurface = surface;
 }
 
-void CRightCylinder::DevelopModel() {
-    PatternSurface.reset();
+void CRightCylinder::DevelopSurfaces() {
     ConstructModel();
 
     const double r = (TemplateType == 0) ? BaseRad : BaseRad + Thickness / 2.0;
@@ -139,6 +123,5 @@ void CRightCylinder::DevelopModel() {
 
     CRuleSurfPtr pattern = turned;
     if (JoinType > 0) GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
-    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

@@ -16,14 +16,14 @@ public:
     double CPHeight2 = 0.0;          // bottom plane's height at x = 0
     double BaseRad = 0.0;            // radius of the half circles, already on the material line
 
+protected:
     // Builds ModelSurface: List1 the top edge, List2 the bottom edge, 2*segs+3 generators
     // (both ends of each straight are generators).
-    void ConstructModel() override;
+    void ConstructSurfaces() override;
     // Runs ConstructModel and stretches the perimeter out along x. A half pattern cannot be
     // developed: it raises warning 19 and fails.
-    void DevelopModel() override;
+    void DevelopSurfaces() override;
 
 private:
-    static double CutPlaneHeight(double radius, double angle, double height, double slope);
     C3DPoint SectionCentre;
 };

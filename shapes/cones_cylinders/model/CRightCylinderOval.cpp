@@ -2,25 +2,16 @@
 
 #include <cmath>
 
+#include "CutPlanes.h"
 #include "geometry/GeometryError.h"
-#include "geometry/SurfaceChecks.h"
 #include "geometry/MathModule.h"
 
+using CutPlanes::CutPlaneHeight;
 using geometry::ErrorKind;
 
-namespace {
-
-
-} // namespace
-
-double CRightCylinderOval::CutPlaneHeight(double radius, double angle, double height, double slope) {
-    const double t = std::tan(slope);
-    const double c = std::cos(angle);
-    return c * t * radius + height;
-}
-
-void CRightCylinderOval::ConstructModel() {
+void CRightCylinderOval::ConstructSurfaces() {
     if (segs < 1) geometry::Raise(ErrorKind::InvalidArgument, "segs must be at least 1");
+    geometry::ToInt16(2LL * segs + 1); // the count of points round the two half circles
     SectionCentre = C3DPoint();
     const C3DPoint c1(0.0, SectionCentre.y + OvalCenterDistance / 2.0, 0.0);
     const C3DPoint c2(0.0, SectionCentre.y - OvalCenterDistance / 2.0, 0.0);
@@ -42,7 +33,7 @@ void CRightCylinderOval::ConstructModel() {
         bottomList->Add(bottom);
     };
     for (long long i = 1; i <= last; ++i) {
-        const int16_t flag = static_cast<int16_t>(i % 2);
+        const int16_t flag = PointFlag::Alternating(i);
         if (i <= segs + 1) addPair(c1, flag);
         // At i = segs + 1 both half circles get a point: the two ends of the first straight.
         if (i >= segs + 1) addPair(c2, flag);
@@ -56,19 +47,17 @@ void CRightCylinderOval::ConstructModel() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = topList;
     surface->List2 = bottomList;
-    SurfaceChecks::CheckSurfaceFinite(surface);
     if (HalfPattern)
         ModelSurface = MathModule::HalfSurface(surface);
     else
         ModelSurface = surface;
 }
 
-void CRightCylinderOval::DevelopModel() {
+void CRightCylinderOval::DevelopSurfaces() {
     // The development walks the whole perimeter; a halved model has no second half circle
     // to stretch out, so refuse rather than draw a broken pattern.
     if (HalfPattern) {
-        PatternSurface.reset();
-        Warn(19);
+        Warn(ModelMessage::HalfPatternNotApplicable);
         geometry::Raise(ErrorKind::InvalidArgument, "Half pattern not applicable to this item");
     }
     ConstructModel();
@@ -88,13 +77,12 @@ void CRightCylinderOval::DevelopModel() {
     for (long long j = 1; j <= segs + 1; ++j) addPair(j, static_cast<double>(j - 1) * b);
     for (long long j = segs + 2; j <= 2LL * segs + 2; ++j) addPair(j, OvalCenterDistance + static_cast<double>(j - 2) * b);
     const double xEnd = 2.0 * OvalCenterDistance + 2.0 * static_cast<double>(segs) * b;
-    list1->Add(C3DPoint(xEnd, top.Item(1)->Z, 0.0, 1));
-    list2->Add(C3DPoint(xEnd, bottom.Item(1)->Z, 0.0, 1));
+    list1->Add(C3DPoint(xEnd, top.Item(1)->Z, 0.0, PointFlag::Key));
+    list2->Add(C3DPoint(xEnd, bottom.Item(1)->Z, 0.0, PointFlag::Key));
 
     auto pattern = std::make_shared<CRuleSurf>();
     pattern->List1 = list1;
     pattern->List2 = list2;
     if (JoinType > 0) GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
-    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "CutPlanes.h"
-#include "geometry/SurfaceChecks.h"
+#include "RidgeRing.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 
@@ -20,11 +20,6 @@ namespace {
 constexpr double RingBound = 6.28319530717958;
 // The most points a list walked by position may hold.
 constexpr int32_t MaxListPoints = 32767;
-// Late warnings of the development, by number in the message table.
-constexpr int TopLapTooLarge = 28;
-constexpr int SeamLapTooLarge = 25;
-
-int16_t FlagFor(long long k) { return static_cast<int16_t>(k % 2 == 1 ? 1 : 0); }
 } // namespace
 
 C3DPoint CRightCone::ConePoint(double theta, double H, double phi, double d) {
@@ -41,14 +36,8 @@ C3DPoint CRightCone::PointOnPlane(double theta, double alpha, double h) const {
     return ConePoint(theta, ApexHeight, ConeAngle, d);
 }
 
-void CRightCone::ConstructModel() {
-    // Nothing of an earlier build may survive a failed one.
-    ModelSurface.reset();
+void CRightCone::ConstructSurfaces() {
     BasePoints = NewPoints();
-    BuildModelSurface();
-}
-
-void CRightCone::BuildModelSurface() {
     if (segs < 0) Raise(ErrorKind::InvalidArgument, "the number of fold lines cannot be negative");
     const int16_t steps = geometry::ToInt16(2LL * segs);
     const double s = geometry::CheckedDiv(TwoPi, static_cast<double>(steps));
@@ -76,21 +65,18 @@ void CRightCone::BuildModelSurface() {
         const double t2 = TwoPi - t1;
         const double hA = std::tan(CPAngle1) * Offset + CPHeight1;
         const double hB = std::tan(CPAngle3) * Offset + CPHeight1;
-        auto run = [&](double bound, double alpha, double h) {
-            while (theta < bound) {
-                append(*top, PointOnPlane(theta, alpha, h), FlagFor(k));
-                append(*bottom, basePoint(theta), FlagFor(k));
-                theta += s;
-                ++k;
-            }
+        auto regular = [&](double at, RidgeRing::Plane plane) {
+            const bool first = plane == RidgeRing::Plane::First;
+            append(*top, PointOnPlane(at, first ? CPAngle1 : CPAngle3, first ? hA : hB), PointFlag::Alternating(k));
+            append(*bottom, basePoint(at), PointFlag::Alternating(k));
+            ++k;
         };
-        run(t1, CPAngle1, hA);
-        append(*top, PointOnPlane(t1, CPAngle1, hA), 5);
-        append(*bottom, basePoint(t1), 1);
-        run(t2, CPAngle3, hB);
-        append(*top, PointOnPlane(t2, CPAngle3, hB), 5);
-        append(*bottom, basePoint(t2), 1);
-        run(RingBound, CPAngle1, hA);
+        auto corner = [&](double at, RidgeRing::Plane plane) {
+            const bool first = plane == RidgeRing::Plane::First;
+            append(*top, PointOnPlane(at, first ? CPAngle1 : CPAngle3, first ? hA : hB), PointFlag::KeyCorner);
+            append(*bottom, basePoint(at), PointFlag::Key);
+        };
+        RidgeRing::WalkRing({theta, s, t1, t2, RingBound, false}, regular, corner);
         for (const auto& p : *bottom) BasePoints->Add(*p);
     } else if (Dtype == 4) {
         const double r1 = geometry::CheckedDiv((ApexHeight - CPHeight2) * BaseRad, ApexHeight);
@@ -98,45 +84,38 @@ void CRightCone::BuildModelSurface() {
         const double t2 = TwoPi - t1;
         const double hA = std::tan(CPAngle2) * Offset + CPHeight2;
         const double hB = std::tan(CPAngle3) * Offset + CPHeight2;
-        auto run = [&](double bound, double alpha, double h) {
-            while (theta < bound) {
-                append(*top, PointOnPlane(theta, CPAngle1, CPHeight1), FlagFor(k));
-                append(*bottom, PointOnPlane(theta, alpha, h), FlagFor(k));
-                append(*BasePoints, basePoint(theta), FlagFor(k));
-                theta += s;
-                ++k;
-            }
+        auto regular = [&](double at, RidgeRing::Plane plane) {
+            const bool first = plane == RidgeRing::Plane::First;
+            append(*top, PointOnPlane(at, CPAngle1, CPHeight1), PointFlag::Alternating(k));
+            append(*bottom, PointOnPlane(at, first ? CPAngle2 : CPAngle3, first ? hA : hB), PointFlag::Alternating(k));
+            append(*BasePoints, basePoint(at), PointFlag::Alternating(k));
+            ++k;
         };
-        auto corner = [&](double at, double alpha, double h) {
-            append(*top, PointOnPlane(at, CPAngle1, CPHeight1), 1);
-            append(*bottom, PointOnPlane(at, alpha, h), 5);
-            append(*BasePoints, basePoint(at), 0);
+        auto corner = [&](double at, RidgeRing::Plane plane) {
+            const bool first = plane == RidgeRing::Plane::First;
+            append(*top, PointOnPlane(at, CPAngle1, CPHeight1), PointFlag::Key);
+            append(*bottom, PointOnPlane(at, first ? CPAngle2 : CPAngle3, first ? hA : hB), PointFlag::KeyCorner);
+            append(*BasePoints, basePoint(at), PointFlag::Plain);
         };
-        run(t1, CPAngle2, hA);
-        corner(t1, CPAngle2, hA);
-        run(t2, CPAngle3, hB);
-        corner(t2, CPAngle3, hB);
-        run(RingBound, CPAngle2, hA);
+        RidgeRing::WalkRing({theta, s, t1, t2, RingBound, false}, regular, corner);
     } else {
         const int32_t count = static_cast<int32_t>(steps) + 1;
         theta = JoinAngle;
-        for (int32_t i = 1; i <= count; ++i, theta += s) append(*top, PointOnPlane(theta, CPAngle1, CPHeight1), FlagFor(i));
+        for (int32_t i = 1; i <= count; ++i, theta += s) append(*top, PointOnPlane(theta, CPAngle1, CPHeight1), PointFlag::Alternating(i));
         theta = JoinAngle;
-        for (int32_t i = 1; i <= count; ++i, theta += s) append(*bottom, PointOnPlane(theta, CPAngle2, CPHeight2), FlagFor(i));
+        for (int32_t i = 1; i <= count; ++i, theta += s) append(*bottom, PointOnPlane(theta, CPAngle2, CPHeight2), PointFlag::Alternating(i));
         theta = JoinAngle;
-        for (int32_t i = 1; i <= count; ++i, theta += s) append(*BasePoints, basePoint(theta), FlagFor(i));
+        for (int32_t i = 1; i <= count; ++i, theta += s) append(*BasePoints, basePoint(theta), PointFlag::Alternating(i));
     }
 
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = top;
     surface->List2 = bottom;
     if (HalfPattern) surface = HalfSurface(surface);
-    SurfaceChecks::CheckSurfaceFinite(surface);
     ModelSurface = surface;
 }
 
-void CRightCone::DevelopModel() {
-    PatternSurface.reset();
+void CRightCone::DevelopSurfaces() {
     ConstructModel();
 
     const CRuleSurf& model = Deref(ModelSurface);
@@ -176,16 +155,15 @@ void CRightCone::DevelopModel() {
     if (JoinType > 0) {
         for (const auto& q : *edge1) {
             if (Distance3D(origin, *q) < LapSize) {
-                Warn(TopLapTooLarge);
+                Warn(ModelMessage::TopLapTooLarge);
                 break;
             }
         }
         GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
         const C3DPoints& lapped = Deref(pattern->List1);
         const int32_t n = lapped.Count();
-        if (PlanAngle(origin, *lapped.Item(n - 1)) > PlanAngle(origin, *lapped.Item(n))) Warn(SeamLapTooLarge);
+        if (PlanAngle(origin, *lapped.Item(n - 1)) > PlanAngle(origin, *lapped.Item(n))) Warn(ModelMessage::SeamLapTooLarge);
     }
 
-    SurfaceChecks::CheckSurfaceFinite(pattern);
     PatternSurface = pattern;
 }

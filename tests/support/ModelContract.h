@@ -1,0 +1,249 @@
+#pragma once
+// The promises every shape model keeps towards the display engine and the compound models,
+// checked the same way for each model. A family's model test adds its models with one line
+// each:
+//
+//   INSTANTIATE_TEST_SUITE_P(Family, ModelContract, ::testing::Values(
+//       modelcontract::Of<CRightCylinder>("RightCylinder", ValidCylinder, &CRightCylinder::BaseRad),
+//       ...), modelcontract::CaseName);
+//
+// Include this header in one file of a test executable: it defines the suite's tests. The
+// checks are functions returning an assertion result, so a test can also show that a broken
+// model fails them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "geometry/GeometryError.h"
+#include "geometry/LapBits.h"
+#include "geometry/MathModule.h"
+#include "shapewindow/model/CShapeModel.h"
+
+namespace modelcontract {
+
+struct ModelCase {
+    std::string name;
+    // A model with valid dimensions; the checks set the settings members themselves.
+    std::function<std::unique_ptr<CShapeModel>()> make;
+    // Puts NaN into one of the model's dimensions.
+    std::function<void(CShapeModel&)> spoil;
+    bool halfPatternAllowed = true;
+};
+
+// The case of model class M: `valid` sets valid dimensions, `dimension` is the one spoiled.
+template <class M>
+ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, bool halfPatternAllowed = true) {
+    return {std::move(name),
+            [valid] {
+                auto m = std::make_unique<M>();
+                valid(*m);
+                return std::unique_ptr<CShapeModel>(std::move(m));
+            },
+            [dimension](CShapeModel& m) { static_cast<M&>(m).*dimension = std::numeric_limits<double>::quiet_NaN(); },
+            halfPatternAllowed};
+}
+
+inline void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
+
+inline std::string CaseName(const ::testing::TestParamInfo<ModelCase>& info) { return info.param.name; }
+
+// The settings the display step sets before every drawing, as the pattern settings start.
+inline void Settle(CShapeModel& m) {
+    m.JoinAngle = 0.0;
+    m.segs = 12;
+    m.HalfPattern = false;
+    m.JoinType = LapBits::None;
+    m.LapSize = 0.0;
+}
+
+inline double Distance(const C3DPoint& a, const C3DPoint& b) { return MathModule::Distance3D(a, b); }
+
+// Copies of the coordinates of a surface's two edges.
+struct Edges {
+    std::vector<C3DPoint> list1, list2;
+};
+inline Edges Snapshot(const CRuleSurfPtr& s) {
+    Edges e;
+    for (const auto& p : *s->List1) e.list1.push_back(*p);
+    for (const auto& p : *s->List2) e.list2.push_back(*p);
+    return e;
+}
+inline bool SameEdges(const Edges& a, const Edges& b) {
+    if (a.list1.size() != b.list1.size() || a.list2.size() != b.list2.size()) return false;
+    for (size_t i = 0; i < a.list1.size(); ++i)
+        if (Distance(a.list1[i], b.list1[i]) > 1e-9 || Distance(a.list2[i], b.list2[i]) > 1e-9) return false;
+    return true;
+}
+
+// Whether a surface shares any of its lists or points with another.
+inline bool SharesAnything(const CRuleSurfPtr& a, const CRuleSurfPtr& b) {
+    if (a == b || a->List1 == b->List1 || a->List2 == b->List2) return true;
+    for (const auto& p : *a->List1)
+        for (const auto& q : *b->List1)
+            if (p == q) return true;
+    return false;
+}
+
+// A second construct and a second develop hand out new surfaces, and what the caller did to
+// the first ones (the display turns and moves the pattern it is given) does not reach them.
+inline ::testing::AssertionResult FreshSurfacesOnEveryCall(CShapeModel& m) {
+    m.ConstructModel();
+    if (!m.ModelSurface) return ::testing::AssertionFailure() << "ConstructModel left no ModelSurface";
+    const CRuleSurfPtr model1 = m.ModelSurface;
+    const Edges modelEdges = Snapshot(model1);
+    model1->Rotate(3, C3DPoint(), 1.0);
+    m.ConstructModel();
+    if (!m.ModelSurface || SharesAnything(m.ModelSurface, model1))
+        return ::testing::AssertionFailure() << "a second ConstructModel reused the first model surface";
+    if (!SameEdges(Snapshot(m.ModelSurface), modelEdges))
+        return ::testing::AssertionFailure() << "a second ConstructModel built a different model surface";
+
+    m.DevelopModel();
+    if (!m.PatternSurface) return ::testing::AssertionFailure() << "DevelopModel left no PatternSurface";
+    const CRuleSurfPtr pattern1 = m.PatternSurface;
+    const Edges patternEdges = Snapshot(pattern1);
+    pattern1->Rotate(3, C3DPoint(10.0, 20.0, 0.0), 1.0);
+    pattern1->Move(C3DPoint(), C3DPoint(5.0, 7.0, 0.0));
+    m.DevelopModel();
+    if (!m.PatternSurface || SharesAnything(m.PatternSurface, pattern1))
+        return ::testing::AssertionFailure() << "a second DevelopModel reused the first pattern";
+    if (!SameEdges(Snapshot(m.PatternSurface), patternEdges))
+        return ::testing::AssertionFailure() << "the first pattern's turn and move reached the second";
+    return ::testing::AssertionSuccess();
+}
+
+inline bool NoSurfaces(const CShapeModel& m) {
+    return !m.ModelSurface && !m.PatternSurface && !m.ModelSurfaceList && !m.PatternSurfaceList;
+}
+
+// After a good drawing, a spoiled one is an error that leaves no surface: DevelopModel raises,
+// ConstructModel raises or (a model whose construction ends quietly) builds nothing.
+inline ::testing::AssertionResult FailsLeavingNoSurface(CShapeModel& m, const std::function<void(CShapeModel&)>& spoil) {
+    m.DevelopModel();
+    if (!m.PatternSurface) return ::testing::AssertionFailure() << "the valid model developed nothing";
+    spoil(m);
+    try {
+        m.DevelopModel();
+        return ::testing::AssertionFailure() << "DevelopModel raised nothing";
+    } catch (const geometry::GeometryError&) {
+    }
+    if (!NoSurfaces(m)) return ::testing::AssertionFailure() << "a failed DevelopModel left a surface";
+    try {
+        m.ConstructModel();
+    } catch (const geometry::GeometryError&) {
+    }
+    if (!NoSurfaces(m)) return ::testing::AssertionFailure() << "a failed ConstructModel left a surface";
+    return ::testing::AssertionSuccess();
+}
+
+class ModelContract : public ::testing::TestWithParam<ModelCase> {
+protected:
+    std::unique_ptr<CShapeModel> Make() const {
+        auto m = GetParam().make();
+        Settle(*m);
+        return m;
+    }
+    // The butt-joined pattern of a fresh model.
+    CRuleSurfPtr Butt() const {
+        auto m = Make();
+        m->DevelopModel();
+        return m->PatternSurface;
+    }
+};
+
+TEST_P(ModelContract, EveryCallBuildsFreshSurfaces) {
+    auto m = Make();
+    EXPECT_TRUE(FreshSurfacesOnEveryCall(*m));
+}
+
+TEST_P(ModelContract, NoFoldLinesTooManyOrANaNAreErrorsThatLeaveNoSurface) {
+    const std::pair<const char*, std::function<void(CShapeModel&)>> spoils[] = {
+        {"segs 0", [](CShapeModel& m) { m.segs = 0; }},
+        {"segs 16384", [](CShapeModel& m) { m.segs = 16384; }}, // 2*segs+1 points overflow 16 bits
+        {"NaN", GetParam().spoil},
+    };
+    for (const auto& [what, spoil] : spoils) {
+        SCOPED_TRACE(what);
+        auto m = Make();
+        EXPECT_TRUE(FailsLeavingNoSurface(*m, spoil));
+    }
+}
+
+TEST_P(ModelContract, AButtJoinAddsNoLapsWhateverTheLapSize) {
+    auto m = Make();
+    m->LapSize = 1e6;
+    m->DevelopModel();
+    const CRuleSurf& p = *m->PatternSurface;
+    EXPECT_TRUE(!p.LapList1 || p.LapList1->Count() == 0);
+    EXPECT_TRUE(!p.LapList2 || p.LapList2->Count() == 0);
+    EXPECT_EQ(p.List1->Count(), m->ModelSurface->List1->Count());
+    EXPECT_TRUE(m->TakeWarnings().empty());
+}
+
+// Each lap bit on its own and all three: a seam lap adds a generator beyond the last, an edge
+// lap moves that edge out by the lap width and keeps the old edge as the lap's fold line.
+TEST_P(ModelContract, LapsAreAddedWhereAsked) {
+    const CRuleSurfPtr butt = Butt();
+    const int n = butt->List1->Count();
+    constexpr double lap = 3.0;
+    for (int16_t bits : {LapBits::Top, LapBits::Seam, LapBits::Base, LapBits::All}) {
+        SCOPED_TRACE("JoinType " + std::to_string(bits));
+        auto m = Make();
+        m->JoinType = bits;
+        m->LapSize = lap;
+        m->DevelopModel();
+        const CRuleSurf& p = *m->PatternSurface;
+        const bool seam = (bits & LapBits::Seam) != 0;
+        ASSERT_EQ(p.List1->Count(), seam ? n + 1 : n);
+        ASSERT_EQ(p.List2->Count(), p.List1->Count());
+        if (seam) {
+            EXPECT_NEAR(Distance(*p.List2->Item(n), *p.List2->Item(n + 1)), lap, 1e-9);
+        }
+        for (const auto& [edge, bit, butts, fold] :
+             {std::tuple{p.List1, LapBits::Top, butt->List1, p.LapList1}, std::tuple{p.List2, LapBits::Base, butt->List2, p.LapList2}}) {
+            const bool lapped = (bits & bit) != 0;
+            if (lapped) {
+                ASSERT_TRUE(fold);
+                EXPECT_EQ(fold->Count(), edge->Count());
+            }
+            for (int i = 1; i <= n; ++i) {
+                EXPECT_NEAR(Distance(*edge->Item(i), *butts->Item(i)), lapped ? lap : 0.0, 1e-9) << "point " << i;
+                if (lapped) {
+                    EXPECT_NEAR(Distance(*fold->Item(i), *butts->Item(i)), 0.0, 1e-9) << "point " << i;
+                }
+            }
+        }
+        m->TakeWarnings();
+    }
+}
+
+// A half pattern is the first half of the full one: segs + 1 of its 2*segs + 1 generators (or,
+// for a model that cannot develop half an item, warning 19, an error and no surface).
+TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
+    const CRuleSurfPtr full = Butt();
+    auto m = Make();
+    m->HalfPattern = true;
+    if (!GetParam().halfPatternAllowed) {
+        EXPECT_THROW(m->DevelopModel(), geometry::GeometryError);
+        EXPECT_TRUE(NoSurfaces(*m));
+        const auto warnings = m->TakeWarnings();
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_EQ(warnings[0].MessageNumber, ModelMessage::HalfPatternNotApplicable);
+        return;
+    }
+    m->DevelopModel();
+    const CRuleSurf& half = *m->PatternSurface;
+    ASSERT_EQ(half.List1->Count(), (full->List1->Count() + 1) / 2);
+    ASSERT_EQ(m->ModelSurface->List1->Count(), half.List1->Count());
+    for (int i = 1; i <= half.List1->Count(); ++i) {
+        EXPECT_NEAR(Distance(*half.List1->Item(i), *full->List1->Item(i)), 0.0, 1e-9) << "point " << i;
+        EXPECT_NEAR(Distance(*half.List2->Item(i), *full->List2->Item(i)), 0.0, 1e-9) << "point " << i;
+    }
+}
+
+} // namespace modelcontract
