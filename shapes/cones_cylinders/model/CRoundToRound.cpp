@@ -18,9 +18,12 @@ int16_t PointCount(int32_t segs) {
 
 // The developed base point after P, the strip between generators A-B and C-D laid from the
 // generator P-PB at direction theta. The base edge is the arc step sb, so the developed base
-// keeps the circle's length, and it makes with the generator the angle it makes in space (in
-// the triangle of the generator, the chord A-C and the diagonal B-C): a cylinder so develops
-// to its exact rectangle. Where that angle would leave a diagonal that the top step st cannot
+// keeps the circle's length. Its angle with the generator is the one it makes in space (in the
+// triangle of the generator, the chord A-C and the diagonal B-C), with the generator's lean
+// along the base edge widened by half of what the arc steps add to the chords at the base and
+// not at the top: the strip of a cone is then laid as the isosceles strip of its arc steps,
+// so a frustum develops to its ring sector with every generator on a radius, and a cylinder to
+// its exact rectangle. Where that angle would leave a diagonal that the top step st cannot
 // bridge to the next generator (a top of almost no size), the angle is the nearest one at which
 // the strip closes, with its top points on one line with the diagonal.
 C3DPoint NextBasePoint(const C3DPoint& P, const C3DPoint& PB, double theta, double g, const C3DPoint& A,
@@ -29,6 +32,9 @@ C3DPoint NextBasePoint(const C3DPoint& P, const C3DPoint& PB, double theta, doub
     double generator = g;
     double chord = MathModule::Distance3D(A, C);
     double alpha = MathModule::TriangleAngle(diagonal, generator, chord);
+    const double topChord = MathModule::Distance3D(B, D);
+    const double lean = generator * std::cos(alpha) + ((sb - chord) - (st - topChord)) / 2;
+    alpha = MathModule::ArcCos(std::clamp(geometry::CheckedDiv(lean, generator), -1.0, 1.0));
     C3DPoint PC = MathModule::PolarPoint(P, theta - alpha, sb);
 
     const double next = MathModule::Distance3D(C, D);

@@ -282,8 +282,8 @@ C3DPoint Circumcentre(const C3DPoint& a, const C3DPoint& b, const C3DPoint& c) {
 }
 
 // A nearly flat frustum develops to a ring sector: its base points on one circle, its top
-// points on a concentric one, and the strips all alike, so that turning the first generator
-// about the centre onto the last base point gives the last generator.
+// points on a concentric one, every generator on a radius, and the strips all alike, so that
+// turning the first generator about the centre onto the last base point gives the last one.
 TEST(RoundToRoundDevelopment, AFlatFrustumDevelopsToConcentricCircles) {
     struct Frustum {
         double base, top, height;
@@ -302,6 +302,10 @@ TEST(RoundToRoundDevelopment, AFlatFrustumDevelopsToConcentricCircles) {
             for (int i = 1; i <= n; ++i) {
                 EXPECT_NEAR(Dist(O, *pat.List2->Item(i)), rb, 1e-6 * rb) << "base point " << i;
                 EXPECT_NEAR(Dist(O, *pat.List1->Item(i)), rt, 1e-6 * rb) << "top point " << i;
+                const C3DPoint& b = *pat.List2->Item(i);
+                const C3DPoint& t = *pat.List1->Item(i);
+                const double across = (b.x - O.x) * (t.y - O.y) - (b.y - O.y) * (t.x - O.x);
+                EXPECT_NEAR(across / (Dist(O, b) * Dist(O, t)), 0.0, 1e-6) << "generator " << i << " on a radius";
             }
             const double turn = std::atan2(pat.List2->Item(n)->y - O.y, pat.List2->Item(n)->x - O.x) -
                                 std::atan2(pat.List2->Item(1)->y - O.y, pat.List2->Item(1)->x - O.x);
