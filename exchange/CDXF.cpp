@@ -1,7 +1,5 @@
 #include "exchange/CDXF.h"
 
-#include <QSaveFile>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -158,14 +156,8 @@ void CDXF::Point(const char* x, const char* y, const char* z, const C3DPoint& p)
 
 void CDXF::WriteDXF() {
     const QByteArray bytes = BuildDXF();
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) throw DXFFileError(file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        throw DXFFileError(why.toStdString());
-    }
-    if (!file.commit()) throw DXFFileError(file.errorString().toStdString());
+    QString error;
+    if (!platform::WriteFileAtomically(FileName, bytes, &error)) throw DXFFileError(error.toStdString());
 }
 
 QByteArray CDXF::BuildDXF() {

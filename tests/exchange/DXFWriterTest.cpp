@@ -1,10 +1,14 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/mount.h>
 
 #include "exchange/CDXF.h"
 #include "geometry/GeometryError.h"
@@ -596,6 +600,56 @@ TEST(DXFFiles, ATextTheCodePageCannotHoldIsRefusedAndTheOldFileStays) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("previous"));
     EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{QStringLiteral("old.dxf")});
+}
+
+// A real full disk: a small tmpfs, where one can be mounted (root, and a kernel that lets us).
+TEST(DXFFiles, OnAFullDiskTheOldFileStaysByteIdenticalAndTheReasonIsGiven) {
+    const QString mountPoint = QDir::current().filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkdir(mountPoint));
+    const QByteArray where = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    const QString path = QDir(mountPoint).filePath(QStringLiteral("pattern.dxf"));
+    CDXF small = Writer({Strip(3)});
+    small.Pattern = small.OutlinesRequested = true;
+    small.FileName = path;
+    small.WriteDXF();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+
+    // Fill the disk, then give back 0 bytes and 4 KiB.
+    const QString fillerPath = QDir(mountPoint).filePath(QStringLiteral("filler"));
+    QFile filler(fillerPath);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray chunk(4096, 'x');
+    while (filler.write(chunk) == chunk.size()) {
+    }
+    filler.close();
+    const qint64 full = QFileInfo(fillerPath).size();
+    CDXF big = Writer({Strip(300)});
+    big.Pattern = big.OutlinesRequested = big.BendLinesRequested = true;
+    big.FileName = path;
+    ASSERT_GT(big.BuildDXF().size(), 8192);
+    for (qint64 room : {qint64(0), qint64(4096)}) {
+        ASSERT_TRUE(QFile::resize(fillerPath, full - room));
+        try {
+            big.WriteDXF();
+            ADD_FAILURE() << "written with " << room << " bytes free";
+        } catch (const DXFFileError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), QString::fromLocal8Bit(std::strerror(ENOSPC))) << room << " " << e.what();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old) << room;
+        f.close();
+        EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files), (QStringList{"filler", "pattern.dxf"})) << "no temporary file";
+    }
 }
 
 TEST(DXFFiles, AnUnwritablePathFailsAndCreatesNothing) {
