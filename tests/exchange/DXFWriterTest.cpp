@@ -3,10 +3,12 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <random>
 #include <sys/mount.h>
 
@@ -254,6 +256,57 @@ TEST(DXFArcOutline, FivePointsOnACircleGiveThreeArcsOfOneCircle) {
         EXPECT_NEAR(cut[k].Number("40"), k < 3 ? 20 : 30, 1e-6);
         EXPECT_NEAR(cut[k].Number("50"), expectedAngles[k % 3][0], 1e-5);
         EXPECT_NEAR(cut[k].Number("51"), expectedAngles[k % 3][1], 1e-5);
+    }
+}
+
+// Rounding the angles of a huge arc to six places moves its ends by up to 8.7e-9 times the
+// radius: such a run goes out as lines, and every outline still chains to 1e-6 as read back.
+TEST(DXFArcOutline, ArcsThatSixPlacesCannotEndOnTheirNeighboursBecomeLines) {
+    struct Case {
+        double radius, spanDegrees;
+        bool arcs; // all arcs kept
+    } cases[] = {{20, 80, true}, {7.5, 300, true}, {1.05e7, 0.002, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius);
+        auto inner = NewPoints(), outer = NewPoints();
+        for (int i = 0; i <= 8; ++i) {
+            const double deg = 13 + c.spanDegrees * i / 8;
+            inner->Add(OnCircle(3.25, -7.5 - c.radius, c.radius, deg));
+            outer->Add(OnCircle(3.25, -7.5 - c.radius, c.radius + 10, deg));
+        }
+        CDXF w = Writer({Surface(inner, outer)});
+        w.Pattern = w.OutlinesRequested = true;
+        w.FileName = QDir::current().filePath(QStringLiteral("round%1.dxf").arg(n++));
+        w.WriteDXF();
+        const DxfReadBack::Drawing d = DxfReadBack::Read(w.FileName);
+        ASSERT_TRUE(d.Sound()) << d.failure.toStdString() << d.auditErrors.join(u';').toStdString();
+        // The ends of the cut, as the reader has them.
+        std::vector<std::array<double, 2>> ends;
+        for (const auto& e : d.entities) {
+            if (e.type == QLatin1String("LINE")) {
+                ends.push_back({e.start[0], e.start[1]});
+                ends.push_back({e.end[0], e.end[1]});
+            } else if (e.type == QLatin1String("ARC")) {
+                for (double deg : {e.startAngle, e.endAngle}) {
+                    const double a = deg * std::numbers::pi / 180;
+                    ends.push_back({e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a)});
+                }
+            }
+        }
+        for (size_t i = 0; i < ends.size(); ++i) {
+            double nearest = INFINITY;
+            for (size_t j = 0; j < ends.size(); ++j)
+                if (j / 2 != i / 2) nearest = std::min(nearest, std::hypot(ends[i][0] - ends[j][0], ends[i][1] - ends[j][1]));
+            EXPECT_LE(nearest, 1e-6) << "end " << i;
+        }
+        const auto counts = d.Counts();
+        if (c.arcs) {
+            EXPECT_EQ(counts.count(QStringLiteral("ARC@CutLayer")) ? counts.at(QStringLiteral("ARC@CutLayer")) : 0, 10);
+        } else {
+            EXPECT_EQ(counts.count(QStringLiteral("ARC@CutLayer")), 0u);
+            EXPECT_GE(counts.at(QStringLiteral("LINE@CutLayer")), 2 + 2 * 4);
+        }
     }
 }
 
