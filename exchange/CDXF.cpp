@@ -159,6 +159,11 @@ void CDXF::Text(const QString& value) {
             return;
         }
     }
+    // A line break inside a value would split its pair of lines: no reader could go on.
+    if (value.contains(u'\r') || value.contains(u'\n'))
+        throw DXFEncodingError(QStringLiteral("A text holds a line break and cannot be written: \"%1\"")
+                                   .arg(QString(value).replace(u'\r', u' ').replace(u'\n', u' '))
+                                   .toStdString());
     QString bad;
     const std::optional<QByteArray> bytes = platform::EncodeWindows1252(value, &bad);
     if (!bytes) throw DXFEncodingError(platform::UnencodableCharacterMessage(bad).toStdString());

@@ -25,8 +25,8 @@
 #include "geometry/C3DPoint.h"
 #include "geometry/CRuleSurf.h"
 
-// A text or layer name that Windows-1252 cannot hold: the export is refused and nothing is
-// written. what() is the message for the user, naming the character.
+// A text or layer name that Windows-1252 cannot hold, or that holds a line break: the export
+// is refused and nothing is written. what() is the message for the user, naming the character.
 class DXFEncodingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

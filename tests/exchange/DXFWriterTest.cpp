@@ -705,6 +705,28 @@ TEST(DXFFiles, OnAFullDiskTheOldFileStaysByteIdenticalAndTheReasonIsGiven) {
     }
 }
 
+TEST(DXFFiles, ALineBreakInsideATextOrLayerIsRefusedAndNothingIsWritten) {
+    for (const char* broken : {"Job\r7", "Job\n7"}) {
+        for (bool inLayer : {false, true}) {
+            CDXF w = Writer({Strip(3)});
+            w.Pattern = w.OutlinesRequested = true;
+            w.FileName = QDir::current().filePath(QStringLiteral("broken.dxf"));
+            if (inLayer) w.CutLayer = QString::fromLatin1(broken);
+            w.LabelRequested = true;
+            w.LabelPoint = std::make_shared<C3DPoint>(0, 0, 0);
+            w.LabelList = std::make_shared<CLabels>();
+            w.LabelList->Add(CLabel{inLayer ? QStringLiteral("fine") : QString::fromLatin1(broken)});
+            try {
+                w.WriteDXF();
+                ADD_FAILURE() << "written";
+            } catch (const DXFEncodingError& e) {
+                EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("\"Job 7\""))) << e.what();
+            }
+            EXPECT_FALSE(QFile::exists(w.FileName));
+        }
+    }
+}
+
 TEST(DXFFiles, AnUnwritablePathFailsAndCreatesNothing) {
     CDXF w = Writer({Strip(3)});
     w.FileName = QDir::current().filePath(QStringLiteral("no such folder/out.dxf"));
