@@ -1,6 +1,6 @@
 #include "exchange/CCvdFile.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QStringList>
 
 #include <cmath>
@@ -185,11 +185,13 @@ void CCvdFile::SaveFile() {
 
 void CCvdFile::OpenInFile() {
     CloseFile();
-    auto file = std::make_unique<QFile>(FileName);
-    if (!file->open(QIODevice::ReadOnly))
-        throw CvdFileError(QStringLiteral("Cannot open \"%1\": %2").arg(FileName, file->errorString()));
-    if (file->size() > MaxFileSize)
-        throw CvdFileError(QStringLiteral("\"%1\" is too large to be a parameter file.").arg(FileName));
+    // Only a regular file, and not a huge one: a FIFO or a device would block or flood the read.
+    QString error;
+    std::optional<QByteArray> bytes = platform::ReadRegularFile(FileName, MaxFileSize, &error);
+    if (!bytes) throw CvdFileError(QStringLiteral("Cannot read \"%1\": %2").arg(FileName, error));
+    auto file = std::make_unique<QBuffer>();
+    file->setData(std::move(*bytes));
+    file->open(QIODevice::ReadOnly);
     file_ = std::move(file);
 }
 
@@ -199,14 +201,17 @@ bool CCvdFile::IsOpen() const { return file_ != nullptr; }
 
 bool CCvdFile::AtEnd() const { return !file_ || file_->atEnd(); }
 
-QString CCvdFile::ReadLine() {
+QString CCvdFile::ReadLine() { return ReadLine(false); }
+
+QString CCvdFile::ReadLine(bool crAllowed) {
     if (!file_) throw CvdFileError(QStringLiteral("The parameter file is not open."));
     if (file_->atEnd()) return {};
     QByteArray bytes = file_->readLine();
-    if (bytes.isEmpty() && file_->error() != QFileDevice::NoError)
-        throw CvdFileError(QStringLiteral("Cannot read \"%1\": %2").arg(FileName, file_->errorString()));
     if (bytes.endsWith('\n')) bytes.chop(1);
     if (bytes.endsWith('\r')) bytes.chop(1);
+    // A CR left inside breaks the line as another reader would see it: no value holds one.
+    if (!crAllowed && bytes.contains('\r'))
+        throw CvdFileError(QStringLiteral("A line of \"%1\" holds a carriage return inside it.").arg(FileName));
     return TrimBlanks(platform::DecodeWindows1252(bytes));
 }
 
@@ -253,7 +258,8 @@ bool CCvdFile::ReadBoolean() {
 void CCvdFile::ReadHeader() {
     headerFailed_ = false;
     try {
-        const QString line = ReadLine();
+        // The product word decides about line 1: a file of another kind is told as such.
+        const QString line = ReadLine(true);
         if (line.size() > ProductWord.size()) {
             Product = line.left(ProductWord.size());
             Version = line.mid(ProductWord.size() + 1);
@@ -316,7 +322,12 @@ void CCvdFile::ReadViewPoint() {
 void CCvdFile::ReadPatternSettings() {
     FindSection(QStringLiteral("Pattern Settings"));
     CPatternSettings& s = *PatternSettings;
-    s.Thickness = ReadDouble();
+    // What the settings dialog refuses below 0 builds nonsense patterns from a file too.
+    auto notNegative = [](double v, const char* what) {
+        if (v < 0) throw CvdFileError(QStringLiteral("The %1 %2 is below 0.").arg(QLatin1String(what), FormatGeneralFile(v)));
+        return v;
+    };
+    s.Thickness = notNegative(ReadDouble(), "thickness");
     s.segs = ReadLong();
     // Rounds of 2 * segs + 1 points must stay within the point lists' 16-bit bound, and no
     // round has fewer than one fold line.
@@ -334,8 +345,8 @@ void CCvdFile::ReadPatternSettings() {
     s.Datum = ReadInteger();
     s.LapEnable = ReadInteger();
     s.JoinType = ReadInteger();
-    s.LapSize = ReadDouble();
-    s.KerfSpacing = ReadDouble();
+    s.LapSize = notNegative(ReadDouble(), "lap size");
+    s.KerfSpacing = notNegative(ReadDouble(), "kerf spacing");
     s.KerfEnabled = ReadBoolean();
     s.PositionString = ReadLine();
     s.TemplateType = ReadInteger();

@@ -16,10 +16,11 @@
 #include "display/CDimensions.h"
 #include "display/CViewPoint.h"
 #include "geometry/C3DPoint.h"
+#include "platform/TextFile.h"
 
 class CPatternSettings;
 class CvdForm;
-class QFile;
+class QBuffer;
 
 // A parameter file that cannot be written or read: the description says why.
 class CvdFileError : public std::runtime_error {
@@ -83,9 +84,10 @@ public:
     bool IsOpen() const;
 
     // Far larger than any parameter file the program writes; a bigger file is refused unread.
-    static constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
+    static constexpr qint64 MaxFileSize = platform::kMaxProgramFileSize;
 
 private:
+    QString ReadLine(bool crAllowed);
     bool AtEnd() const;
     void FindSection(const QString& name);
     double ReadDouble();
@@ -104,6 +106,6 @@ private:
     void ReadDimensions();
     void ReadComments();
 
-    std::unique_ptr<QFile> file_;
+    std::unique_ptr<QBuffer> file_; // the whole file, read at once
     bool headerFailed_ = false;
 };

@@ -1,9 +1,9 @@
 #include "exchange/CDXF.h"
 
-#include <QSaveFile>
-
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -111,6 +111,34 @@ int FormatValue(double value, bool roundToSix, char* out) {
 }
 } // namespace
 
+namespace {
+// A coordinate, radius or angle as a reader takes it back from its value line. Below 1e8 the
+// line holds the six-place value whole, so the rounding alone tells it.
+double AsRead(double value) {
+    if (std::fabs(value) < 1e8) return Round6(value);
+    char buf[64];
+    const int n = FormatValue(value, true, buf);
+    const char* first = buf[0] == ' ' ? buf + 1 : buf;
+    const char* last = buf + n - 1; // the trailing blank
+    double v = 0;
+    std::from_chars(first, last, v);
+    return v;
+}
+
+struct ReadBack {
+    double x, y, z;
+};
+
+ReadBack AsRead(const C3DPoint& p) { return {AsRead(p.x), AsRead(p.y), AsRead(p.Z)}; }
+
+double Distance(const ReadBack& a, const ReadBack& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+
+// How far apart the ends of two entities of an outline may lie: the cut must chain.
+constexpr double kOutlineJoin = 0.99e-6;
+// How far a written arc may pass from the middle point it was fitted through.
+constexpr double kThroughPoint = 1e-5;
+} // namespace
+
 QByteArray CDXF::NumberValue(double value, bool roundToSix) {
     char buf[64];
     const int n = FormatValue(value, roundToSix, buf);
@@ -131,6 +159,11 @@ void CDXF::Text(const QString& value) {
             return;
         }
     }
+    // A line break inside a value would split its pair of lines: no reader could go on.
+    if (value.contains(u'\r') || value.contains(u'\n'))
+        throw DXFEncodingError(QStringLiteral("A text holds a line break and cannot be written: \"%1\"")
+                                   .arg(QString(value).replace(u'\r', u' ').replace(u'\n', u' '))
+                                   .toStdString());
     QString bad;
     const std::optional<QByteArray> bytes = platform::EncodeWindows1252(value, &bad);
     if (!bytes) throw DXFEncodingError(platform::UnencodableCharacterMessage(bad).toStdString());
@@ -158,14 +191,8 @@ void CDXF::Point(const char* x, const char* y, const char* z, const C3DPoint& p)
 
 void CDXF::WriteDXF() {
     const QByteArray bytes = BuildDXF();
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) throw DXFFileError(file.errorString().toStdString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        throw DXFFileError(why.toStdString());
-    }
-    if (!file.commit()) throw DXFFileError(file.errorString().toStdString());
+    QString error;
+    if (!platform::WriteFileAtomically(FileName, bytes, &error)) throw DXFFileError(error.toStdString());
 }
 
 QByteArray CDXF::BuildDXF() {
@@ -383,6 +410,7 @@ int16_t CDXF::ClassifyTriple(const C3DPoint& P, const C3DPoint& Q, const C3DPoin
 }
 
 void CDXF::WriteArcOutline(const C3DPoints& points, const QString& layer) {
+    lastArcEnd_.reset();
     const int32_t n = points.Count();
     auto P = [&](int32_t i) -> const C3DPoint& { return *points.Item(i); };
 
@@ -448,15 +476,100 @@ void CDXF::WriteArcOrLine(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& 
     const double delta = MathModule::PlanAngle(C, Q) - MathModule::PlanAngle(C, P);
     const double magnitude = std::fabs(delta);
     const bool forward = (magnitude >= MathModule::Pi && delta < 0.0) || (magnitude < MathModule::Pi && delta > 0.0);
-    if (forward) {
-        if (part == 1) WriteArc(P, Q, C, layer);
-        else if (part == 2) WriteArc(P, R, C, layer);
-        else WriteArc(Q, R, C, layer);
-    } else {
-        if (part == 1) WriteArc(Q, P, C, layer);
-        else if (part == 2) WriteArc(R, P, C, layer);
-        else WriteArc(R, Q, C, layer);
+    // The outline runs from `first` to `last`; the arc is written counter-clockwise.
+    const C3DPoint& first = part == 3 ? Q : P;
+    const C3DPoint& last = part == 1 ? Q : R;
+    if (const std::optional<C3DPoint> centre = CentreAsWritten(C, first, last, part == 2 ? &Q : nullptr, forward)) {
+        // The ends as the lines beside the arc write them, so that the radius and angles are
+        // taken between the very numbers a reader sees.
+        const C3DPoint a(AsRead(first.x), AsRead(first.y), AsRead(first.Z));
+        const C3DPoint b(AsRead(last.x), AsRead(last.y), AsRead(last.Z));
+        if (forward) WriteArc(a, b, *centre, layer);
+        else WriteArc(b, a, *centre, layer);
+        return;
     }
+    // Six places cannot hold this arc where its neighbours end (a huge radius, whose rounded
+    // angles move its ends): lines keep the cut closed.
+    lastArcEnd_.reset();
+    if (part != 3) WriteLine(P, Q, layer);
+    if (part != 1) WriteLine(Q, R, layer);
+}
+
+namespace {
+// The angle of an arc end as written, in degrees.
+double EndAngle(const C3DPoint& centre, const C3DPoint& p) {
+    return AsRead(MathModule::RadToDeg(MathModule::PlanAngle(centre, p)));
+}
+
+// Where an arc about `c` (a centre on the six-place grid) of radius `r` ends at the point `p`
+// (as written), as a reader rebuilds it. A reader turns degrees into radians with the full
+// pi, not the program's literal.
+ReadBack ArcEndAsRead(const ReadBack& c, double r, const C3DPoint& centre, const C3DPoint& p) {
+    const double a = EndAngle(centre, p) * std::numbers::pi / 180.0;
+    return ReadBack{c.x + r * std::cos(a), c.y + r * std::sin(a), c.z};
+}
+
+// The counter-clockwise sweep from the angle a to the angle b, in degrees.
+double Sweep(double a, double b) {
+    const double d = std::fmod(b - a, 360.0);
+    return d < 0 ? d + 360.0 : d;
+}
+} // namespace
+
+std::optional<C3DPoint> CDXF::CentreAsWritten(const C3DPoint& fitted, const C3DPoint& first, const C3DPoint& last,
+                                              const C3DPoint* through, bool forward) {
+    const ReadBack f = AsRead(first), l = AsRead(last);
+    const C3DPoint fw(f.x, f.y, f.z), lw(l.x, l.y, l.z);
+    std::optional<ReadBack> previous;
+    if (lastArcEnd_ && lastArcEnd_->point.x == first.x && lastArcEnd_->point.y == first.y &&
+        lastArcEnd_->point.Z == first.Z)
+        previous = ReadBack{lastArcEnd_->x, lastArcEnd_->y, lastArcEnd_->z};
+
+    // Rounding the angles to six places moves an end along the arc by up to 8.7e-9 times the
+    // radius. Centres a few millionths from the fitted one (nearest first) shift the angles
+    // across their rounding: the first whose ends meet the outline is written.
+    constexpr int kReach = 4;
+    const double gx = Round6(fitted.x), gy = Round6(fitted.y);
+    const C3DPoint& start = forward ? fw : lw;
+    const C3DPoint& end = forward ? lw : fw;
+    const double sweep = Sweep(EndAngle(fitted, start), EndAngle(fitted, end));
+    // Each end must land within the join of its point, out of a spread of 8.7e-9 times the
+    // radius either way: beyond some radius no centre within reach will do.
+    const double spread = 2 * 8.7e-9 * MathModule::Distance3D(fitted, start);
+    const int candidates = (2 * kReach + 1) * (2 * kReach + 1);
+    if (spread > 0 && candidates * std::pow(std::min(1.0, 2 * kOutlineJoin / spread), 2) < 0.05) return std::nullopt;
+    for (int ring = 0; ring <= kReach; ++ring) {
+        for (int i = -ring; i <= ring; ++i) {
+            for (int j = -ring; j <= ring; ++j) {
+                if (std::max(std::abs(i), std::abs(j)) != ring) continue;
+                const C3DPoint centre(Round6(gx + i * 1e-6), Round6(gy + j * 1e-6), fitted.Z);
+                // First the quick test: how far the rounding of the first end's angle moves
+                // that end along the arc.
+                const double rFirst = std::hypot(fw.x - centre.x, fw.y - centre.y);
+                const double toFirst = MathModule::RadToDeg(MathModule::PlanAngle(centre, fw));
+                if (rFirst * std::fabs(Round6(toFirst) - toFirst) * (std::numbers::pi / 180.0) > kOutlineJoin) continue;
+                const ReadBack c = AsRead(centre);
+                const double r = AsRead(MathModule::Distance3D(centre, start));
+                // Both ends on the points the neighbouring lines end on, the first also on the
+                // end of the arc before it.
+                const ReadBack atFirst = ArcEndAsRead(c, r, centre, fw);
+                if (Distance(atFirst, f) > kOutlineJoin) continue;
+                if (previous && Distance(atFirst, *previous) > kOutlineJoin) continue;
+                const ReadBack atLast = ArcEndAsRead(c, r, centre, lw);
+                if (Distance(atLast, l) > kOutlineJoin) continue;
+                if (through) {
+                    const ReadBack q = AsRead(*through);
+                    if (std::fabs(std::hypot(q.x - c.x, q.y - c.y) - r) > kThroughPoint) continue;
+                }
+                // A tiny arc whose ends change places about the moved centre would sweep the
+                // rest of its circle.
+                if (std::fabs(Sweep(EndAngle(centre, start), EndAngle(centre, end)) - sweep) > 90.0) continue;
+                lastArcEnd_ = ArcEnd{last, atLast.x, atLast.y, atLast.z};
+                return centre;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 C3DPoint CDXF::ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R) {

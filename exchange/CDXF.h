@@ -6,12 +6,15 @@
 // The file is Windows-1252 with CR LF line ends, pairs of lines (group code, value). A number
 // value is a blank (or its minus sign), the number in the general format with "." whatever
 // the locale, and a blank; coordinates, radii and arc angles are rounded half to even to six
-// places first. The texts written on the drawing (lengths, coordinates, area) show their
-// numbers as the screen does, in the user's locale.
+// places first. Every outline chains: an arc is written only where its numbers, so rounded,
+// end within 1e-6 of the entities beside it, and its run goes out as lines otherwise. The
+// texts written on the drawing (lengths, coordinates, area) show their numbers as the screen
+// does, in the user's locale.
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -22,8 +25,8 @@
 #include "geometry/C3DPoint.h"
 #include "geometry/CRuleSurf.h"
 
-// A text or layer name that Windows-1252 cannot hold: the export is refused and nothing is
-// written. what() is the message for the user, naming the character.
+// A text or layer name that Windows-1252 cannot hold, or that holds a line break: the export
+// is refused and nothing is written. what() is the message for the user, naming the character.
 class DXFEncodingError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -120,6 +123,19 @@ private:
     void Text(const QString& value);
     void Number(const char* code, double value, bool roundToSix = true);
     void Point(const char* x, const char* y, const char* z, const C3DPoint& p);
+
+    // The centre to write for the arc fitted about `fitted` from `first` to `last` (in the
+    // outline's order; counter-clockwise from `first` when `forward`): one whose arc, as its
+    // numbers are written, ends within the outline's join tolerance of both points and of the
+    // end of the arc before it, and passes near `through`. Nothing when no centre near the
+    // fitted one does. Remembers the arc's far end for the next arc.
+    std::optional<C3DPoint> CentreAsWritten(const C3DPoint& fitted, const C3DPoint& first, const C3DPoint& last,
+                                            const C3DPoint* through, bool forward);
+    struct ArcEnd {
+        C3DPoint point; // the outline point the arc ends on
+        double x, y, z; // where it ends as read back
+    };
+    std::optional<ArcEnd> lastArcEnd_;
 
     std::string out_;
     std::vector<std::pair<QString, QByteArray>> encoded_;

@@ -8,9 +8,10 @@
 namespace platform {
 
 std::optional<QString> FileDialogService::Ask(const FileDialogRequest& request, QWidget* owner) {
-    std::optional<QString> path = DoAsk(request, lastFileName_, owner);
+    QString& last = lastFileName_[size_t(request.dialog)];
+    std::optional<QString> path = DoAsk(request, last, owner);
     if (!path || path->isEmpty()) return std::nullopt;
-    lastFileName_ = *path;
+    last = *path;
     QDir::setCurrent(QFileInfo(*path).absolutePath());
     return path;
 }

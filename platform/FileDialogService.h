@@ -1,11 +1,12 @@
 #pragma once
-// The program's common file dialog: one object for Open, Save and Save As, which proposes the
-// last chosen name again. Filters are written as the program states them ("All Files
+// The program's file dialogs: the common one for Open, Save and Save As, and the Export DXF
+// one; each proposes the last name chosen in it again. Filters are written as the program states them ("All Files
 // (*.Cvd)|*.Cvd") and match extensions in any letter case. A chosen file makes its folder the
 // current directory, where the program later writes "Coordinates.txt". Tests install a
 // scripted fake.
 #include <QString>
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -16,10 +17,14 @@ namespace platform {
 
 struct FileDialogRequest {
     enum class Kind { Open, Save };
+    // Which dialog object asks: each keeps its own last name, so that Export DXF never
+    // proposes the parameter file's name.
+    enum class Dialog { Common, DXF };
     Kind kind = Kind::Open;
     QString title;
     QString filter;              // "description|pattern", pairs joined by "|"
     bool promptOverwrite = false; // save: ask before replacing an existing file
+    Dialog dialog = Dialog::Common;
     bool operator==(const FileDialogRequest&) const = default;
 };
 
@@ -30,13 +35,15 @@ public:
     // typed without one.
     std::optional<QString> Ask(const FileDialogRequest& request, QWidget* owner = nullptr);
     // The name the dialog proposes next.
-    const QString& LastFileName() const { return lastFileName_; }
+    const QString& LastFileName(FileDialogRequest::Dialog dialog = FileDialogRequest::Dialog::Common) const {
+        return lastFileName_[size_t(dialog)];
+    }
 
 protected:
     virtual std::optional<QString> DoAsk(const FileDialogRequest& request, const QString& proposed, QWidget* owner) = 0;
 
 private:
-    QString lastFileName_;
+    std::array<QString, 2> lastFileName_;
 };
 
 // A filter of the program's form as Qt writes it: "All Files (*.Cvd)|*.Cvd" -> "All Files (*.Cvd)".

@@ -3,6 +3,12 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -55,18 +61,41 @@ QString UnencodableCharacterMessage(const QString& character) {
         .arg(QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
 }
 
-std::optional<QStringList> ReadTextLines(const QString& path, TextEncoding encoding, QString* error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize, QString* error) {
+    auto fail = [error](const QString& why) -> std::optional<QByteArray> {
+        if (error) *error = why;
         return std::nullopt;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) return fail(QStringLiteral("No file name"));
+    // Without O_NONBLOCK the open of a FIFO waits for a writer that may never come.
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(QStringLiteral("Not a regular file"));
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error) *error = file.errorString();
-        return std::nullopt;
+    if (maxSize >= 0 && info.st_size > maxSize) {
+        ::close(fd);
+        return fail(QStringLiteral("Larger than %1 bytes").arg(maxSize));
     }
-    const QString text = encoding == TextEncoding::Utf8 ? QString::fromUtf8(bytes) : DecodeWindows1252(bytes);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(file.errorString());
+    }
+    // The file may grow while it is read: never take more than the limit allows.
+    const QByteArray bytes = maxSize >= 0 ? file.read(maxSize + 1) : file.readAll();
+    if (file.error() != QFileDevice::NoError) return fail(file.errorString());
+    if (maxSize >= 0 && bytes.size() > maxSize) return fail(QStringLiteral("Larger than %1 bytes").arg(maxSize));
+    return bytes;
+}
+
+std::optional<QStringList> ReadTextLines(const QString& path, TextEncoding encoding, QString* error, qint64 maxSize) {
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, maxSize, error);
+    if (!bytes) return std::nullopt;
+    const QString text = encoding == TextEncoding::Utf8 ? QString::fromUtf8(*bytes) : DecodeWindows1252(*bytes);
     QStringList lines = text.split(u'\n');
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
     for (QString& line : lines)
@@ -90,14 +119,26 @@ bool WriteTextLines(const QString& path, const QStringList& lines, TextEncoding 
         }
         bytes += "\r\n";
     }
+    return WriteFileAtomically(path, bytes, error);
+}
+
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: each write reaches the disk at once, so a failure carries the system's reason.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (error) *error = file.errorString();
         return false;
     }
+    // A disk that takes only part of a write says why only when asked for the rest.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) break;
+        done += n;
+    }
     // The commit does not notice a write that the disk cut short (a full disk, a file-size
-    // limit): check the flush of every byte before the rename.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.size() != bytes.size()) {
+    // limit): check that every byte is there before the rename.
+    if (done != bytes.size() || !file.flush() || file.size() != bytes.size()) {
         if (error) *error = file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("The disk is full.");
         file.cancelWriting();
         return false;

@@ -21,10 +21,25 @@ std::optional<QByteArray> EncodeWindows1252(const QString& text, QString* badCha
 // this file's character set.
 QString UnencodableCharacterMessage(const QString& character);
 
+// No limit on the size of a file read.
+constexpr qint64 kNoSizeLimit = -1;
+// The most the program reads of its own parameter and options files: far more than it ever
+// writes, far less than a stray device or log file would hand it.
+constexpr qint64 kMaxProgramFileSize = 16 * 1024 * 1024;
+
+// The bytes of a regular file (or a link to one) of at most `maxSize` bytes. Anything else (a
+// folder, a FIFO, a device) is refused without waiting on it: nullopt with `error` set.
+std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize = kNoSizeLimit, QString* error = nullptr);
+
 // The lines of a file without their line ends; a last line without a line end counts, a file
-// ending in a line end has no empty last line. nullopt when the file cannot be read.
+// ending in a line end has no empty last line. nullopt when the file cannot be read, is no
+// regular file or is larger than `maxSize`.
 std::optional<QStringList> ReadTextLines(const QString& path, TextEncoding encoding = TextEncoding::Windows1252,
-                                         QString* error = nullptr);
+                                         QString* error = nullptr, qint64 maxSize = kNoSizeLimit);
+
+// Writes the bytes through a temporary file renamed over the target, once every byte is known
+// to be on the disk; otherwise the old file stays byte-identical and `error` says why.
+bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Writes each line followed by CR LF through a temporary file renamed over the target. A line
 // the encoding cannot hold is refused before anything is written. False with `error` set on

@@ -129,6 +129,10 @@ void ExportDXFFile(frmShape& window, const QString& path, CObjectDisplay& displa
         }
     } catch (const DXFEncodingError& e) {
         platform::MessageBoxes().Show(QString::fromStdString(e.what()));
+    } catch (const DXFFileError& e) {
+        // The system's reason (a full disk, no permission) after the program's own text.
+        platform::MessageBoxes().Show(Messages::MessageText(111) + QStringLiteral(" ") + QString::number(step) +
+                                      QStringLiteral("\r\n") + QString::fromStdString(e.what()));
     } catch (const std::exception&) {
         platform::MessageBoxes().Show(Messages::MessageText(111) + QStringLiteral(" ") + QString::number(step));
     }

@@ -17,6 +17,7 @@ void frmMain::FileExportDXF(frmShape& window) {
     request.title = QStringLiteral("Export DXF");
     request.filter = QString::fromLatin1(DXFFilter);
     request.promptOverwrite = true;
+    request.dialog = platform::FileDialogRequest::Dialog::DXF;
     const std::optional<QString> path = platform::FileDialogs().Ask(request, this);
     if (!path) return;
     if (platform::IsFileAlreadyOpen(*path)) {

@@ -64,12 +64,11 @@ QLineEdit* HeightBox(QWidget* parent) {
     return box;
 }
 
-// A text height passes when it rounds to a whole number above 0.
+// A text height passes when it rounds to a whole number above 0 that the options file loads
+// back (at most 32767): what Save writes must read back at the next start.
 bool ValidTextHeight(const QString& text) {
     const auto value = platform::Numbers::ToDouble(text);
-    if (!value) return false;
-    const auto whole = platform::Numbers::ToInt32(*value);
-    return whole && *whole > 0;
+    return value && IsLoadableTextHeight(*value);
 }
 
 } // namespace
@@ -328,19 +327,25 @@ bool frmOptions::ApplyOptions() {
     struct Layer {
         QLineEdit* box;
         QString* member;
-        const char* message;
+        const char* what;
     };
     const Layer layers[] = {
-        {txtDXFCutLayer, &o.DXFCutLayer, "No layer name for Cut Lines"},
-        {txtDXFFoldLayer, &o.DXFFoldLayer, "No layer name for Fold Lines"},
-        {txtDXFTextLayer, &o.DXFTextLayer, "No layer name for Text"},
-        {txtDXFBorderLayer, &o.DXFBorderLayer, "No layer name for Border"},
-        {txtDXFDimensionLayer, &o.DXFDimensionLayer, "No layer name for Dimensions"},
+        {txtDXFCutLayer, &o.DXFCutLayer, "Cut Lines"},
+        {txtDXFFoldLayer, &o.DXFFoldLayer, "Fold Lines"},
+        {txtDXFTextLayer, &o.DXFTextLayer, "Text"},
+        {txtDXFBorderLayer, &o.DXFBorderLayer, "Border"},
+        {txtDXFDimensionLayer, &o.DXFDimensionLayer, "Dimensions"},
     };
     for (const Layer& layer : layers) {
         const QString name = layer.box->text().trimmed();
-        if (name.isEmpty()) {
-            ErrorModule::ShowUserError(QString::fromLatin1(layer.message));
+        const std::optional<QChar> bad = ForbiddenLayerCharacter(name);
+        if (name.isEmpty() || bad) {
+            const QString what = QString::fromLatin1(layer.what);
+            ErrorModule::ShowUserError(
+                name.isEmpty() ? QStringLiteral("No layer name for ") + what
+                               : QStringLiteral("The layer name for %1 cannot hold \"%2\": DXF does not allow it in "
+                                                "layer names")
+                                     .arg(what, DescribeLayerCharacter(*bad)));
             SelectTab(DXFTab);
             layer.box->setFocus();
             return false;

@@ -18,14 +18,45 @@ constexpr int kLineCount = 19;
 
 QString Number(double v) { return Numbers::FormatOptionsFileNumber(v); }
 
+// A text as a message shows it: control characters by their codes.
+QString Printable(const QString& text) {
+    QString out;
+    for (QChar c : text) out += c.category() == QChar::Other_Control ? QStringLiteral("<%1>").arg(DescribeLayerCharacter(c)) : QString(c);
+    return out;
+}
+
 // A line refused: what it held, which value is kept.
 QString Problem(int line, const QString& what, const QString& text, const QString& kept) {
     return QStringLiteral("Line %1 (%2) holds \"%3\", which cannot be used; %4 is kept.")
         .arg(line)
-        .arg(what, text, kept);
+        .arg(what, Printable(text), kept);
+}
+
+bool RoundsToAHeight(double value) {
+    const auto whole = Numbers::ToInt16(value);
+    return whole && *whole > 0;
 }
 
 } // namespace
+
+bool IsLoadableTextHeight(double value) {
+    if (!RoundsToAHeight(value)) return false;
+    // The file keeps 15 significant digits: what it reads back must pass too.
+    const auto back = Numbers::ParseFileNumber(Numbers::FormatOptionsFileNumber(value));
+    return back && RoundsToAHeight(*back);
+}
+
+std::optional<QChar> ForbiddenLayerCharacter(const QString& name) {
+    static const QString forbidden = QStringLiteral("<>/\\\":;?*|=`");
+    for (QChar c : name)
+        if (c.category() == QChar::Other_Control || forbidden.contains(c)) return c;
+    return std::nullopt;
+}
+
+QString DescribeLayerCharacter(QChar c) {
+    if (c.category() != QChar::Other_Control) return QString(c);
+    return QStringLiteral("U+%1").arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0'));
+}
 
 COptions::COptions() : COptions(QDir::current().filePath(QStringLiteral("settings.ini"))) {}
 
@@ -68,7 +99,9 @@ OptionsFileReport COptions::ReadIniFile() {
         return report;
     }
     QString error;
-    const auto lines = platform::ReadTextLines(iniFileName_, platform::TextEncoding::Windows1252, &error);
+    // A regular file of sensible size only: a FIFO or a link to a device would hang the start.
+    const auto lines = platform::ReadTextLines(iniFileName_, platform::TextEncoding::Windows1252, &error,
+                                               platform::kMaxProgramFileSize);
     if (!lines) {
         report.problems << QStringLiteral("The file cannot be read: %1.").arg(error);
         return report;
@@ -112,25 +145,27 @@ OptionsFileReport COptions::ReadIniFile() {
     auto textHeight = [](double& member) -> Reader {
         return [&member](const QString& text) -> std::optional<QString> {
             const auto v = Numbers::ParseFileNumber(text);
-            const auto whole = v ? Numbers::ToInt16(*v) : std::nullopt;
-            if (whole && *whole > 0) {
+            if (v && RoundsToAHeight(*v)) {
                 member = *v;
                 return std::nullopt;
             }
             return Numbers::FormatGeneralFile(member);
         };
     };
+    // A CR left inside a text line is a line break to other readers (numbers refuse it anyway).
     auto untrimmed = [](QString& member) -> Reader {
         return [&member](const QString& text) -> std::optional<QString> {
+            if (text.contains(u'\r')) return QStringLiteral("\"%1\"").arg(member);
             member = text;
             return std::nullopt;
         };
     };
-    // Layer names lose their surrounding blanks; an empty one would make the DXF files unusable.
+    // Layer names lose their surrounding blanks; an empty one, or one with a character DXF
+    // forbids in layer names, would make the DXF files unusable.
     auto layer = [](QString& member) -> Reader {
         return [&member](const QString& text) -> std::optional<QString> {
             const QString t = text.trimmed();
-            if (t.isEmpty()) return QStringLiteral("\"%1\"").arg(member);
+            if (t.isEmpty() || ForbiddenLayerCharacter(t)) return QStringLiteral("\"%1\"").arg(member);
             member = t;
             return std::nullopt;
         };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/Units.h"
 
@@ -64,6 +65,16 @@ public:
 private:
     QString iniFileName_;
 };
+
+// A text height that the options file loads back as stored: one that rounds (half to even)
+// to a whole number from 1 to 32767, also in the form the file writes it.
+bool IsLoadableTextHeight(double value);
+
+// The first character of a layer name that DXF does not allow in one (< > / \ " : ; ? * | = `
+// and control characters); nothing when the name is usable.
+std::optional<QChar> ForbiddenLayerCharacter(const QString& name);
+// How a message names that character: ":" as it stands, a control character by its code.
+QString DescribeLayerCharacter(QChar c);
 
 // The one global options object. Start-up installs it; until then (and in tests that install
 // none) a default object without a file read stands in.

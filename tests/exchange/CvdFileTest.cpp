@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <map>
@@ -445,6 +446,13 @@ TEST_F(CvdFileTest, BrokenFilesAreRefused) {
         {"label y abc", replaced("Start LabelPoint\r\n100\r\n200", "Start LabelPoint\r\n100\r\nabc")},
         {"wrong product", replaced("Tolmerin", "Tolmerln")},
         {"cr only", crOnly},
+        // Below 0, as the settings dialog refuses them.
+        {"thickness -5", replaced("Settings\r\n1.5\r\n", "Settings\r\n-5\r\n")},
+        {"lap size -1", replaced("\r\n10.25\r\n", "\r\n-1\r\n")},
+        {"kerf spacing -0.1", replaced("\r\n0.1\r\n", "\r\n-0.1\r\n")},
+        // A CR inside a value is a line break other readers see.
+        {"cr in a comment", replaced("Job 7\r\n", "Job\r7\r\n")},
+        {"cr in a box text", replaced("\r\nabc\r\n", "\r\na\rbc\r\n")},
         {"empty", QByteArray()},
         {"binary", binary},
     };
@@ -468,6 +476,38 @@ TEST_F(CvdFileTest, BrokenFilesAreRefused) {
     EXPECT_FALSE(Load(Path("big.Cvd"), into));
     EXPECT_EQ(into.boxes[0], "a") << "nothing read";
     QFile::remove(Path("big.Cvd"));
+
+    // No regular file: refused at once, never waited on (a FIFO without a writer blocked the
+    // read for ever) nor read without end (a link to /dev/zero).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Path("fifo.Cvd")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", Path("zero.Cvd")));
+    for (const char* name : {"fifo.Cvd", "zero.Cvd", "."}) {
+        auto f = std::make_unique<CCvdFile>();
+        f->FileName = Path(name);
+        f->FormName = &into;
+        try {
+            f->LoadFile();
+            ADD_FAILURE() << name << " loaded";
+        } catch (const CvdFileError& e) {
+            EXPECT_TRUE(e.Description().contains("not a regular file", Qt::CaseInsensitive)) << e.what();
+        }
+        EXPECT_EQ(into.boxes[0], "a") << name;
+    }
+}
+
+TEST_F(CvdFileTest, ZeroThicknessLapAndKerfStillLoad) {
+    FakeForm form;
+    form.boxes = {"100", "2.5", "abc"};
+    auto f = Filled(form, Path("zero.Cvd"));
+    f->PatternSettings->Thickness = 0;
+    f->PatternSettings->LapSize = 0;
+    f->PatternSettings->KerfSpacing = 0;
+    f->SaveFile();
+    FakeForm into;
+    std::unique_ptr<CCvdFile> back;
+    ASSERT_TRUE(Load(Path("zero.Cvd"), into, &back));
+    EXPECT_EQ(back->PatternSettings->Thickness, 0);
+    EXPECT_EQ(back->PatternSettings->KerfSpacing, 0);
 }
 
 TEST_F(CvdFileTest, WhatCannotBeWrittenIsRefusedAndTheOldFileStays) {

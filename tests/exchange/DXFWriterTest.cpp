@@ -1,10 +1,16 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <numbers>
 #include <random>
+#include <sys/mount.h>
 
 #include "exchange/CDXF.h"
 #include "geometry/GeometryError.h"
@@ -250,6 +256,57 @@ TEST(DXFArcOutline, FivePointsOnACircleGiveThreeArcsOfOneCircle) {
         EXPECT_NEAR(cut[k].Number("40"), k < 3 ? 20 : 30, 1e-6);
         EXPECT_NEAR(cut[k].Number("50"), expectedAngles[k % 3][0], 1e-5);
         EXPECT_NEAR(cut[k].Number("51"), expectedAngles[k % 3][1], 1e-5);
+    }
+}
+
+// Rounding the angles of a huge arc to six places moves its ends by up to 8.7e-9 times the
+// radius: such a run goes out as lines, and every outline still chains to 1e-6 as read back.
+TEST(DXFArcOutline, ArcsThatSixPlacesCannotEndOnTheirNeighboursBecomeLines) {
+    struct Case {
+        double radius, spanDegrees;
+        bool arcs; // all arcs kept
+    } cases[] = {{20, 80, true}, {7.5, 300, true}, {1.05e7, 0.002, false}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius);
+        auto inner = NewPoints(), outer = NewPoints();
+        for (int i = 0; i <= 8; ++i) {
+            const double deg = 13 + c.spanDegrees * i / 8;
+            inner->Add(OnCircle(3.25, -7.5 - c.radius, c.radius, deg));
+            outer->Add(OnCircle(3.25, -7.5 - c.radius, c.radius + 10, deg));
+        }
+        CDXF w = Writer({Surface(inner, outer)});
+        w.Pattern = w.OutlinesRequested = true;
+        w.FileName = QDir::current().filePath(QStringLiteral("round%1.dxf").arg(n++));
+        w.WriteDXF();
+        const DxfReadBack::Drawing d = DxfReadBack::Read(w.FileName);
+        ASSERT_TRUE(d.Sound()) << d.failure.toStdString() << d.auditErrors.join(u';').toStdString();
+        // The ends of the cut, as the reader has them.
+        std::vector<std::array<double, 2>> ends;
+        for (const auto& e : d.entities) {
+            if (e.type == QLatin1String("LINE")) {
+                ends.push_back({e.start[0], e.start[1]});
+                ends.push_back({e.end[0], e.end[1]});
+            } else if (e.type == QLatin1String("ARC")) {
+                for (double deg : {e.startAngle, e.endAngle}) {
+                    const double a = deg * std::numbers::pi / 180;
+                    ends.push_back({e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a)});
+                }
+            }
+        }
+        for (size_t i = 0; i < ends.size(); ++i) {
+            double nearest = INFINITY;
+            for (size_t j = 0; j < ends.size(); ++j)
+                if (j / 2 != i / 2) nearest = std::min(nearest, std::hypot(ends[i][0] - ends[j][0], ends[i][1] - ends[j][1]));
+            EXPECT_LE(nearest, 1e-6) << "end " << i;
+        }
+        const auto counts = d.Counts();
+        if (c.arcs) {
+            EXPECT_EQ(counts.count(QStringLiteral("ARC@CutLayer")) ? counts.at(QStringLiteral("ARC@CutLayer")) : 0, 10);
+        } else {
+            EXPECT_EQ(counts.count(QStringLiteral("ARC@CutLayer")), 0u);
+            EXPECT_GE(counts.at(QStringLiteral("LINE@CutLayer")), 2 + 2 * 4);
+        }
     }
 }
 
@@ -596,6 +653,78 @@ TEST(DXFFiles, ATextTheCodePageCannotHoldIsRefusedAndTheOldFileStays) {
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("previous"));
     EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{QStringLiteral("old.dxf")});
+}
+
+// A real full disk: a small tmpfs, where one can be mounted (root, and a kernel that lets us).
+TEST(DXFFiles, OnAFullDiskTheOldFileStaysByteIdenticalAndTheReasonIsGiven) {
+    const QString mountPoint = QDir::current().filePath(QStringLiteral("disk"));
+    ASSERT_TRUE(QDir().mkdir(mountPoint));
+    const QByteArray where = QFile::encodeName(mountPoint);
+    if (::mount("tmpfs", where.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: " << std::strerror(errno);
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{where};
+
+    const QString path = QDir(mountPoint).filePath(QStringLiteral("pattern.dxf"));
+    CDXF small = Writer({Strip(3)});
+    small.Pattern = small.OutlinesRequested = true;
+    small.FileName = path;
+    small.WriteDXF();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+
+    // Fill the disk, then give back 0 bytes and 4 KiB.
+    const QString fillerPath = QDir(mountPoint).filePath(QStringLiteral("filler"));
+    QFile filler(fillerPath);
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray chunk(4096, 'x');
+    while (filler.write(chunk) == chunk.size()) {
+    }
+    filler.close();
+    const qint64 full = QFileInfo(fillerPath).size();
+    CDXF big = Writer({Strip(300)});
+    big.Pattern = big.OutlinesRequested = big.BendLinesRequested = true;
+    big.FileName = path;
+    ASSERT_GT(big.BuildDXF().size(), 8192);
+    for (qint64 room : {qint64(0), qint64(4096)}) {
+        ASSERT_TRUE(QFile::resize(fillerPath, full - room));
+        try {
+            big.WriteDXF();
+            ADD_FAILURE() << "written with " << room << " bytes free";
+        } catch (const DXFFileError& e) {
+            EXPECT_EQ(QString::fromStdString(e.what()), QString::fromLocal8Bit(std::strerror(ENOSPC))) << room << " " << e.what();
+        }
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old) << room;
+        f.close();
+        EXPECT_EQ(QDir(mountPoint).entryList(QDir::Files), (QStringList{"filler", "pattern.dxf"})) << "no temporary file";
+    }
+}
+
+TEST(DXFFiles, ALineBreakInsideATextOrLayerIsRefusedAndNothingIsWritten) {
+    for (const char* broken : {"Job\r7", "Job\n7"}) {
+        for (bool inLayer : {false, true}) {
+            CDXF w = Writer({Strip(3)});
+            w.Pattern = w.OutlinesRequested = true;
+            w.FileName = QDir::current().filePath(QStringLiteral("broken.dxf"));
+            if (inLayer) w.CutLayer = QString::fromLatin1(broken);
+            w.LabelRequested = true;
+            w.LabelPoint = std::make_shared<C3DPoint>(0, 0, 0);
+            w.LabelList = std::make_shared<CLabels>();
+            w.LabelList->Add(CLabel{inLayer ? QStringLiteral("fine") : QString::fromLatin1(broken)});
+            try {
+                w.WriteDXF();
+                ADD_FAILURE() << "written";
+            } catch (const DXFEncodingError& e) {
+                EXPECT_TRUE(QString::fromStdString(e.what()).contains(QStringLiteral("\"Job 7\""))) << e.what();
+            }
+            EXPECT_FALSE(QFile::exists(w.FileName));
+        }
+    }
 }
 
 TEST(DXFFiles, AnUnwritablePathFailsAndCreatesNothing) {

@@ -5,6 +5,8 @@
 
 #include "platform/TextFile.h"
 
+#include <sys/stat.h>
+
 using namespace platform;
 
 namespace {
@@ -65,4 +67,28 @@ TEST(TextFile, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_FALSE(WriteTextLines(QDir::current().filePath("no/such/dir/x.txt"), {"x"}, TextEncoding::Windows1252, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(ReadTextLines(QDir::current().filePath("missing.txt"), TextEncoding::Windows1252, &error));
+}
+
+TEST(TextFile, OnlyRegularFilesWithinTheLimitAreRead) {
+    const QString fifo = QDir::current().filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", QDir::current().filePath("zero")));
+    QDir().mkdir("folder");
+    for (const char* name : {"fifo", "zero", "folder"}) {
+        QString error;
+        // Returns at once: a FIFO without a writer is not waited on, a device not read.
+        EXPECT_FALSE(ReadTextLines(QDir::current().filePath(name), TextEncoding::Windows1252, &error,
+                                   kMaxProgramFileSize))
+            << name;
+        EXPECT_EQ(error, "Not a regular file") << name;
+    }
+
+    const QString path = QDir::current().filePath("sized.txt");
+    Put(path, QByteArray(100, 'a'));
+    EXPECT_TRUE(ReadRegularFile(path, 100));
+    QString error;
+    EXPECT_FALSE(ReadRegularFile(path, 99, &error));
+    EXPECT_EQ(error, "Larger than 99 bytes");
+    ASSERT_TRUE(QFile::link(path, QDir::current().filePath("link.txt")));
+    EXPECT_EQ(ReadRegularFile(QDir::current().filePath("link.txt")), QByteArray(100, 'a')) << "a link to a file is read";
 }

@@ -12,7 +12,11 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <csignal>
+#include <cstring>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 #include "display/CDimensions.h"
@@ -320,7 +324,10 @@ TEST_F(DXFExport, AFailureIsReportedWithItsStepAndKeepsTheOldFile) {
         Build(c.view);
         window->ExportDXF(Path(QStringLiteral("missing folder/out.dxf")));
         ASSERT_EQ(boxes->Count(), 1);
-        EXPECT_EQ(boxes->Last().text, Messages::MessageText(111) + QString::fromLatin1(c.step));
+        // The program's text and step, then the system's reason.
+        const QString head = Messages::MessageText(111) + QString::fromLatin1(c.step) + QStringLiteral("\r\n");
+        EXPECT_TRUE(boxes->Last().text.startsWith(head)) << boxes->Last().text.toStdString();
+        EXPECT_GT(boxes->Last().text.size(), head.size()) << "a reason follows";
         EXPECT_EQ(boxes->Last().icon, platform::MsgIcon::None);
         EXPECT_NE(window->cursor().shape(), Qt::WaitCursor);
         EXPECT_NE(window->pboxGraphicWindow->cursor().shape(), Qt::WaitCursor);
@@ -329,8 +336,46 @@ TEST_F(DXFExport, AFailureIsReportedWithItsStepAndKeepsTheOldFile) {
     Build();
     QDir::current().mkdir(QStringLiteral("taken.dxf"));
     window->ExportDXF(Path(QStringLiteral("taken.dxf")));
-    EXPECT_EQ(boxes->Last().text, Messages::MessageText(111) + QStringLiteral(" 7"));
+    EXPECT_TRUE(boxes->Last().text.startsWith(Messages::MessageText(111) + QStringLiteral(" 7\r\n")));
     EXPECT_TRUE(QFileInfo(Path(QStringLiteral("taken.dxf"))).isDir());
+}
+
+// A full disk: a file-size limit stands in for it, as it cuts the new file short the same way.
+TEST_F(DXFExport, AFullDiskKeepsTheOldFileAndSaysWhyWithoutASuccessBox) {
+    Build();
+    const QString path = Path(QStringLiteral("full.dxf"));
+    window->ExportDXF(path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray old = f.readAll();
+    f.close();
+    ASSERT_GT(old.size(), 4096);
+    Type(1, "900"); // a different drawing, to tell the files apart
+    QTest::mouseClick(window->btnView[9], Qt::LeftButton);
+    boxes->Clear();
+
+    for (rlim_t room : {rlim_t(0), rlim_t(4096)}) {
+        auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit small = saved;
+        small.rlim_cur = room;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        window->ExportDXF(path);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        ASSERT_EQ(boxes->Count(), 1) << room;
+        EXPECT_EQ(boxes->Last().text, Messages::MessageText(111) + QStringLiteral(" 7\r\n") +
+                                          QString::fromLocal8Bit(std::strerror(EFBIG)))
+            << boxes->Last().text.toStdString();
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old) << room;
+        f.close();
+        EXPECT_EQ(QDir::current().entryList({QStringLiteral("full*")}, QDir::Files), QStringList{"full.dxf"})
+            << "no temporary file left";
+        boxes->Clear();
+    }
 }
 
 TEST_F(DXFExport, ALabelLineTheCodePageCannotHoldIsNamedAndNothingIsWritten) {

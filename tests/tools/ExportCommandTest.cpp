@@ -74,6 +74,30 @@ TEST_F(ExportCommand, TheSaveDialogAsksForADXFAndTheFileIsWrittenAsNamed) {
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("plain.DXF"))));
 }
 
+// Export DXF keeps a dialog of its own: it never proposes the parameter file, which a hasty
+// Save would then replace with a DXF, and the parameter file dialogs never propose the DXF.
+TEST_F(ExportCommand, TheDXFDialogProposesOnlyItsOwnLastName) {
+    ASSERT_NE(NewBuiltWindow(), nullptr);
+    const QString cvd = Path(QStringLiteral("job.Cvd")), dxf = Path(QStringLiteral("job.dxf"));
+    dialogs->Answer(cvd);
+    main->RunShapeCommand(ShapeCommand::SaveAs);
+    dialogs->Answer(dxf);
+    main->RunShapeCommand(ShapeCommand::ExportDXF);
+    dialogs->Answer(std::nullopt);
+    main->RunShapeCommand(ShapeCommand::SaveAs);
+    dialogs->Answer(std::nullopt);
+    main->RunShapeCommand(ShapeCommand::ExportDXF);
+    ASSERT_EQ(dialogs->Count(), 4);
+    EXPECT_EQ(dialogs->Asked()[1].title, QStringLiteral("Export DXF"));
+    EXPECT_EQ(dialogs->Proposed()[1], QString()) << "not the parameter file";
+    EXPECT_EQ(dialogs->Proposed()[2], cvd);
+    EXPECT_EQ(dialogs->Proposed()[3], dxf);
+    EXPECT_TRUE(QFile::exists(dxf));
+    QFile f(cvd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readLine().startsWith("Tolmerin")) << "the parameter file is still one";
+}
+
 TEST_F(ExportCommand, CancelInTheSaveDialogEndsTheCommand) {
     ASSERT_NE(NewBuiltWindow(), nullptr);
     dialogs->Answer(std::nullopt);

@@ -100,6 +100,37 @@ TEST_F(OptionsDialog, BlankLayerNamesAreRefusedWithTheirOwnMessage) {
     }
 }
 
+TEST_F(OptionsDialog, LayerNamesWithCharactersDXFForbidsAreRefusedNamingTheCharacter) {
+    struct Case {
+        const char* name;
+        const char* shown;
+    };
+    const Case cases[] = {{"Cut/Lines", "/"}, {"Cut\\Lines", "\\"}, {"<Cut>", "<"},  {"Cut:1", ":"},
+                          {"\"Cut\"", "\""},  {"Cut|1", "|"},       {"Cut?", "?"},    {"Cut*", "*"},
+                          {"Cut=1", "="},     {"Cut;1", ";"},        {"Cut`1", "`"},   {"Cut\r1", "U+000D"},
+                          {"Cut\t1", "U+0009"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes->Clear();
+        frmOptions d;
+        d.show();
+        d.txtDXFFoldLayer->setText(QString::fromLatin1(c.name));
+        QTest::mouseClick(d.btnSave, Qt::LeftButton);
+        ASSERT_EQ(boxes->Count(), 1);
+        EXPECT_EQ(boxes->Last().text, QStringLiteral("The layer name for Fold Lines cannot hold \"%1\": DXF does not "
+                                                     "allow it in layer names")
+                                          .arg(QString::fromLatin1(c.shown)));
+        EXPECT_EQ(boxes->Last().title, "User Error");
+        EXPECT_EQ(d.focusWidget(), d.txtDXFFoldLayer);
+        EXPECT_EQ(options->DXFFoldLayer, "FoldLayer");
+        EXPECT_FALSE(QFile::exists(options->IniFileName())) << "nothing saved";
+    }
+    // Blanks, digits, letters outside ASCII, dashes and dots are fine.
+    frmOptions d;
+    d.txtDXFCutLayer->setText(QString::fromUtf8("Cut lines 2-a.\u00e9"));
+    EXPECT_TRUE(d.ApplyOptions());
+}
+
 TEST_F(OptionsDialog, ANewLayerNameIsStoredTrimmed) {
     frmOptions d;
     d.txtDXFFoldLayer->setText("  Folds ");
@@ -113,8 +144,11 @@ TEST_F(OptionsDialog, TextHeightsMustRoundToAtLeastOne) {
         const char* text;
         bool ok;
     };
-    const Case cases[] = {{"0.4", false}, {"0.5", false}, {"0.6", true}, {"1.5", true},
-                          {"0", false},   {"-3", false},  {"abc", false}, {"", false}, {"1e400", false}};
+    // Above 32767 the options file would refuse the height at the next start.
+    const Case cases[] = {{"0.4", false},     {"0.5", false},     {"0.6", true},     {"1.5", true},
+                          {"0", false},       {"-3", false},      {"abc", false},    {"", false},
+                          {"1e400", false},   {"32767", true},    {"32767.4", true}, {"32767.5", false},
+                          {"32768", false},   {"40000", false},   {"1e10", false}};
     for (const Case& c : cases) {
         for (bool dxf : {true, false}) {
             ScopedGlobalOptions fresh;
@@ -127,6 +161,11 @@ TEST_F(OptionsDialog, TextHeightsMustRoundToAtLeastOne) {
             if (c.ok) {
                 EXPECT_EQ(dxf ? fresh->DXFTextSize : fresh->DisplayTextSize, QString(c.text).toDouble());
                 EXPECT_EQ(boxes->Count(), 0);
+                // What Save writes loads back at the next start.
+                ASSERT_TRUE(fresh->WriteIniFile());
+                COptions next(fresh->IniFileName());
+                EXPECT_TRUE(next.ReadIniFile().ok()) << c.text;
+                EXPECT_EQ(dxf ? next.DXFTextSize : next.DisplayTextSize, QString(c.text).toDouble());
             } else {
                 ASSERT_EQ(boxes->Count(), 1) << c.text;
                 EXPECT_EQ(boxes->Last().text, dxf ? "DXF Text size not valid" : "Display Text size not valid");

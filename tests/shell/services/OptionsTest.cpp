@@ -2,6 +2,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/MessageBoxService.h"
 #include "shell/services/Messages.h"
@@ -169,7 +170,11 @@ TEST(Options, BadValuesAreRefusedLineByLineAndTheRestIsRead) {
         {1, "abc"},  {1, "1e400"}, {1, "nan"},   {1, "-24"},   {1, "0"},     {1, "99999999999"}, {1, "16384"},
         {1, ""},     {2, "-1"},    {2, "16"},    {2, "40000"}, {2, "inf"},   {4, "0"},           {4, "-6"},
         {4, "0.4"},  {4, "1e300"}, {4, "nan"},   {5, "-1"},    {5, "16777216"}, {5, "0x00FF"},   {11, "   "},
-        {15, ""},    {16, "0"},    {16, "abc"},  {19, "99999"},
+        {15, ""},    {16, "0"},    {16, "abc"},  {19, "99999"},  {16, "40000"}, {4, "32767.5"},
+        // What DXF cannot take in a layer name, and a CR inside a text line.
+        {13, "Cut:Layer"}, {12, "Fold/Layer"}, {11, "Text\\Layer"}, {14, "B<1>"}, {15, "Dim\"1"},
+        {13, "Cut|1"},     {13, "Cut?"},       {13, "Cut*"},         {13, "Cut=1"}, {13, "Cut;1"},
+        {13, "Cut`1"},     {13, "Cut\rLayer"}, {13, "Cut\x01Layer"},  {3, "Eng\rlish"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "line " << c.line << " \"" << c.text.constData() << "\"");
@@ -220,6 +225,40 @@ TEST(Options, TruncatedOrUnreadableFilesKeepTheDefaults) {
     EXPECT_FALSE(report.created);
     EXPECT_FALSE(report.writeError.isEmpty());
     ExpectDefaults(nowhere);
+}
+
+TEST(Options, OnlyARegularFileOfSensibleSizeIsRead) {
+    // Each returns at once with the defaults: a FIFO is not waited on, /dev/zero not read.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(IniPath()).constData(), 0600), 0);
+    COptions fifo;
+    OptionsFileReport report = fifo.ReadIniFile();
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems[0].contains("cannot be read")) << report.problems[0].toStdString();
+    ExpectDefaults(fifo);
+    QFile::remove(IniPath());
+
+    ASSERT_TRUE(QFile::link("/dev/zero", IniPath()));
+    COptions zero;
+    EXPECT_FALSE(zero.ReadIniFile().ok());
+    ExpectDefaults(zero);
+    QFile::remove(IniPath());
+
+    // A good file with 16 MiB of junk after it.
+    Put(DefaultWith(1, " 36 ") + QByteArray(16 * 1024 * 1024, 'x'));
+    COptions big;
+    report = big.ReadIniFile();
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_TRUE(report.problems[0].contains("cannot be read"));
+    ExpectDefaults(big);
+}
+
+TEST(Options, TheDamageReportShowsControlCharactersByTheirCodes) {
+    Put(DefaultWith(13, "Cut\rLayer"));
+    COptions o;
+    const OptionsFileReport report = o.ReadIniFile();
+    ASSERT_EQ(report.problems.size(), 1);
+    EXPECT_EQ(report.problems[0], "Line 13 (cut-line layer) holds \"Cut<U+000D>Layer\", which cannot be used; "
+                                  "\"CutLayer\" is kept.");
 }
 
 TEST(Options, TheFileIsTheOneOfTheDirectoryCurrentAtCreation) {
