@@ -15,9 +15,6 @@ using geometry::Raise;
 using namespace MathModule;
 
 namespace {
-// The last run of a two-plane ring stops just above 2*pi, so that it closes with a point at
-// about 2*pi.
-constexpr double RingBound = 6.28319530717958;
 // The most points a list walked by position may hold.
 constexpr int32_t MaxListPoints = 32767;
 } // namespace
@@ -76,7 +73,7 @@ void CRightCone::ConstructSurfaces() {
             append(*top, PointOnPlane(at, first ? CPAngle1 : CPAngle3, first ? hA : hB), PointFlag::KeyCorner);
             append(*bottom, basePoint(at), PointFlag::Key);
         };
-        RidgeRing::WalkRing({theta, s, t1, t2, RingBound, false}, regular, corner);
+        RidgeRing::WalkRing({theta, s, t1, t2, RidgeRing::FullTurnBound, false}, regular, corner);
         for (const auto& p : *bottom) BasePoints->Add(*p);
     } else if (Dtype == 4) {
         const double r1 = geometry::CheckedDiv((ApexHeight - CPHeight2) * BaseRad, ApexHeight);
@@ -97,7 +94,7 @@ void CRightCone::ConstructSurfaces() {
             append(*bottom, PointOnPlane(at, first ? CPAngle2 : CPAngle3, first ? hA : hB), PointFlag::KeyCorner);
             append(*BasePoints, basePoint(at), PointFlag::Plain);
         };
-        RidgeRing::WalkRing({theta, s, t1, t2, RingBound, false}, regular, corner);
+        RidgeRing::WalkRing({theta, s, t1, t2, RidgeRing::FullTurnBound, false}, regular, corner);
     } else {
         const int32_t count = static_cast<int32_t>(steps) + 1;
         theta = JoinAngle;

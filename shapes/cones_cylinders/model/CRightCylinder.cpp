@@ -14,9 +14,6 @@ using geometry::Raise;
 using namespace MathModule;
 
 namespace {
-// The bound of the last run of a two-plane ring lies just above 2*pi so that the closing point
-// is kept when the summed steps come out slightly above it.
-constexpr double RingBound = 6.28319530717958;
 
 // The angular step round the circle; a negative count would never close the ring.
 double StepFor(int32_t segs) {
@@ -60,7 +57,7 @@ void CRightCylinder::ConstructSurfaces() {
             top->Add(t);
             bottom->Add(b);
         };
-        RidgeRing::WalkRing({0.0, s, t1, t2, RingBound, true}, regular, corner);
+        RidgeRing::WalkRing({0.0, s, t1, t2, RidgeRing::FullTurnBound, true}, regular, corner);
     } else {
         const int16_t count = geometry::ToInt16(2LL * segs + 1);
         double theta = JoinAngle;

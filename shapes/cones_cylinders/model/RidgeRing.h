@@ -5,6 +5,10 @@
 
 namespace RidgeRing {
 
+// The last run of a ring stops just above 2*pi, so that the closing point is kept when the
+// summed steps come out slightly above it.
+inline constexpr double FullTurnBound = 6.28319530717958;
+
 // The plane of the two-plane end that a point of the ring lies on.
 enum class Plane { First, Second };
 
