@@ -15,7 +15,7 @@
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/Options.h"
-#include "tests/support/ShapeVariants.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
@@ -76,9 +76,8 @@ TEST_P(SeamAtZeroLoad, TheFilesJoinAngleIsKeptOnlyWhereTheVariantAllowsOne) {
 
     frmShape* saved = Open(c.key);
     ASSERT_NE(saved, nullptr);
-    while (saved->Dtype < c.variant) saved->btnPoint_Click(0);
-    for (const auto& [box, text] : row->boxes) saved->txtParameter.at(size_t(box))->setText(text);
-    saved->btnView_Click(9);
+    testsupport::BuildVariant(*saved, *row);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(saved->ModelReady);
     const auto drawn = Pattern(*saved);
     const QString path = QDir::current().filePath("seam.Cvd");
