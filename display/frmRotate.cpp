@@ -29,10 +29,11 @@ frmRotate::frmRotate(QWidget* parent)
     txtAngle = new QLineEdit(QStringLiteral("0.0"), Frame1);
     txtAngle->setObjectName(QStringLiteral("txtAngle1"));
     Place(txtAngle, 120, 600, 795, 315);
+    // Each option as high as the 300-twip step between them: the designed 315 made them overlap.
     optMove[1] = new QRadioButton(QStringLiteral("Rotate by this amount"), Frame1);
-    Place(optMove[1], 1020, 480, 2655, 315);
+    Place(optMove[1], 1020, 480, 2655, 300);
     optMove[0] = new QRadioButton(QStringLiteral("Rotate to this angle"), Frame1);
-    Place(optMove[0], 1020, 780, 2655, 315);
+    Place(optMove[0], 1020, 780, 2655, 300);
 
     btnOK = new QPushButton(QStringLiteral("OK"), this);
     Place(btnOK, 4020, 180, 1215, 375);

@@ -22,4 +22,10 @@ void WidenToText(QWidget& control) {
     control.resize(std::max(control.width(), control.sizeHint().width()), control.height());
 }
 
+void KeepBelowCaption(QWidget& control) {
+    const auto* frame = qobject_cast<const QGroupBox*>(control.parentWidget());
+    if (!frame) return;
+    control.move(control.x(), std::max(control.y(), CaptionBottom(*frame)));
+}
+
 } // namespace platform

@@ -10,5 +10,8 @@ namespace platform {
 int CaptionBottom(const QGroupBox& frame);
 // Widens the control to its text where it is narrower (its height and place stay).
 void WidenToText(QWidget& control);
+// Moves a control of a frame down to the first row below the frame's caption where it stands
+// higher (its size and left edge stay).
+void KeepBelowCaption(QWidget& control);
 
 } // namespace platform

@@ -45,10 +45,11 @@ frmAbout::frmAbout(QWidget* parent)
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    Place(lblVersion, 120, 660, 4400, 260);
+    // As wide as the title: wider, they ran under the System Info button.
+    Place(lblVersion, 120, 660, 4200, 260);
     lblAcadVersion = new QLabel(this);
     lblAcadVersion->setObjectName(QStringLiteral("lblAcadVersion"));
-    Place(lblAcadVersion, 120, 940, 4400, 260);
+    Place(lblAcadVersion, 120, 940, 4200, 260);
 
     auto* lblWeb = new QLabel(QStringLiteral("For up to date information visit ") + WebAddress(), this);
     lblWeb->setObjectName(QStringLiteral("lblWeb"));

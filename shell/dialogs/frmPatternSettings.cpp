@@ -15,6 +15,7 @@
 #include "platform/HelpService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Numbers.h"
+#include "platform/WidgetFit.h"
 #include "shell/dialogs/DialogSupport.h"
 #include "shell/dialogs/frmOptions.h"
 #include "shell/services/CPatternSettings.h"
@@ -98,6 +99,8 @@ frmPatternSettings::frmPatternSettings()
     fraJoinAngle = Frame(QStringLiteral("Join angle"), this, 60, 0, 2145, 1635);
     pboxJoinAngle = new SketchBox(DialogSupport::SketchPath(QStringLiteral("join_angle")), fraJoinAngle);
     PlaceTwips(pboxJoinAngle, 60, 240, 2025, 1335);
+    // Every sketch stands below its frame's caption, which is taller here than designed.
+    platform::KeepBelowCaption(*pboxJoinAngle);
     pboxJoinAngle->setToolTip(QStringLiteral("Angle of join"));
     cboJoinAngle = new QComboBox(pboxJoinAngle);
     // Wide enough for the longest angle of the list ("334.285714285714").
@@ -115,8 +118,10 @@ frmPatternSettings::frmPatternSettings()
     optTemplateType[0] = Option(QStringLiteral("Mean thickness"), fraTemplateType, 60, 360, 2280, 435);
     optTemplateType[1] = Option(QStringLiteral("Wraps around OD"), fraTemplateType, 60, 1020, 2280, 435);
 
-    // Bend lines.
-    Frame2 = Frame(QStringLiteral("Bend lines"), this, 60, 1680, 3800, 1395);
+    // Bend lines and kerf spacing, one row below the buttons: the designed top (1680) ran
+    // under the Help button's bottom edge (1695); the row's bottom stays.
+    constexpr double rowTop = 1320 + 375, rowHeight = 1680 + 1395 - rowTop;
+    Frame2 = Frame(QStringLiteral("Bend lines"), this, 60, rowTop, 3800, rowHeight);
     pboxSegs = new SketchBox(DialogSupport::SketchPath(QStringLiteral("fold_lines")), Frame2);
     PlaceTwips(pboxSegs, 60, 360, 1815, 915);
     pboxSegs->setToolTip(QStringLiteral("Number of fold lines"));
@@ -128,15 +133,17 @@ frmPatternSettings::frmPatternSettings()
     optFullHalf[0]->setChecked(true);
 
     // Kerf spacing.
-    fraKerfSpacing = Frame(QStringLiteral("Kerf spacing"), this, 3960, 1680, 2895, 1395);
+    fraKerfSpacing = Frame(QStringLiteral("Kerf spacing"), this, 3960, rowTop, 2895, rowHeight);
     pboxKerf = new SketchBox(DialogSupport::SketchPath(QStringLiteral("kerf")), fraKerfSpacing);
     PlaceTwips(pboxKerf, 60, 240, 2775, 1095);
+    platform::KeepBelowCaption(*pboxKerf);
     txtKerfSpacing = Box(QStringLiteral("0.0"), pboxKerf, 1260, 0, 615, 315);
 
     // Single material.
     fraMaterial = Frame(QStringLiteral("Material"), this, 60, 3120, 3795, 2955);
     pboxMaterial = new SketchBox(DialogSupport::SketchPath(QStringLiteral("material")), fraMaterial);
     PlaceTwips(pboxMaterial, 60, 240, 3675, 2640);
+    platform::KeepBelowCaption(*pboxMaterial);
     optInOutMean[0] = Option(QStringLiteral("Mean"), pboxMaterial, 1080, 660, 1215, 255);
     optInOutMean[1] = Option(QStringLiteral("Inside"), pboxMaterial, 1080, 1020, 1215, 255);
     optInOutMean[2] = Option(QStringLiteral("Outside"), pboxMaterial, 1080, 240, 1215, 255);
@@ -147,14 +154,19 @@ frmPatternSettings::frmPatternSettings()
     // Branch and trunk material; it takes the single frame's place when a shape uses it.
     fraBranchMaterial = Frame(QStringLiteral("Material"), this, 60, 6180, 3795, 2955);
     pboxBranchMaterial = new SketchBox(DialogSupport::SketchPath(QStringLiteral("branch_material")), fraBranchMaterial);
-    PlaceTwips(pboxBranchMaterial, 60, 300, 3675, 2595);
-    optInOutMeanBranch[0] = Option(QStringLiteral("Mean"), pboxBranchMaterial, 900, 300, 1215, 255);
-    optInOutMeanBranch[1] = Option(QStringLiteral("Inside"), pboxBranchMaterial, 900, 600, 1215, 255);
-    optInOutMeanBranch[2] = Option(QStringLiteral("Outside"), pboxBranchMaterial, 900, -60, 1215, 255);
+    // "Outside" stands 60 twips above the sketch's designed top, where the sketch would cut it
+    // off: the sketch starts 60 higher, its picture drawn that much below its top, and what
+    // stands on it lies 60 lower on it, so that all keep their designed places in the frame.
+    constexpr double above = 60;
+    PlaceTwips(pboxBranchMaterial, 60, 300 - above, 3675, 2595 + above);
+    platform::KeepBelowCaption(*pboxBranchMaterial);
+    optInOutMeanBranch[0] = Option(QStringLiteral("Mean"), pboxBranchMaterial, 900, 300 + above, 1215, 255);
+    optInOutMeanBranch[1] = Option(QStringLiteral("Inside"), pboxBranchMaterial, 900, 600 + above, 1215, 255);
+    optInOutMeanBranch[2] = Option(QStringLiteral("Outside"), pboxBranchMaterial, 900, -60 + above, 1215, 255);
     optInOutMeanBranch[0]->setChecked(true);
-    txtThicknessA = Box(QStringLiteral("0.0"), pboxBranchMaterial, 2880, 960, 615, 315);
+    txtThicknessA = Box(QStringLiteral("0.0"), pboxBranchMaterial, 2880, 960 + above, 615, 315);
     txtThicknessA->setToolTip(QStringLiteral("Thickness"));
-    txtThicknessB = Box(QStringLiteral("0.0"), pboxBranchMaterial, 2460, 300, 615, 315);
+    txtThicknessB = Box(QStringLiteral("0.0"), pboxBranchMaterial, 2460, 300 + above, 615, 315);
     txtThicknessB->setToolTip(QStringLiteral("Thickness"));
     fraBranchMaterial->hide();
 

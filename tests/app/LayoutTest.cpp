@@ -94,12 +94,13 @@ QStringList Problems(QWidget* top) {
         int room = 0;
         const int needed = TextRoomNeeded(w, room);
         if (needed > room) found << QStringLiteral("%1: text needs %2 px, has %3").arg(Name(w)).arg(needed).arg(room);
-        // Controls lie inside their frame; the frames and the window clip what does not.
+        // Controls lie inside what holds them (a frame, a sketch, a dialog), which clips what
+        // does not.
         QWidget* holder = w->parentWidget();
         // (A shape window's control column is as high as designed, whatever the window's size.)
-        const bool frame = qobject_cast<QGroupBox*>(holder) || (holder == top && qobject_cast<QDialog*>(top));
+        const bool frame = holder && (holder != top || qobject_cast<QDialog*>(top));
         // (One wholly outside is out of view by design, as the print dialog's "What to print".)
-        if (frame && holder && holder->rect().intersects(w->geometry()) && !holder->rect().contains(w->geometry()))
+        if (frame && holder->rect().intersects(w->geometry()) && !holder->rect().contains(w->geometry()))
             found << QStringLiteral("%1 leaves %2: (%3,%4 %5x%6) in %7x%8")
                          .arg(Name(w), Name(holder))
                          .arg(w->x())
@@ -206,6 +207,25 @@ TEST_F(Layout, EveryDialogFitsItsTexts) {
         Check(&print, QStringLiteral("Print%1").arg(height));
     }
     PrinterChoice.reset();
+
+    frmAbout about;
+    about.show();
+    Check(&about, "About");
+    for (int region : {0, 1}) {
+        about.btnReseller[region]->click();
+        Check(&about, QStringLiteral("AboutRegion%1").arg(region));
+    }
+    frmRotate rotate;
+    rotate.show();
+    Check(&rotate, "Rotate");
+
+    // The settings dialog with either material frame.
+    for (bool branch : {false, true}) {
+        CPatternSettings settings;
+        settings.BranchMaterialEnable = branch;
+        CheckWhenModal(QStringLiteral("Settings%1").arg(branch ? "Branch" : ""));
+        settings.LoadDialog();
+    }
 }
 
 } // namespace
