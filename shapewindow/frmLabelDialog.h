@@ -34,7 +34,14 @@ public:
     QPushButton* btnCancel;
     QLabel* lblStatus;
 
+    // The top of the "Details" frame in twips: below the frames above it, which grow where
+    // this platform's texts need more room than designed.
+    double Frame3Top() const { return frame3Top_; }
+
     void reject() override;
+
+private:
+    double frame3Top_ = 0;
 };
 
 namespace FormSettings {

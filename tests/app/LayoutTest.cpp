@@ -40,6 +40,7 @@
 #include "shell/services/CPatternSettings.h"
 #include "tests/exchange/FakePrinters.h"
 #include "tests/shell/ShellTestKit.h"
+#include "tests/support/ShapeWindowKit.h"
 #include "tests/support/Shots.h"
 
 namespace {
@@ -219,12 +220,49 @@ TEST_F(Layout, EveryDialogFitsItsTexts) {
     rotate.show();
     Check(&rotate, "Rotate");
 
-    // The settings dialog with either material frame.
+    // The settings dialog with either material frame, the label dialog with no detail line and
+    // with all its places filled by lines as long as a window writes.
     for (bool branch : {false, true}) {
         CPatternSettings settings;
         settings.BranchMaterialEnable = branch;
         CheckWhenModal(QStringLiteral("Settings%1").arg(branch ? "Branch" : ""));
         settings.LoadDialog();
+    }
+    for (int details : {0, frmLabelDialog::kDetailPlaces}) {
+        CLabels labels;
+        labels.Add(CLabel{QStringLiteral("First comment")});
+        labels.Add(CLabel{QString()});
+        for (int i = 0; i < details; ++i)
+            labels.Add(CLabel{QStringLiteral("Cones & cylinders: Truncated cone (offset) 26/12/2026")});
+        CheckWhenModal(QStringLiteral("Label%1").arg(details));
+        frmLabelDialog label;
+        FormSettings::ShowLabelDialog(label, labels, nullptr, false);
+    }
+}
+
+// The dialogs that a shape window fills from its own settings and label lines, for every variant.
+TEST_F(Layout, EveryShapeWindowsDialogsFitTheirTexts) {
+    frmMain main;
+    main.SplashShown = true;
+    main.resize(1200, 900);
+    main.show();
+    for (const testsupport::ShapeVariant& variant : testsupport::EveryShapeVariant()) {
+        const QString key = QString::fromLatin1(variant.key);
+        SCOPED_TRACE(testsupport::VariantName(variant));
+        main.ChooseCategory = [key](QWidget*) { return key; };
+        main.mnuFileNew_Click();
+        QMdiSubWindow* sub = main.Workspace()->activeSubWindow();
+        ASSERT_TRUE(sub);
+        auto* shape = qobject_cast<frmShape*>(sub->widget());
+        ASSERT_TRUE(shape);
+        testsupport::BuildVariant(*shape, variant);
+        ASSERT_TRUE(shape->ModelReady);
+        const QString name = QString::fromStdString(testsupport::VariantName(variant));
+        CheckWhenModal("Settings" + name);
+        shape->Settings();
+        CheckWhenModal("Label" + name);
+        shape->PlaceLabel();
+        delete sub;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "display/CLabels.h"
 #include "platform/Units.h"
 #include "shapewindow/frmDimensionOptions.h"
@@ -25,7 +27,8 @@ CLabels Lines(int n) {
 
 // Reads the dialog while it is up and closes it with `button`.
 struct LabelSeen {
-    int height = 0, frameHeight = 0, shownDetails = 0;
+    int height = 0, width = 0, frameHeight = 0, frameWidth = 0, widestDetail = 0, shownDetails = 0;
+    double frameTop = 0;
     bool ticked = false, instruction = false;
     QString comment1, lastDetail;
 };
@@ -35,11 +38,15 @@ LabelSeen ShowAndRead(const CLabels& labels, const C3DPointPtr& point, bool used
         auto* d = qobject_cast<frmLabelDialog*>(modal);
         ASSERT_TRUE(d);
         seen.height = d->height();
+        seen.width = d->width();
+        seen.frameWidth = d->Frame3->width();
         seen.frameHeight = d->Frame3->height();
+        seen.frameTop = d->Frame3Top();
         for (QLabel* l : d->lblLabelItem)
             if (!l->isHidden()) {
                 ++seen.shownDetails;
                 seen.lastDetail = l->text();
+                seen.widestDetail = std::max(seen.widestDetail, l->width());
             }
         seen.ticked = d->chkDisplayLabel->isChecked();
         seen.instruction = !d->lblInstruction->isHidden();
@@ -54,6 +61,8 @@ LabelSeen ShowAndRead(const CLabels& labels, const C3DPointPtr& point, bool used
 } // namespace
 
 TEST(LabelDialog, SizeFollowsTheDetailLines) {
+    // Heights with the Details frame at its designed top; frames above it that grew to their
+    // texts move it down, and the dialog with it.
     struct Case { int lines; int details; double frame; double height; } cases[] = {
         {2, 0, 500, 3400},
         {12, 10, 3500, 6400},
@@ -64,10 +73,33 @@ TEST(LabelDialog, SizeFollowsTheDetailLines) {
         const LabelSeen seen = ShowAndRead(Lines(c.lines), nullptr, false);
         EXPECT_EQ(seen.shownDetails, c.details) << c.lines;
         EXPECT_EQ(seen.frameHeight, Tw(c.frame)) << c.lines;
-        EXPECT_EQ(seen.height, Tw(c.height)) << c.lines;
+        EXPECT_GE(seen.frameTop, 2400);
+        EXPECT_EQ(seen.height, Tw(c.height - 2400 + seen.frameTop)) << c.lines;
         EXPECT_EQ(seen.comment1, "line 1");
         if (c.details) {
             EXPECT_EQ(seen.lastDetail, QString("line %1").arg(c.details + 2));
+        }
+    }
+}
+
+TEST(LabelDialog, DetailsFrameAndDialogGrowToTheWidestLine) {
+    const QString shortLine = "Height = 25", longLine = QString("Truncated Right Cone  Full pattern  ").repeated(3);
+    struct Case { QStringList details; bool grows; } cases[] = {
+        {{}, false},
+        {{shortLine, shortLine}, false},
+        {{shortLine, longLine, shortLine}, true},
+    };
+    for (const auto& c : cases) {
+        CLabels labels = Lines(2);
+        for (const QString& line : c.details) labels.Add(CLabel{line});
+        const LabelSeen seen = ShowAndRead(labels, nullptr, false);
+        const std::string which = c.details.join("|").toStdString();
+        if (!c.grows) {
+            EXPECT_EQ(seen.frameWidth, Tw(3255)) << which;
+            EXPECT_EQ(seen.width, Tw(4800)) << which;
+        } else {
+            EXPECT_EQ(seen.frameWidth, seen.widestDetail + 2 * Tw(120)) << "the lines' margin on either side";
+            EXPECT_EQ(seen.width, Tw(60) + seen.frameWidth + Tw(60)) << "the frame's margin on either side";
         }
     }
 }
