@@ -2,6 +2,7 @@
 
 #include "platform/MessageBoxService.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
+#include "shapes/elbows/RegisterElbows.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/dialogs/frmPatternSettings.h"
@@ -31,6 +32,7 @@ void RegisterShapeWindows() {
         });
     }
     RegisterFamily(ConesCylindersKinds());
+    RegisterFamily(ElbowsKinds());
 }
 
 void InstallHooks() {

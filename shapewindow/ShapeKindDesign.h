@@ -34,10 +34,20 @@ struct ParameterBoxPlace {
     int top = 0;
 };
 
-// A label line written once the checks have passed: the caption and the box's text as typed.
+// A label line written once the checks have passed: the caption and the box's text as typed,
+// or the caption alone for a dimension the variant fixes.
 struct LabelLineDesign {
+    static constexpr int CaptionOnly = -1;
     QString caption;
     int box = 0;
+};
+
+// A fixed caption standing on a panel (a dimension the variant fixes, say), left and top in
+// twips.
+struct PanelLabelDesign {
+    QString caption;
+    int left = 0;
+    int top = 0;
 };
 
 // A type panel (one per variant) or an overflow panel.
@@ -50,6 +60,7 @@ struct TypePanelDesign {
     std::vector<LabelLineDesign> lines = {};
     // The variant lays its seam at plan angle 0: the join angle is 0 and cannot be chosen.
     bool seamAtZero = false;
+    std::vector<PanelLabelDesign> labels = {};
 };
 
 struct OptionButtonDesign {
@@ -98,4 +109,6 @@ struct ShapeKindDesign {
     bool diagonalsAllowed = true;
     bool multiple = false;   // the model delivers lists of surfaces
     QString moreCaption = QStringLiteral("More");
+    // A note shown beside the pattern-view button (Text1); empty: none. Lines end in CR LF.
+    QString note = {};
 };

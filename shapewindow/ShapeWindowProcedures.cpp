@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 #include "display/CLabels.h"
 #include "display/CObjectDisplay.h"
@@ -133,6 +135,21 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
     const int captionBottom = platform::CaptionBottom(*window.fraControls2);
     window.btnView[9]->move(window.fraControls2->width() - (Tw(window, 550) + Tw(window, 100)),
                             std::max(Tw(window, 200), captionBottom));
+    if (window.Text1) {
+        // Under the pattern-view button across the frame, which grows to show the whole note:
+        // beside the button a designed panel's width leaves no room for its lines.
+        QPlainTextEdit& note = *window.Text1;
+        const int margin = Tw(window, 60);
+        const int top = window.btnView[9]->geometry().bottom() + margin;
+        const int width = window.fraControls2->width() - 2 * margin;
+        note.setGeometry(margin, top, width, Tw(window, 600));
+        const int inner = int(std::ceil(note.document()->documentMargin()));
+        const QRect text = note.fontMetrics().boundingRect(QRect(0, 0, width - 2 * inner - 2, 100000),
+                                                           Qt::TextWordWrap, note.toPlainText());
+        const int height = text.height() + 2 * inner + note.fontMetrics().lineSpacing() / 2;
+        note.setFixedHeight(height);
+        window.fraControls2->resize(window.fraControls2->width(), top + height + margin);
+    }
     window.lblTextSize->setText("Text size: ");
     window.lblTextSize->adjustSize();
     window.lblTextSize->move(Tw(window, 100), Tw(window, 250));

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSvgRenderer>
 
@@ -112,6 +113,26 @@ void frmShape::CreateControls() {
     fraControls2->setObjectName("fraControls2");
     btnView.push_back(PictureButton(fraControls2, QString(), ":/icons/pattern.svg", 550, 550, twips));
     btnView[9]->setToolTip("Create or update pattern");
+    if (!design_.note.isEmpty()) {
+        // Borderless and locked, on the menu bar's colour: it reads as part of the frame.
+        Text1 = new QPlainTextEdit(fraControls2);
+        Text1->setObjectName("Text1");
+        Text1->setReadOnly(true);
+        Text1->setFrameStyle(QFrame::NoFrame);
+        Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Text1->setFocusPolicy(Qt::NoFocus);
+        QPalette pal = Text1->palette();
+        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+        Text1->setPalette(pal);
+        QFont noteFont = Text1->font();
+        noteFont.setPointSizeF(8);
+        Text1->setFont(noteFont);
+        QString shown = design_.note;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        if (shown.endsWith('\n')) shown.chop(1);
+        Text1->setPlainText(shown);
+    }
 
     // Parameter boxes: one array over all panels, indexed by the parameter's number; every
     // index from 0 to the highest is placed exactly once.
@@ -154,6 +175,11 @@ void frmShape::CreateControls() {
             box->setAlignment(Qt::AlignRight);
             box->setGeometry(twips(b.left), twips(b.top), twips(ShapeDesignSize::BoxWidth), twips(ShapeDesignSize::BoxHeight));
             slot = box;
+        }
+        for (const PanelLabelDesign& l : design.labels) {
+            auto* label = new QLabel(l.caption, panel);
+            label->move(twips(l.left), twips(l.top));
+            label->setAttribute(Qt::WA_TranslucentBackground);
         }
         panel->hide();
         return panel;
@@ -386,7 +412,10 @@ void frmShape::BuildFrame() {
         return;  // the check has told the user and focused its box
     }
     if (!Model) throw ShapeDesignError(DesignFault("the build of type " + std::to_string(Dtype + 1) + " set no model"));
-    for (const LabelLineDesign& line : design_.types[static_cast<size_t>(Dtype)].lines) b.Line(line.caption, line.box);
+    for (const LabelLineDesign& line : design_.types[static_cast<size_t>(Dtype)].lines) {
+        if (line.box == LabelLineDesign::CaptionOnly) b.Text(line.caption);
+        else b.Line(line.caption, line.box);
+    }
     b.ThicknessLine();
     if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
     b.CategoryLine();

@@ -29,6 +29,7 @@ class CCvdFile;
 class CNearestPoint;
 class QAbstractButton;
 class QMenu;
+class QPlainTextEdit;
 class ShapeBuild;
 namespace MouseEvents {
 class PendingModes;
@@ -105,6 +106,7 @@ public:
     QPushButton* btnRedraw = nullptr;
     QPushButton* btnSettings = nullptr;
     QPushButton* btnClose = nullptr;
+    QPlainTextEdit* Text1 = nullptr;  // the design's note, where it has one
     std::vector<QWidget*> Picture1;
     std::vector<QWidget*> pboxMore;
     std::vector<QPushButton*> btnMore;

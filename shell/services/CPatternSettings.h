@@ -9,13 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-// Lap bits of LapEnable and JoinType.
-namespace LapBits {
-inline constexpr int16_t Top = 1;   // edge 1 of the pattern
-inline constexpr int16_t Seam = 2;
-inline constexpr int16_t Base = 4;  // edge 2
-inline constexpr int16_t All = Top | Seam | Base;
-} // namespace LapBits
+#include "geometry/LapBits.h"  // the lap bits of LapEnable and JoinType
 
 class CPatternSettings {
 public:

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ProgramSetup.h"
@@ -187,6 +189,52 @@ TEST_F(ShapeKind, TheOptionChoiceGoesThroughTheParameterFile) {
     EXPECT_EQ(reopened->Miscellaneous, 1);
     EXPECT_TRUE(reopened->ModelReady);
     delete reopened;
+}
+
+// A design with a note beside the pattern button, a fixed caption on its panel and a label
+// line that is its caption alone.
+SHAPE_WINDOW(frmNotedPlate);
+const ShapeKindDesign frmNotedPlate::Design{
+    .category = "Noted Plate",
+    .types = {{"", {{0, 100, 100}, {1, 100, 600}},
+               [](ShapeBuild& b) {
+                   auto& m = b.Model<CTestPlate>();
+                   m.Width = b.Value(0);
+                   m.Height = b.Value(1);
+               },
+               {{"Width = ", 0}, {"Angle = 90", LabelLineDesign::CaptionOnly}, {"Height = ", 1}},
+               false,
+               {{"90", 700, 1000}}}},
+    .note = "Note: first line \r\nsecond line\r\n",
+};
+
+TEST_F(ShapeKind, ANoteAFixedCaptionAndACaptionOnlyLabelLine) {
+    EXPECT_EQ(window->Text1, nullptr) << "a design without a note has no note box";
+    auto* w = CreateShapeWindow<frmNotedPlate>();
+    w->SetCategory("Noted Plate");
+    w->resize(1000, 700);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_NE(w->Text1, nullptr);
+    EXPECT_EQ(w->Text1->parentWidget(), w->fraControls2);
+    EXPECT_TRUE(w->Text1->isReadOnly());
+    EXPECT_EQ(w->Text1->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(w->Text1->toPlainText(), "Note: first line \nsecond line");
+    EXPECT_TRUE(w->Text1->isVisible());
+    EXPECT_FALSE(w->Text1->geometry().intersects(w->btnView[9]->geometry())) << "the note leaves the button free";
+
+    const auto captions = w->Picture1[0]->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [](QLabel* l) { return l->text() == "90"; }));
+
+    w->txtParameter[0]->setText("300");
+    w->txtParameter[1]->setText("200");
+    w->btnView_Click(9);
+    ASSERT_TRUE(w->ModelReady);
+    ASSERT_GE(w->LabelList->Count(), 5);
+    EXPECT_EQ(w->LabelList->Item(3)->LabelString, "Width = 300");
+    EXPECT_EQ(w->LabelList->Item(4)->LabelString, "Angle = 90");
+    EXPECT_EQ(w->LabelList->Item(5)->LabelString, "Height = 200");
+    delete w;
 }
 
 // Designs with a mistake in them.

@@ -1,7 +1,7 @@
 #pragma once
 // The promises every shape model keeps towards the display engine and the compound models,
-// checked the same way for each model. A family's model test adds its models with one line
-// each:
+// checked the same way for each model, on its one surface or on each piece of a model of
+// several pieces. A family's model test adds its models with one line each:
 //
 //   INSTANTIATE_TEST_SUITE_P(Family, ModelContract, ::testing::Values(
 //       modelcontract::Of<CRightCylinder>("RightCylinder", ValidCylinder, &CRightCylinder::BaseRad),
@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "geometry/GeometryError.h"
 #include "geometry/LapBits.h"
@@ -89,32 +90,62 @@ inline bool SharesAnything(const CRuleSurfPtr& a, const CRuleSurfPtr& b) {
     return false;
 }
 
+// The surfaces a model hands out: its one surface, or each piece of a model of several pieces.
+inline std::vector<CRuleSurfPtr> Pieces(const CRuleSurfPtr& surface, const CRuleSurfsPtr& list) {
+    std::vector<CRuleSurfPtr> pieces;
+    if (list)
+        for (const auto& s : *list) pieces.push_back(s);
+    else if (surface)
+        pieces.push_back(surface);
+    return pieces;
+}
+inline std::vector<CRuleSurfPtr> ModelPieces(const CShapeModel& m) { return Pieces(m.ModelSurface, m.ModelSurfaceList); }
+inline std::vector<CRuleSurfPtr> PatternPieces(const CShapeModel& m) {
+    return Pieces(m.PatternSurface, m.PatternSurfaceList);
+}
+
+// The second call's pieces are new (they share nothing with any piece of the first) and equal
+// to the first call's as they were handed out.
+inline ::testing::AssertionResult FreshAndEqual(const std::vector<CRuleSurfPtr>& first, const std::vector<Edges>& firstEdges,
+                                                const std::vector<CRuleSurfPtr>& second, const char* reused,
+                                                const char* different) {
+    if (second.size() != first.size()) return ::testing::AssertionFailure() << different;
+    for (size_t i = 0; i < second.size(); ++i) {
+        if (!second[i]) return ::testing::AssertionFailure() << reused;
+        for (const auto& old : first)
+            if (SharesAnything(second[i], old)) return ::testing::AssertionFailure() << reused;
+        if (!SameEdges(Snapshot(second[i]), firstEdges[i])) return ::testing::AssertionFailure() << different;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // A second construct and a second develop hand out new surfaces, and what the caller did to
 // the first ones (the display turns and moves the pattern it is given) does not reach them.
 inline ::testing::AssertionResult FreshSurfacesOnEveryCall(CShapeModel& m) {
     m.ConstructModel();
-    if (!m.ModelSurface) return ::testing::AssertionFailure() << "ConstructModel left no ModelSurface";
-    const CRuleSurfPtr model1 = m.ModelSurface;
-    const Edges modelEdges = Snapshot(model1);
-    model1->Rotate(3, C3DPoint(), 1.0);
+    const auto model1 = ModelPieces(m);
+    if (model1.empty()) return ::testing::AssertionFailure() << "ConstructModel left no ModelSurface";
+    std::vector<Edges> modelEdges;
+    for (const auto& s : model1) modelEdges.push_back(Snapshot(s));
+    for (const auto& s : model1) s->Rotate(3, C3DPoint(), 1.0);
     m.ConstructModel();
-    if (!m.ModelSurface || SharesAnything(m.ModelSurface, model1))
-        return ::testing::AssertionFailure() << "a second ConstructModel reused the first model surface";
-    if (!SameEdges(Snapshot(m.ModelSurface), modelEdges))
-        return ::testing::AssertionFailure() << "a second ConstructModel built a different model surface";
+    if (auto r = FreshAndEqual(model1, modelEdges, ModelPieces(m), "a second ConstructModel reused the first model surface",
+                               "a second ConstructModel built a different model surface");
+        !r)
+        return r;
 
     m.DevelopModel();
-    if (!m.PatternSurface) return ::testing::AssertionFailure() << "DevelopModel left no PatternSurface";
-    const CRuleSurfPtr pattern1 = m.PatternSurface;
-    const Edges patternEdges = Snapshot(pattern1);
-    pattern1->Rotate(3, C3DPoint(10.0, 20.0, 0.0), 1.0);
-    pattern1->Move(C3DPoint(), C3DPoint(5.0, 7.0, 0.0));
+    const auto pattern1 = PatternPieces(m);
+    if (pattern1.empty()) return ::testing::AssertionFailure() << "DevelopModel left no PatternSurface";
+    std::vector<Edges> patternEdges;
+    for (const auto& s : pattern1) patternEdges.push_back(Snapshot(s));
+    for (const auto& s : pattern1) {
+        s->Rotate(3, C3DPoint(10.0, 20.0, 0.0), 1.0);
+        s->Move(C3DPoint(), C3DPoint(5.0, 7.0, 0.0));
+    }
     m.DevelopModel();
-    if (!m.PatternSurface || SharesAnything(m.PatternSurface, pattern1))
-        return ::testing::AssertionFailure() << "a second DevelopModel reused the first pattern";
-    if (!SameEdges(Snapshot(m.PatternSurface), patternEdges))
-        return ::testing::AssertionFailure() << "the first pattern's turn and move reached the second";
-    return ::testing::AssertionSuccess();
+    return FreshAndEqual(pattern1, patternEdges, PatternPieces(m), "a second DevelopModel reused the first pattern",
+                         "the first pattern's turn and move reached the second");
 }
 
 inline bool NoSurfaces(const CShapeModel& m) {
@@ -125,7 +156,7 @@ inline bool NoSurfaces(const CShapeModel& m) {
 // ConstructModel raises or (a model whose construction ends quietly) builds nothing.
 inline ::testing::AssertionResult FailsLeavingNoSurface(CShapeModel& m, const std::function<void(CShapeModel&)>& spoil) {
     m.DevelopModel();
-    if (!m.PatternSurface) return ::testing::AssertionFailure() << "the valid model developed nothing";
+    if (PatternPieces(m).empty()) return ::testing::AssertionFailure() << "the valid model developed nothing";
     spoil(m);
     try {
         m.DevelopModel();
@@ -148,11 +179,11 @@ protected:
         Settle(*m);
         return m;
     }
-    // The butt-joined pattern of a fresh model.
-    CRuleSurfPtr Butt() const {
+    // The butt-joined pattern pieces of a fresh model.
+    std::vector<CRuleSurfPtr> Butt() const {
         auto m = Make();
         m->DevelopModel();
-        return m->PatternSurface;
+        return PatternPieces(*m);
     }
 };
 
@@ -178,18 +209,22 @@ TEST_P(ModelContract, AButtJoinAddsNoLapsWhateverTheLapSize) {
     auto m = Make();
     m->LapSize = 1e6;
     m->DevelopModel();
-    const CRuleSurf& p = *m->PatternSurface;
-    EXPECT_TRUE(!p.LapList1 || p.LapList1->Count() == 0);
-    EXPECT_TRUE(!p.LapList2 || p.LapList2->Count() == 0);
-    EXPECT_EQ(p.List1->Count(), m->ModelSurface->List1->Count());
+    const auto patterns = PatternPieces(*m);
+    const auto models = ModelPieces(*m);
+    ASSERT_EQ(patterns.size(), models.size());
+    for (size_t k = 0; k < patterns.size(); ++k) {
+        const CRuleSurf& p = *patterns[k];
+        EXPECT_TRUE(!p.LapList1 || p.LapList1->Count() == 0) << "piece " << k + 1;
+        EXPECT_TRUE(!p.LapList2 || p.LapList2->Count() == 0) << "piece " << k + 1;
+        EXPECT_EQ(p.List1->Count(), models[k]->List1->Count()) << "piece " << k + 1;
+    }
     EXPECT_TRUE(m->TakeWarnings().empty());
 }
 
 // Each lap bit on its own and all three: a seam lap adds a generator beyond the last, an edge
 // lap moves that edge out by the lap width and keeps the old edge as the lap's fold line.
 TEST_P(ModelContract, LapsAreAddedWhereAsked) {
-    const CRuleSurfPtr butt = Butt();
-    const int n = butt->List1->Count();
+    const auto butts = Butt();
     constexpr double lap = 3.0;
     for (int16_t bits : {LapBits::Top, LapBits::Seam, LapBits::Base, LapBits::All}) {
         SCOPED_TRACE("JoinType " + std::to_string(bits));
@@ -197,24 +232,32 @@ TEST_P(ModelContract, LapsAreAddedWhereAsked) {
         m->JoinType = bits;
         m->LapSize = lap;
         m->DevelopModel();
-        const CRuleSurf& p = *m->PatternSurface;
-        const bool seam = (bits & LapBits::Seam) != 0;
-        ASSERT_EQ(p.List1->Count(), seam ? n + 1 : n);
-        ASSERT_EQ(p.List2->Count(), p.List1->Count());
-        if (seam) {
-            EXPECT_NEAR(Distance(*p.List2->Item(n), *p.List2->Item(n + 1)), lap, 1e-9);
-        }
-        for (const auto& [edge, bit, butts, fold] :
-             {std::tuple{p.List1, LapBits::Top, butt->List1, p.LapList1}, std::tuple{p.List2, LapBits::Base, butt->List2, p.LapList2}}) {
-            const bool lapped = (bits & bit) != 0;
-            if (lapped) {
-                ASSERT_TRUE(fold);
-                EXPECT_EQ(fold->Count(), edge->Count());
+        const auto patterns = PatternPieces(*m);
+        ASSERT_EQ(patterns.size(), butts.size());
+        for (size_t k = 0; k < patterns.size(); ++k) {
+            SCOPED_TRACE("piece " + std::to_string(k + 1));
+            const CRuleSurf& p = *patterns[k];
+            const CRuleSurfPtr& butt = butts[k];
+            const int n = butt->List1->Count();
+            const bool seam = (bits & LapBits::Seam) != 0;
+            ASSERT_EQ(p.List1->Count(), seam ? n + 1 : n);
+            ASSERT_EQ(p.List2->Count(), p.List1->Count());
+            if (seam) {
+                EXPECT_NEAR(Distance(*p.List2->Item(n), *p.List2->Item(n + 1)), lap, 1e-9);
             }
-            for (int i = 1; i <= n; ++i) {
-                EXPECT_NEAR(Distance(*edge->Item(i), *butts->Item(i)), lapped ? lap : 0.0, 1e-9) << "point " << i;
+            for (const auto& [edge, bit, edgeButts, fold] :
+                 {std::tuple{p.List1, LapBits::Top, butt->List1, p.LapList1},
+                  std::tuple{p.List2, LapBits::Base, butt->List2, p.LapList2}}) {
+                const bool lapped = (bits & bit) != 0;
                 if (lapped) {
-                    EXPECT_NEAR(Distance(*fold->Item(i), *butts->Item(i)), 0.0, 1e-9) << "point " << i;
+                    ASSERT_TRUE(fold);
+                    EXPECT_EQ(fold->Count(), edge->Count());
+                }
+                for (int i = 1; i <= n; ++i) {
+                    EXPECT_NEAR(Distance(*edge->Item(i), *edgeButts->Item(i)), lapped ? lap : 0.0, 1e-9) << "point " << i;
+                    if (lapped) {
+                        EXPECT_NEAR(Distance(*fold->Item(i), *edgeButts->Item(i)), 0.0, 1e-9) << "point " << i;
+                    }
                 }
             }
         }
@@ -225,7 +268,7 @@ TEST_P(ModelContract, LapsAreAddedWhereAsked) {
 // A half pattern is the first half of the full one: segs + 1 of its 2*segs + 1 generators (or,
 // for a model that cannot develop half an item, warning 19, an error and no surface).
 TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
-    const CRuleSurfPtr full = Butt();
+    const auto fulls = Butt();
     auto m = Make();
     m->HalfPattern = true;
     if (!GetParam().halfPatternAllowed) {
@@ -237,12 +280,20 @@ TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
         return;
     }
     m->DevelopModel();
-    const CRuleSurf& half = *m->PatternSurface;
-    ASSERT_EQ(half.List1->Count(), (full->List1->Count() + 1) / 2);
-    ASSERT_EQ(m->ModelSurface->List1->Count(), half.List1->Count());
-    for (int i = 1; i <= half.List1->Count(); ++i) {
-        EXPECT_NEAR(Distance(*half.List1->Item(i), *full->List1->Item(i)), 0.0, 1e-9) << "point " << i;
-        EXPECT_NEAR(Distance(*half.List2->Item(i), *full->List2->Item(i)), 0.0, 1e-9) << "point " << i;
+    const auto halves = PatternPieces(*m);
+    const auto models = ModelPieces(*m);
+    ASSERT_EQ(halves.size(), fulls.size());
+    ASSERT_EQ(models.size(), fulls.size());
+    for (size_t k = 0; k < halves.size(); ++k) {
+        SCOPED_TRACE("piece " + std::to_string(k + 1));
+        const CRuleSurf& half = *halves[k];
+        const CRuleSurfPtr& full = fulls[k];
+        ASSERT_EQ(half.List1->Count(), (full->List1->Count() + 1) / 2);
+        ASSERT_EQ(models[k]->List1->Count(), half.List1->Count());
+        for (int i = 1; i <= half.List1->Count(); ++i) {
+            EXPECT_NEAR(Distance(*half.List1->Item(i), *full->List1->Item(i)), 0.0, 1e-9) << "point " << i;
+            EXPECT_NEAR(Distance(*half.List2->Item(i), *full->List2->Item(i)), 0.0, 1e-9) << "point " << i;
+        }
     }
 }
 

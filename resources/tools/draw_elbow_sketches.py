@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Draws the type-panel sketches of the two-piece elbow window (Elbow<i>.svg) into
+shapes/elbows/sketches/.
+
+Each is a side elevation of the elbow, first leg upright and the elbow turning to the right:
+the pipe walls and the mitre line in heavy lines, the centre lines as chain lines, and the
+dimension lines of the variant under its parameter boxes (in twips, the panel being 2750 by
+2750 twips). The later elbows of the family draw their sketches here too."""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from draw_cone_sketches import Sketch  # noqa: E402  (the shared drawing primitives)
+
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "elbows", "sketches")
+
+
+def add(p, q, k=1.0):
+    return (p[0] + k * q[0], p[1] + k * q[1])
+
+
+def meet(p, d, q, e):
+    """Where the line p + t d meets the line q + s e."""
+    det = d[0] * (-e[1]) - d[1] * (-e[0])
+    t = ((q[0] - p[0]) * (-e[1]) - (q[1] - p[1]) * (-e[0])) / det
+    return add(p, d, t)
+
+
+class Elbow:
+    """Two legs of a pipe of diameter D meeting at the mitre point M: the first runs down to its
+    level base at `base_y`, the second leaves M at `turn` degrees to the right of straight up
+    and runs `l2` along its centre line to its level end."""
+
+    def __init__(self, mx, my, base_y, turn, l2, D):
+        self.M = (mx, my)
+        self.base_y = base_y
+        t = math.radians(turn)
+        self.d2 = (math.sin(t), -math.cos(t))   # along the second leg, away from M
+        self.n2 = (math.cos(t), math.sin(t))    # across it, on the side of the first leg's +x wall
+        self.r = D / 2
+        self.end = add(self.M, self.d2, l2)
+
+    def corners(self):
+        """The mitre line's ends: on the -x wall (outside of the bend) and the +x wall."""
+        out = []
+        for s in (-1, 1):
+            out.append(meet((self.M[0] + s * self.r, self.M[1]), (0, 1), add(self.M, self.n2, s * self.r), self.d2))
+        return out
+
+    def draw(self, sk):
+        a, b = self.corners()
+        bl, br = (self.M[0] - self.r, self.base_y), (self.M[0] + self.r, self.base_y)
+        el, er = add(self.end, self.n2, -self.r), add(self.end, self.n2, self.r)
+        sk.poly([a, bl, br, b], "outline")
+        sk.poly([a, el, er, b], "outline")
+        sk.line(a, b, "outline")
+        sk.line((self.M[0], self.base_y + 120), self.M, "axis")
+        sk.line(self.M, add(self.end, self.d2, 120), "axis")
+
+
+def box_text(sk, x, y, s):
+    sk.text(x, y, s)
+
+
+def any_angle():
+    sk = Sketch()
+    e = Elbow(900, 1400, 2420, 45, 1250, 480)
+    e.draw(sk)
+    # L1 on the left: base to the crossing of the centre lines.
+    sk.vdim(330, e.M[1], e.base_y, e.M, (e.M[0] - e.r, e.base_y))
+    sk.text(190, 1960, "L1")
+    # L2 along the second leg, outside the bend.
+    off = -(e.r + 330)
+    p, q = add(e.M, e.n2, off), add(e.end, e.n2, off)
+    for s, t in ((e.M, p), (add(e.end, e.n2, -e.r), q)):
+        sk.line(add(s, e.n2, -40 if s is e.M else -40), add(t, e.n2, -60), "dim")
+    sk.line(p, q, "dim")
+    sk.arrow(p, add(p, e.d2, 1))
+    sk.arrow(q, add(q, e.d2, -1))
+    sk.text(850, 620, "L2")
+    # D1 across the second leg, beyond its end.
+    u, v = add(add(e.end, e.d2, 200), e.n2, -e.r), add(add(e.end, e.d2, 200), e.n2, e.r)
+    sk.line(add(add(e.end, e.n2, -e.r), e.d2, 40), add(u, e.d2, 60), "dim")
+    sk.line(add(add(e.end, e.n2, e.r), e.d2, 40), add(v, e.d2, 60), "dim")
+    sk.line(u, v, "dim")
+    sk.arrow(u, add(u, e.n2, 1))
+    sk.arrow(v, add(v, e.n2, -1))
+    sk.text(2330, 560, "D1")
+    # A1 between the centre lines, on the inside of the bend.
+    sk.arc(e.M, 360, 90, -45)
+    sk.text(1420, 1520, "A1")
+    return sk
+
+
+def right_angle():
+    sk = Sketch()
+    e = Elbow(900, 1300, 2420, 90, 1300, 480)
+    e.draw(sk)
+    sk.vdim(330, e.M[1], e.base_y, e.M, (e.M[0] - e.r, e.base_y))
+    sk.text(190, 1960, "L1")
+    sk.hdim(e.M[0], e.end[0], 700, e.M, (e.end[0], e.end[1] - e.r))
+    sk.text(1360, 640, "L2")
+    sk.vdim(2420, e.end[1] - e.r, e.end[1] + e.r, (e.end[0], e.end[1] - e.r), (e.end[0], e.end[1] + e.r),
+            outside=(True, True))
+    sk.text(2560, 1860, "D1")
+    sk.arc(e.M, 330, 90, 0)
+    return sk
+
+
+def bend_radius():
+    sk = Sketch()
+    R, A = 1500, 60
+    C = (2300, 2250)
+    T = R * math.tan(math.radians(A / 2))
+    e = Elbow(C[0] - R, C[1] - T, C[1], A, T, 400)
+    # The centre-line arc of radius R1 under the legs, the radius to the end of the bend, the
+    # swept angle A1 at the centre.
+    pts = [(C[0] + R * math.cos(math.radians(180 + A * i / 90)), C[1] + R * math.sin(math.radians(180 + A * i / 90)))
+           for i in range(91)]
+    sk.items.append('<polyline points="%s" fill="none" stroke="#b02020" stroke-width="14" stroke-dasharray="90,50"/>'
+                    % " ".join("%.1f,%.1f" % p for p in pts))
+    e.draw(sk)
+    sk.line(C, (C[0] - R - 200, C[1]), "dim")
+    sk.line(C, pts[-1], "dim")
+    sk.arrow(pts[-1], C)
+    sk.text(2300, 1310, "R1")
+    sk.arc(C, 450, 180, 180 + A)
+    sk.text(2050, 2160, "A1")
+    # D1 across the first leg, below its base.
+    sk.hdim(e.M[0] - e.r, e.M[0] + e.r, 2420, (e.M[0] - e.r, C[1]), (e.M[0] + e.r, C[1]), outside=True)
+    sk.text(400, 2380, "D1")
+    return sk
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    for i, draw in enumerate((any_angle, right_angle, bend_radius)):
+        with open(os.path.join(OUT, "Elbow%d.svg" % i), "w") as fh:
+            fh.write(draw().svg())
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,5 @@
+#include "shapes/elbows/RegisterElbows.h"
+
+#include "shapes/elbows/Elbows.h"
+
+ShapeKindList ElbowsKinds() { return ShapeKinds<frmElbow>(); }
