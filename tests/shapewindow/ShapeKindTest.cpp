@@ -219,6 +219,7 @@ TEST_F(ShapeKind, ANoteAFixedCaptionAndACaptionOnlyLabelLine) {
     EXPECT_EQ(w->Text1->parentWidget(), w->fraControls2);
     EXPECT_TRUE(w->Text1->isReadOnly());
     EXPECT_EQ(w->Text1->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(w->fraControls2->rect().contains(w->Text1->geometry())) << "the frame holds the whole note";
     EXPECT_EQ(w->Text1->toPlainText(), "Note: first line \nsecond line");
     EXPECT_TRUE(w->Text1->isVisible());
     EXPECT_FALSE(w->Text1->geometry().intersects(w->btnView[9]->geometry())) << "the note leaves the button free";

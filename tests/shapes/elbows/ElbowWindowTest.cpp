@@ -54,6 +54,7 @@ TEST_F(ElbowWindow, TheDesignOffersTheJoinAngleTheSeamLapKerfAndTemplate) {
     EXPECT_EQ(window->Text1->parentWidget(), window->fraControls2);
     EXPECT_TRUE(window->Text1->isReadOnly());
     EXPECT_EQ(window->Text1->frameShape(), QFrame::NoFrame);
+    EXPECT_TRUE(window->fraControls2->rect().contains(window->Text1->geometry())) << "the frame holds the whole note";
     EXPECT_EQ(window->Text1->toPlainText(),
               "Note: Both pieces of this \nshape are developed as \nthey are cut from a single cylinder.");
     EXPECT_EQ(frmElbow::Design.note,
@@ -210,4 +211,18 @@ TEST_F(ElbowWindow, ThePatternViewShowsBothPatternsNested) {
     ASSERT_TRUE(window->ModelReady);
     ASSERT_EQ(window->Display->Surfaces->Count(), 2) << "both pieces in the model view";
     Shot("ElbowModel");
+
+    // Half patterns with the seam lap still nest.
+    window->PatternSettings->HalfPattern = true;
+    window->PatternSettings->JoinType = LapBits::Seam;
+    window->PatternSettings->LapSize = 20;
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    const int n = window->PatternSettings->segs + 1;
+    const auto& half = window->Display->Surfaces;
+    ASSERT_EQ(half->Count(), 2);
+    for (int k = 1; k <= 2; ++k) ASSERT_EQ(half->Item(k)->List1->Count(), n + 1) << "half a girth and the lap";
+    for (int i = 1; i <= n; ++i)
+        EXPECT_NEAR(half->Item(2)->List2->Item(i)->y - half->Item(1)->List1->Item(i)->y, 10, 1e-9);
+    Shot("ElbowHalfPatternsWithSeamLap");
 }
