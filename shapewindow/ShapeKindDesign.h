@@ -76,8 +76,13 @@ struct OptionGroupDesign {
     int panel = 0;            // the variant whose panel holds the group
     bool onOverflow = false;  // on that variant's overflow panel instead
     std::vector<OptionButtonDesign> buttons;
-    int chosen = 0;           // chosen when the window opens
-    bool setsMiscellaneous = false;  // a click hands the button's index to the model
+    int chosen = 0;           // the button chosen when the window opens, or NoneChosen
+    // A click hands the button's index + 1 to the model's Miscellaneous, so 0 says "no choice".
+    bool setsMiscellaneous = false;
+    // A pattern view needs a choice in the group (message 26 otherwise); a model view does not.
+    bool requiredForPattern = false;
+
+    static constexpr int NoneChosen = -1;
 };
 
 // The pattern settings the shape allows, and their start values.

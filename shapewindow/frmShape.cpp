@@ -264,7 +264,7 @@ void frmShape::CreateOptionGroups() {
 
 void frmShape::opt_Click(const QString& group, int index) {
     for (const OptionGroupDesign& g : design_.optionGroups)
-        if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index);
+        if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index + 1);
 }
 
 bool frmShape::eventFilter(QObject* watched, QEvent* event) {
@@ -349,6 +349,9 @@ void frmShape::ApplyDesign() {
     s.BranchMaterialEnable = allowed.BranchMaterialEnable;
     s.MaterialDisable = allowed.MaterialDisable;
     s.InOutMean = allowed.InOutMean;
+    // A button chosen at the start counts as clicked.
+    for (const OptionGroupDesign& g : design_.optionGroups)
+        if (g.setsMiscellaneous && g.chosen != OptionGroupDesign::NoneChosen) Miscellaneous = static_cast<int16_t>(g.chosen + 1);
     ApplySeamRule();
     // The display turns and moves every pattern by these: they must exist before the first draw.
     Display->RotationAngle = 0;
@@ -419,6 +422,12 @@ void frmShape::BuildFrame() {
     b.ThicknessLine();
     if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
     b.CategoryLine();
+    // A pattern of a kind that develops what its option group chooses needs that choice.
+    for (const OptionGroupDesign& g : design_.optionGroups)
+        if (g.requiredForPattern && Miscellaneous == 0 && GlobalProcesses::IsPatternView(ViewList.get())) {
+            platform::MessageBoxes().Show(Messages::MessageText(26));
+            return;
+        }
     Model->Dtype = Dtype;
     b.Finish();
 }

@@ -151,6 +151,7 @@ TEST_F(ShapeKind, AnOptionGroupIsNamedByItsButtonsAndHandsItsChoiceToTheModel) {
     EXPECT_EQ(one->parentWidget(), window->Picture1[1]);
     EXPECT_TRUE(one->isChecked());
     EXPECT_FALSE(two->isChecked());
+    EXPECT_EQ(window->Miscellaneous, 1) << "the button chosen at the start counts as clicked";
 
     window->btnPoint_Click(0);
     Type(2, "100");
@@ -158,14 +159,14 @@ TEST_F(ShapeKind, AnOptionGroupIsNamedByItsButtonsAndHandsItsChoiceToTheModel) {
     QTest::mouseClick(two, Qt::LeftButton);
     EXPECT_TRUE(two->isChecked());
     EXPECT_FALSE(one->isChecked());
-    EXPECT_EQ(window->Miscellaneous, 1);
+    EXPECT_EQ(window->Miscellaneous, 2) << "the button's index + 1";
     QTest::mouseClick(window->btnView[9], Qt::LeftButton);
     ASSERT_TRUE(window->ModelReady);
     EXPECT_NEAR(PatternSize().first, 240, 1e-9) << "two plates side by side";
 
     // Set as a parameter file sets it: a chosen button is a click; a cleared one stays clear.
     ASSERT_TRUE(window->SetOptionButtonValue("optPatternSelect", 0, true));
-    EXPECT_EQ(window->Miscellaneous, 0);
+    EXPECT_EQ(window->Miscellaneous, 1);
     ASSERT_TRUE(window->SetOptionButtonValue("optPatternSelect", 0, false));
     EXPECT_EQ(window->OptionButtonValue("optPatternSelect", 0), false);
     EXPECT_EQ(window->OptionButtonValue("optPatternSelect", 1), false);
@@ -186,7 +187,7 @@ TEST_F(ShapeKind, TheOptionChoiceGoesThroughTheParameterFile) {
     ASSERT_TRUE(reopened->LoadFile(path));
     EXPECT_EQ(reopened->Dtype, 1);
     EXPECT_EQ(reopened->OptionButtonValue("optPatternSelect", 1), true);
-    EXPECT_EQ(reopened->Miscellaneous, 1);
+    EXPECT_EQ(reopened->Miscellaneous, 2);
     EXPECT_TRUE(reopened->ModelReady);
     delete reopened;
 }
@@ -235,6 +236,58 @@ TEST_F(ShapeKind, ANoteAFixedCaptionAndACaptionOnlyLabelLine) {
     EXPECT_EQ(w->LabelList->Item(3)->LabelString, "Width = 300");
     EXPECT_EQ(w->LabelList->Item(4)->LabelString, "Angle = 90");
     EXPECT_EQ(w->LabelList->Item(5)->LabelString, "Height = 200");
+    delete w;
+}
+
+// A kind whose option group starts with no choice, which its pattern needs.
+SHAPE_WINDOW(frmChoosePlate);
+const ShapeKindDesign frmChoosePlate::Design{
+    .category = "Choose Plate",
+    .types = {{"", {{0, 100, 100}}, [](ShapeBuild& b) {
+                   b.Positive(0);
+                   auto& m = b.Model<CTestPlate>();
+                   m.Width = b.Value(0) * b.Window().Miscellaneous;
+                   m.Height = b.Value(0);
+               }}},
+    .optionGroups = {{"optPatternSelect", 0, false, {{"One", 100, 1200}, {"Two", 100, 1500}},
+                      OptionGroupDesign::NoneChosen, true, true}},
+};
+
+TEST_F(ShapeKind, AGroupThatStartsWithNoChoiceIsNeededForAPatternOnly) {
+    auto* w = CreateShapeWindow<frmChoosePlate>();
+    w->SetCategory("Choose Plate");
+    w->resize(1000, 700);
+    w->show();
+    for (auto* b : w->OptionGroups.at(0).second) EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(w->Miscellaneous, 0);
+    w->txtParameter[0]->setText("abc");
+    boxes->Clear();
+    w->btnView_Click(9);
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(9)) << "the boxes are checked before the choice";
+    boxes->Clear();
+
+    w->txtParameter[0]->setText("50");
+    w->btnView_Click(9);
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, "A pattern must be selected");
+    EXPECT_NE(boxes->Last().title, "User Error") << "a plain box";
+    EXPECT_EQ(boxes->Last().icon, platform::MsgIcon::None);
+    EXPECT_EQ(boxes->Last().buttons, platform::MsgButtons::OK);
+    EXPECT_FALSE(w->ModelReady);
+    EXPECT_EQ(w->ViewList->Count(), 0);
+    EXPECT_EQ(w->LabelList->Count(), 4) << "the label list is rebuilt in full first";
+    boxes->Clear();
+
+    w->btnView_Click(0);
+    EXPECT_TRUE(w->ModelReady) << "a model view needs no choice";
+    EXPECT_EQ(boxes->Count(), 0);
+
+    w->OptionGroups.at(0).second[1]->click();
+    EXPECT_EQ(w->Miscellaneous, 2);
+    w->btnView_Click(9);
+    ASSERT_TRUE(w->ModelReady);
+    EXPECT_EQ(boxes->Count(), 0);
     delete w;
 }
 
