@@ -325,11 +325,33 @@ void CDXF::WriteSurface(const CRuleSurf& surface) {
     if (surface.LapList2 && surface.LapList2->Count() >= 2) WriteOutline(surface.LapList2, FoldLayer);
 }
 
+namespace {
+// Neighbouring points of an outline that six places cannot tell apart (a corner generator beside
+// a regular one) go out as one point: rounded on either side of a rounding boundary they would
+// open the cut by a millionth. The last point keeps its place, as the seam ends on it.
+C3DPointsPtr JoinedNeighbours(const C3DPoints& list) {
+    auto joined = NewPoints();
+    for (const C3DPointPtr& p : list) joined->Add(*p);
+    const int32_t n = joined->Count();
+    for (int32_t i = 2; i <= n; ++i) {
+        C3DPoint& a = *joined->Item(i - 1);
+        C3DPoint& b = *joined->Item(i);
+        if (D6(a, b) != 0.0) continue;
+        C3DPoint& moved = i == n ? a : b;
+        const C3DPoint& kept = i == n ? b : a;
+        moved.x = kept.x;
+        moved.y = kept.y;
+        moved.Z = kept.Z;
+    }
+    return joined;
+}
+} // namespace
+
 void CDXF::WriteOutline(const C3DPointsPtr& points, const QString& layer) {
     const C3DPoints& list = Deref(points);
     if (!Pattern) WriteLineChain(list, layer);
     else if (PolyMode || list.Count() <= 2) WritePolyline(list, layer);
-    else WriteArcOutline(list, layer);
+    else WriteArcOutline(*JoinedNeighbours(list), layer);
 }
 
 void CDXF::WriteTrueLengths() {

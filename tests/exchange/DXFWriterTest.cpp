@@ -440,6 +440,49 @@ TEST(DXFArcOutline, LargeRadiiKeepTheirCentreOnTheRightSide) {
     }
 }
 
+// A corner generator beside a regular one a hair away (as a two-plane cylinder has them), on
+// either side of a six-place rounding boundary: the two go out as one point and the cut stays
+// closed.
+TEST(DXFArcOutline, PointsSixPlacesCannotTellApartGoOutAsOne) {
+    const double cx = 20.0000005, cy = 30.0000005, r = 12;
+    auto top = NewPoints(), bottom = NewPoints();
+    for (int i = 0; i <= 6; ++i) top->Add(OnCircle(cx - r * std::cos(0.3), cy - r * std::sin(0.3), r, 180 + 15 * i));
+    auto last = top->Item(top->Count());
+    const double dx = cx - last->x, dy = cy - last->y;
+    for (const auto& p : *top) p->x += dx, p->y += dy;  // the arc ends on the corner
+    top->Remove(top->Count());
+    top->Add(C3DPoint(cx - 1e-13, cy - 1e-13, 0, 0));
+    top->Add(C3DPoint(cx + 1e-13, cy + 1e-13, 0, 5));
+    for (int i = 1; i <= 6; ++i) top->Add(C3DPoint(cx + 3 * i, cy - 0.4 * i * i, 0, 0));
+    for (const auto& p : *top) bottom->Add(C3DPoint(p->x, -20, 0, p->Flag));
+    CDXF w = Writer({Surface(top, bottom)});
+    w.Pattern = w.OutlinesRequested = true;
+    w.FileName = QDir::current().filePath(QStringLiteral("corner.dxf"));
+    w.WriteDXF();
+    const DxfReadBack::Drawing d = DxfReadBack::Read(w.FileName);
+    ASSERT_TRUE(d.Sound()) << d.failure.toStdString() << d.auditErrors.join(u';').toStdString();
+    std::vector<std::array<double, 2>> ends;
+    for (const auto& e : d.entities) {
+        if (e.layer != QLatin1String("CutLayer")) continue;
+        if (e.type == QLatin1String("LINE")) {
+            ends.push_back({e.start[0], e.start[1]});
+            ends.push_back({e.end[0], e.end[1]});
+        } else if (e.type == QLatin1String("ARC")) {
+            for (double deg : {e.startAngle, e.endAngle}) {
+                const double a = deg * std::numbers::pi / 180;
+                ends.push_back({e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a)});
+            }
+        }
+    }
+    ASSERT_GE(ends.size(), 8u);
+    for (size_t i = 0; i < ends.size(); ++i) {
+        double nearest = INFINITY;
+        for (size_t j = 0; j < ends.size(); ++j)
+            if (j / 2 != i / 2) nearest = std::min(nearest, std::hypot(ends[i][0] - ends[j][0], ends[i][1] - ends[j][1]));
+        EXPECT_LE(nearest, 1e-6) << "end " << i << " at " << ends[i][0] << ", " << ends[i][1];
+    }
+}
+
 TEST(DXFArcOutline, EveryArcOfAWavyOutlineRunsThroughItsPoints) {
     // A sine outline has bends both ways and points of inflection.
     auto pts = NewPoints();
