@@ -67,6 +67,8 @@ struct OptionButtonDesign {
     QString caption;
     int left = 0;
     int top = 0;
+    int width = 0;   // 0: as wide as its text needs
+    int height = 0;  // at least as high as its text needs
 };
 
 // An option-button group; its buttons are named name + index ("optPatternSelect0", ...), by
@@ -81,6 +83,8 @@ struct OptionGroupDesign {
     bool setsMiscellaneous = false;
     // A pattern view needs a choice in the group (message 26 otherwise); a model view does not.
     bool requiredForPattern = false;
+    // The group stands in the frame of the pattern-view button instead of on a panel.
+    bool onPatternFrame = false;
 
     static constexpr int NoneChosen = -1;
 };

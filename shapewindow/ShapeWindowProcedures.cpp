@@ -1,5 +1,6 @@
 #include "shapewindow/ShapeWindowProcedures.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -7,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <climits>
+#include <vector>
 
 #include "display/CLabels.h"
 #include "display/CObjectDisplay.h"
@@ -149,6 +152,26 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
         const int height = text.height() + 2 * inner + note.fontMetrics().lineSpacing() / 2;
         note.setFixedHeight(height);
         window.fraControls2->resize(window.fraControls2->width(), top + height + margin);
+    }
+    // Option buttons stand beside the pattern button as designed; where this platform's texts
+    // run under it they go below it, keeping their spacing, and the frame grows to hold them.
+    const QRect patternButton = window.btnView[9]->geometry();
+    std::vector<QAbstractButton*> beside;
+    for (QAbstractButton* b : window.fraControls2->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+        if (b != window.btnView[9]) beside.push_back(b);
+    const bool crowded = std::any_of(beside.begin(), beside.end(), [&](QAbstractButton* b) {
+        return b->geometry().intersects(patternButton);
+    });
+    if (crowded) {
+        int top = INT_MAX;
+        for (QAbstractButton* b : beside) top = std::min(top, b->y());
+        const int shift = patternButton.bottom() + Tw(window, 60) - top;
+        int bottom = window.fraControls2->height();
+        for (QAbstractButton* b : beside) {
+            b->move(b->x(), b->y() + shift);
+            bottom = std::max(bottom, b->geometry().bottom() + Tw(window, 100));
+        }
+        window.fraControls2->resize(window.fraControls2->width(), bottom);
     }
     window.lblTextSize->setText("Text size: ");
     window.lblTextSize->adjustSize();

@@ -242,16 +242,20 @@ std::string frmShape::DesignFault(const std::string& what) const {
 void frmShape::CreateOptionGroups() {
     for (const OptionGroupDesign& g : design_.optionGroups) {
         const auto& panels = g.onOverflow ? pboxMore : Picture1;
-        if (g.panel < 0 || g.panel >= int(panels.size()))
+        if (!g.onPatternFrame && (g.panel < 0 || g.panel >= int(panels.size())))
             throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " is on no panel"));
-        QWidget* panel = panels[static_cast<size_t>(g.panel)];
+        QWidget* panel = g.onPatternFrame ? fraControls2 : panels[static_cast<size_t>(g.panel)];
         auto* group = new QButtonGroup(panel);
         std::vector<QAbstractButton*> buttons;
         for (size_t i = 0; i < g.buttons.size(); ++i) {
             const OptionButtonDesign& b = g.buttons[i];
             auto* button = new QRadioButton(b.caption, panel);
             button->setObjectName(g.name + QString::number(i));
-            button->move(platform::Twips(this, b.left), platform::Twips(this, b.top));
+            // As designed, or as large as this platform's text needs.
+            const QSize fit = button->sizeHint();
+            button->setGeometry(platform::Twips(this, b.left), platform::Twips(this, b.top),
+                                std::max(platform::Twips(this, b.width), fit.width()),
+                                std::max(platform::Twips(this, b.height), fit.height()));
             button->setChecked(int(i) == g.chosen);
             group->addButton(button, int(i));
             buttons.push_back(button);

@@ -1,6 +1,7 @@
 // Every exported cut outline is closed: each end of a cut entity meets an end of another one
 // within 1e-6 in file units, so a cutting program can chain the contour. Checked on the files
 // as ezdxf reads them, for every variant of the shared table and for seeded random variants.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 
@@ -103,6 +104,11 @@ protected:
             window->btnPoint_Click(window->Dtype < shape.variant ? 0 : 1);
         EXPECT_EQ(window->Dtype, shape.variant);
         for (const auto& [box, text] : boxTexts) window->txtParameter.at(size_t(box))->setText(text);
+        for (const testsupport::OptionClick& o : shape.options) {
+            auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(o.group) + QString::number(o.index));
+            EXPECT_NE(button, nullptr) << o.group << o.index;
+            if (button) button->click();
+        }
         window->PatternSettings->segs = segs;
         boxes->Clear();
         window->btnView_Click(9);

@@ -1,0 +1,5 @@
+#include "shapes/breeches/RegisterBreeches.h"
+
+#include "shapes/breeches/Breeches.h"
+
+ShapeKindList BreechesKinds() { return ShapeKinds<frmBreech>(); }

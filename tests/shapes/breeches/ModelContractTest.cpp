@@ -1,0 +1,27 @@
+// The breech models through the contract every model keeps, piece by piece.
+#include <gtest/gtest.h>
+
+#include "geometry/MathModule.h"
+#include "shapes/breeches/model/CBreech.h"
+#include "tests/support/ModelContract.h"
+
+namespace {
+
+using modelcontract::ModelContract;
+using modelcontract::Of;
+
+void FivePipes(CBreech& m) {
+    m.Dtype = 2;
+    m.BaseRad = 50;
+    m.PipeLength1 = 200;
+    m.PipeAngle1 = MathModule::DegToRad(60);
+    m.PipeAngle2 = MathModule::DegToRad(70);
+    m.PipeAngle3 = MathModule::DegToRad(80);
+    m.PipeAngle4 = MathModule::DegToRad(65);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breeches, ModelContract,
+                         ::testing::Values(Of<CBreech>("Breech", FivePipes, &CBreech::PipeLength1)),
+                         modelcontract::CaseName);
+
+} // namespace
