@@ -1,6 +1,7 @@
 #include "app/ProgramSetup.h"
 
 #include "platform/MessageBoxService.h"
+#include "shapes/bends/RegisterBends.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
 #include "shell/ShapeWindowRegistry.h"
@@ -33,6 +34,7 @@ void RegisterShapeWindows() {
     }
     RegisterFamily(ConesCylindersKinds());
     RegisterFamily(ElbowsKinds());
+    RegisterFamily(BendsKinds());
 }
 
 void InstallHooks() {

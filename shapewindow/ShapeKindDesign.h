@@ -3,6 +3,7 @@
 // caption, variants with their panels, boxes, sketches and label lines, option groups and the
 // pattern settings it allows) and the build step of each variant.
 #include <QString>
+#include <Qt>
 
 #include <cstdint>
 #include <functional>
@@ -42,12 +43,16 @@ struct LabelLineDesign {
     int box = 0;
 };
 
-// A fixed caption standing on a panel (a dimension the variant fixes, say), left and top in
-// twips.
+// A fixed caption standing on a panel (a dimension's name, or a dimension the variant fixes),
+// left and top in twips. With a width it stands in a box of that width and the boxes' height,
+// aligned as given; with a point size it is in a sans-serif font of that size.
 struct PanelLabelDesign {
     QString caption;
     int left = 0;
     int top = 0;
+    int width = 0;  // 0: as wide as its text
+    Qt::Alignment align = Qt::AlignLeft;
+    double pointSize = 0;  // 0: the window's font
 };
 
 // A type panel (one per variant) or an overflow panel.
@@ -70,14 +75,18 @@ struct OptionButtonDesign {
 };
 
 // An option-button group; its buttons are named name + index ("optPatternSelect0", ...), by
-// which the parameter file stores them.
+// which the parameter file stores them. Restoring a chosen button from a file is its click.
 struct OptionGroupDesign {
     QString name;
     int panel = 0;            // the variant whose panel holds the group
     bool onOverflow = false;  // on that variant's overflow panel instead
     std::vector<OptionButtonDesign> buttons;
-    int chosen = 0;           // chosen when the window opens
-    bool setsMiscellaneous = false;  // a click hands the button's index to the model
+    int chosen = 0;           // chosen (and clicked) when the window opens; -1: none
+    // A click sets the window's Miscellaneous, which the display hands to the model, to the
+    // button's index + 1; 0 is left for "nothing chosen yet".
+    bool setsMiscellaneous = false;
+    // In the frame of the pattern-view button instead of on a panel (panel is then not read).
+    bool onPatternFrame = false;
 };
 
 // The pattern settings the shape allows, and their start values.

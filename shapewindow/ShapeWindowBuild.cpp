@@ -5,6 +5,8 @@
 #include <string>
 
 #include "display/CLabels.h"
+#include "display/CViewPoint.h"
+#include "platform/MessageBoxService.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "shapewindow/ShapeWindowProcedures.h"
@@ -74,6 +76,7 @@ bool ShapeBuild::Fails(Check check, int k, double limit) const {
     case Check::AtMost: return CheckAtMost(Box(k), limit, h, s);
     case Check::AtLeast: return CheckAtLeast(Box(k), limit, h, s);
     case Check::NotEqual: return CheckNotEqual(Box(k), limit, h, s);
+    case Check::WholeNumber: return CheckWholeNumber(Box(k), h, s);
     }
     return false;
 }
@@ -93,6 +96,16 @@ void ShapeBuild::ThicknessMinimum(int k, double minimum) const {
 void ShapeBuild::Refuse(int message) const {
     ErrorModule::ShowUserError(Messages::MessageText(static_cast<int16_t>(message)));
     throw Refused{};
+}
+
+void ShapeBuild::RefusePlain(int message) const {
+    platform::MessageBoxes().Show(Messages::MessageText(static_cast<int16_t>(message)));
+    throw Refused{};
+}
+
+void ShapeBuild::PatternChosen() const {
+    if (w_.Miscellaneous != 0 || !w_.ViewList || w_.ViewList->Count() == 0) return;
+    if (w_.ViewList->Item(w_.ViewList->Count())->Patternview) RefusePlain(26);
 }
 
 void ShapeBuild::Line(const QString& caption, int k) const { w_.AddLabelLine(caption + Box(k)->text()); }

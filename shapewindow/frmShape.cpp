@@ -178,7 +178,17 @@ void frmShape::CreateControls() {
         }
         for (const PanelLabelDesign& l : design.labels) {
             auto* label = new QLabel(l.caption, panel);
+            if (l.pointSize > 0) {
+                QFont font("Arial");
+                font.setStyleHint(QFont::SansSerif);
+                font.setPointSizeF(l.pointSize);
+                label->setFont(font);
+            }
             label->move(twips(l.left), twips(l.top));
+            if (l.width > 0) {
+                label->setAlignment(l.align | Qt::AlignVCenter);
+                label->resize(twips(l.width), twips(ShapeDesignSize::BoxHeight));
+            }
             label->setAttribute(Qt::WA_TranslucentBackground);
         }
         panel->hide();
@@ -242,9 +252,11 @@ std::string frmShape::DesignFault(const std::string& what) const {
 void frmShape::CreateOptionGroups() {
     for (const OptionGroupDesign& g : design_.optionGroups) {
         const auto& panels = g.onOverflow ? pboxMore : Picture1;
-        if (g.panel < 0 || g.panel >= int(panels.size()))
+        if (!g.onPatternFrame && (g.panel < 0 || g.panel >= int(panels.size())))
             throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " is on no panel"));
-        QWidget* panel = panels[static_cast<size_t>(g.panel)];
+        if (g.chosen < -1 || g.chosen >= int(g.buttons.size()))
+            throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " chooses no button of its own"));
+        QWidget* panel = g.onPatternFrame ? static_cast<QWidget*>(fraControls2) : panels[static_cast<size_t>(g.panel)];
         auto* group = new QButtonGroup(panel);
         std::vector<QAbstractButton*> buttons;
         for (size_t i = 0; i < g.buttons.size(); ++i) {
@@ -259,12 +271,14 @@ void frmShape::CreateOptionGroups() {
         const QString name = g.name;
         connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { opt_Click(name, id); });
         OptionGroups.emplace_back(g.name, std::move(buttons));
+        // The button chosen at the start is chosen as a click chooses it.
+        if (g.chosen >= 0) opt_Click(g.name, g.chosen);
     }
 }
 
 void frmShape::opt_Click(const QString& group, int index) {
     for (const OptionGroupDesign& g : design_.optionGroups)
-        if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index);
+        if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index + 1);
 }
 
 bool frmShape::eventFilter(QObject* watched, QEvent* event) {

@@ -151,6 +151,7 @@ TEST_F(ShapeKind, AnOptionGroupIsNamedByItsButtonsAndHandsItsChoiceToTheModel) {
     EXPECT_EQ(one->parentWidget(), window->Picture1[1]);
     EXPECT_TRUE(one->isChecked());
     EXPECT_FALSE(two->isChecked());
+    EXPECT_EQ(window->Miscellaneous, 1) << "the button chosen at the start counts as clicked";
 
     window->btnPoint_Click(0);
     Type(2, "100");
@@ -158,14 +159,14 @@ TEST_F(ShapeKind, AnOptionGroupIsNamedByItsButtonsAndHandsItsChoiceToTheModel) {
     QTest::mouseClick(two, Qt::LeftButton);
     EXPECT_TRUE(two->isChecked());
     EXPECT_FALSE(one->isChecked());
-    EXPECT_EQ(window->Miscellaneous, 1);
+    EXPECT_EQ(window->Miscellaneous, 2) << "the button's index + 1";
     QTest::mouseClick(window->btnView[9], Qt::LeftButton);
     ASSERT_TRUE(window->ModelReady);
     EXPECT_NEAR(PatternSize().first, 240, 1e-9) << "two plates side by side";
 
     // Set as a parameter file sets it: a chosen button is a click; a cleared one stays clear.
     ASSERT_TRUE(window->SetOptionButtonValue("optPatternSelect", 0, true));
-    EXPECT_EQ(window->Miscellaneous, 0);
+    EXPECT_EQ(window->Miscellaneous, 1);
     ASSERT_TRUE(window->SetOptionButtonValue("optPatternSelect", 0, false));
     EXPECT_EQ(window->OptionButtonValue("optPatternSelect", 0), false);
     EXPECT_EQ(window->OptionButtonValue("optPatternSelect", 1), false);
@@ -186,7 +187,7 @@ TEST_F(ShapeKind, TheOptionChoiceGoesThroughTheParameterFile) {
     ASSERT_TRUE(reopened->LoadFile(path));
     EXPECT_EQ(reopened->Dtype, 1);
     EXPECT_EQ(reopened->OptionButtonValue("optPatternSelect", 1), true);
-    EXPECT_EQ(reopened->Miscellaneous, 1);
+    EXPECT_EQ(reopened->Miscellaneous, 2);
     EXPECT_TRUE(reopened->ModelReady);
     delete reopened;
 }

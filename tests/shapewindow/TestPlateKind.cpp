@@ -26,7 +26,7 @@ void Square(ShapeBuild& b) {
     b.Positive(2, 3);
     const double side = b.Value(2) + 2 * b.Value(3);
     auto& m = b.Model<CTestPlate>();
-    m.Width = b.Window().Miscellaneous == 1 ? 2 * side : side;
+    m.Width = b.Window().Miscellaneous == 2 ? 2 * side : side;
     m.Height = side;
 }
 } // namespace

@@ -61,6 +61,8 @@ inline const std::vector<ShapeVariant>& EveryShapeVariant() {
         {"Elbow", 0, {{0, "100"}, {1, "200"}, {2, "250"}, {3, "120"}}},
         {"Elbow", 1, {{4, "100"}, {5, "150"}, {6, "200"}}},
         {"Elbow", 2, {{7, "100"}, {8, "200"}, {9, "60"}}},
+        {"Segmented Bend", 0, {{0, "100"}, {1, "250"}, {2, "5"}, {3, "50"}, {4, "60"}}, {{"optPatternSelect", 0}}},
+        {"Segmented Bend", 1, {{5, "100"}, {6, "250"}, {7, "60"}, {8, "40"}, {9, "30"}, {10, "4"}}, {{"optPatternSelect", 1}}},
     };
     return variants;
 }

@@ -103,6 +103,8 @@ protected:
             window->btnPoint_Click(window->Dtype < shape.variant ? 0 : 1);
         EXPECT_EQ(window->Dtype, shape.variant);
         for (const auto& [box, text] : boxTexts) window->txtParameter.at(size_t(box))->setText(text);
+        for (const testsupport::OptionClick& o : shape.options)
+            EXPECT_TRUE(window->SetOptionButtonValue(QString::fromLatin1(o.group), o.index, true)) << o.group << o.index;
         window->PatternSettings->segs = segs;
         boxes->Clear();
         window->btnView_Click(9);
