@@ -93,9 +93,7 @@ void CSegBendParallel::ConstructSurfaces() {
 }
 
 void CSegBendParallel::DevelopSurfaces() {
-    // The pieces in place come with their patterns, as they do for every model.
-    ConstructModel();
-
+    // The patterns alone: the pieces in place are ConstructModel's, which this does not run.
     const Joint j = JointOf(BendSegments, BendAngle, BendRadius);
     auto list = std::make_shared<CRuleSurfs>();
     CRightCylinder block;

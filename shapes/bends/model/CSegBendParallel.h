@@ -27,6 +27,6 @@ protected:
     // ModelSurfaceList: the pieces in place, first piece first.
     void ConstructSurfaces() override;
     // PatternSurfaceList: the developed pieces stacked in +y, each lower cut following the upper
-    // cut of the pattern below it at the kerf distance.
+    // cut of the pattern below it at the kerf distance. It builds no ModelSurfaceList.
     void DevelopSurfaces() override;
 };
