@@ -165,6 +165,11 @@ TEST_F(SegBendWindow, RefusesWhatMakesNoBend) {
         Build(c.type, c.texts);
         EXPECT_TRUE(Refused(c.message, c.focus));
     }
+    // A count beyond 16 bits is no number of pieces: the build ends as a failure, not a refusal.
+    Build(0, Ninety("1e9"));
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_EQ(Ink(), 0);
+    EXPECT_EQ(LastMessage(), Msg(76));
     // Thickness 4, diameter 4 as an outside dimension leaves no radius for the material.
     Reopen();
     window->PatternSettings->Thickness = 4;
