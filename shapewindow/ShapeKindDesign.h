@@ -28,11 +28,13 @@ inline constexpr int BoxWidth = 500;
 inline constexpr int BoxHeight = 285;
 } // namespace ShapeDesignSize
 
-// One parameter box: its index in txtParameter and its place on the panel (left, top).
+// One parameter box: its index in txtParameter, its place on the panel (left, top) and the
+// text it opens with.
 struct ParameterBoxPlace {
     int index = 0;
     int left = 0;
     int top = 0;
+    QString start = QStringLiteral("0.0");
 };
 
 // A label line written once the checks have passed: the caption and the box's text as typed,

@@ -170,7 +170,7 @@ void frmShape::CreateControls() {
         for (const auto& b : design.boxes) {
             auto& slot = txtParameter[static_cast<size_t>(b.index)];
             if (slot) throw ShapeDesignError(DesignFault("box " + std::to_string(b.index) + " is placed twice"));
-            auto* box = new QLineEdit("0.0", panel);
+            auto* box = new QLineEdit(b.start, panel);
             box->setObjectName(QString("txtParameter%1").arg(b.index));
             box->setAlignment(Qt::AlignRight);
             box->setGeometry(twips(b.left), twips(b.top), twips(ShapeDesignSize::BoxWidth), twips(ShapeDesignSize::BoxHeight));

@@ -15,9 +15,9 @@ from draw_cone_sketches import Sketch  # noqa: E402
 
 OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "bends", "sketches")
 
-C = (640.0, 1700.0)  # the bend axis, seen end on
-RB = 1160.0          # bend radius
-R = 230.0            # tube radius
+C = (700.0, 1860.0)  # the bend axis, seen end on
+RB = 1560.0          # bend radius: the angle's box stands inside the bend
+R = 240.0            # tube radius
 
 
 def u(phi):
@@ -67,33 +67,33 @@ def bend(sk, pieces, angle, l1, l2):
 def segmented(i):
     sk = Sketch()
     angle = 90 if i == 0 else 60
-    l1, l2 = 380.0, 420.0
+    l1, l2 = 350.0, 450.0
     A = bend(sk, 4 if i == 0 else 3, angle, l1, l2)
 
-    # Diameter: across the inlet's end.
+    # Diameter: across the inlet's end, over its box.
     e0, e1 = at(0, RB - R, -l1), at(0, RB + R, -l1)
-    sk.hdim(e0[0], e1[0], 2200, e0, e1)
-    # Length 1: beside the inlet, from its end to the start of the bend.
-    x = C[0] + RB - R - 120
-    sk.vdim(x, C[1], C[1] + l1, (C[0] + RB - R, C[1]), (C[0] + RB - R, C[1] + l1))
-    # Length 2: along the outlet, on its inner side.
+    sk.hdim(e0[0], e1[0], 2240, e0, e1)
+    # Length 1: beside the inlet, from its end to the start of the bend, right of its box.
+    inner = C[0] + RB - R
+    sk.vdim(1580, C[1], C[1] + l1)
+    for y in (C[1], C[1] + l1):
+        sk.line((inner - 40, y), (1520, y), "dim")
+    # Length 2: along the outlet, on its inner side, above its box.
     s0, s1 = at(A, RB - R - 140, 0), at(A, RB - R - 140, l2)
     sk.line(s0, s1, "dim")
     sk.arrow(s0, s1)
     sk.arrow(s1, s0)
     for t in (0, l2):
-        p, q = at(A, RB - R - 40, t), at(A, RB - R - 200, t)
-        sk.line(p, q, "dim")
+        sk.line(at(A, RB - R - 40, t), at(A, RB - R - 200, t), "dim")
     # Bend radius: from the axis to the centre line, with a leader to its box.
-    tip = at(math.radians(30), RB, 0)
+    tip = at(math.radians(angle * 2 / 3), RB, 0)
     sk.line(C, tip, "dim")
     sk.arrow(tip, C)
-    sk.line(tip, (1900, 200), "dim")
-    sk.line((1900, 200), (2090, 200), "dim")
-    # Bend angle: between the radii to the two straight ends.
+    sk.line(tip, (1880, 220), "dim")
+    # Bend angle: between the radii to the two straight ends, its box on the arc.
     sk.line(C, at(0, RB - R - 60, 0), "dim")
     sk.line(C, at(A, RB - R - 60, 0), "dim")
-    sk.arc(C, 520, -angle, 0)
+    sk.arc(C, 900, -angle, 0)
     return sk
 
 

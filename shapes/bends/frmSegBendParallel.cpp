@@ -85,11 +85,11 @@ const ShapeKindDesign frmSegBendParallel::Design{
     .category = "Segmented Bend",
     .helpContextId = 2160,
     .types = {
-        {"SegBendParallel0", {{0, 1800, 2260}, {1, 2100, 60}, {2, 780, 2400}, {3, 1020, 1740}, {4, 360, 900}}, RightAngleBend,
+        {"SegBendParallel0", {{0, 1800, 2260}, {1, 2100, 60}, {2, 780, 2400, "0"}, {3, 1020, 1740}, {4, 360, 900}}, RightAngleBend,
          {{"Base diameter = ", 0}, {"Bend radius = ", 1}, {"Bend angle = 90", LabelLineDesign::CaptionOnly}, {"Length 1 = ", 3}, {"Length 2 = ", 4},
           {"Number of segments = ", 2}},
          false, Labels(true)},
-        {"SegBendParallel1", {{5, 1800, 2260}, {6, 2100, 60}, {10, 780, 2400}, {8, 1020, 1740}, {9, 600, 900}, {7, 1260, 1140}},
+        {"SegBendParallel1", {{5, 1800, 2260}, {6, 2100, 60}, {10, 780, 2400, "0"}, {8, 1020, 1740}, {9, 600, 900}, {7, 1260, 1140}},
          AngledBend,
          {{"Base diameter = ", 5}, {"Bend radius = ", 6}, {"Bend angle = ", 7}, {"Length 1 = ", 8}, {"Length 2 = ", 9},
           {"Number of segments = ", 10}},

@@ -57,6 +57,7 @@ TEST_F(SegBendWindow, OpensOnTheRightAngleBendWithNoPatternChosen) {
     EXPECT_FALSE(Option(1)->isChecked());
     EXPECT_EQ(Option(0)->parentWidget(), window->fraControls2) << "beside the pattern button";
     EXPECT_EQ(window->Miscellaneous, 0);
+    for (int k = 0; k <= 10; ++k) EXPECT_EQ(Box(k)->text(), k == 2 || k == 10 ? "0" : "0.0") << "box " << k;
     // The fixed labels of the two panels.
     for (int type : {0, 1}) {
         QStringList texts;
@@ -233,4 +234,9 @@ TEST_F(SegBendWindow, FiveSegmentRightAngleBendShots) {
     Shot("SegBendParallel-model");
     window->btnView_Click(4);
     Shot("SegBendParallel-model-side");
+    // The two type panels, enlarged, to read their sketches.
+    for (int type : {0, 1})
+        testsupport::SaveShot(window->Picture1[size_t(type)]->grab().toImage().scaled(550, 550, Qt::KeepAspectRatio,
+                                                                                      Qt::SmoothTransformation),
+                              QString("SegBendParallel-panel%1").arg(type + 1));
 }
