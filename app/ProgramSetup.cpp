@@ -1,6 +1,7 @@
 #include "app/ProgramSetup.h"
 
 #include "platform/MessageBoxService.h"
+#include "shapes/bends/RegisterBends.h"
 #include "shapes/breeches/RegisterBreeches.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
@@ -34,6 +35,7 @@ void RegisterShapeWindows() {
     }
     RegisterFamily(ConesCylindersKinds());
     RegisterFamily(ElbowsKinds());
+    RegisterFamily(BendsKinds());
     RegisterFamily(BreechesKinds());
 }
 

@@ -3,6 +3,7 @@
 // caption, variants with their panels, boxes, sketches and label lines, option groups and the
 // pattern settings it allows) and the build step of each variant.
 #include <QString>
+#include <Qt>
 
 #include <cstdint>
 #include <functional>
@@ -27,11 +28,13 @@ inline constexpr int BoxWidth = 500;
 inline constexpr int BoxHeight = 285;
 } // namespace ShapeDesignSize
 
-// One parameter box: its index in txtParameter and its place on the panel (left, top).
+// One parameter box: its index in txtParameter, its place on the panel (left, top) and the
+// text it opens with.
 struct ParameterBoxPlace {
     int index = 0;
     int left = 0;
     int top = 0;
+    QString start = QStringLiteral("0.0");
 };
 
 // A label line written once the checks have passed: the caption and the box's text as typed,
@@ -42,12 +45,16 @@ struct LabelLineDesign {
     int box = 0;
 };
 
-// A fixed caption standing on a panel (a dimension the variant fixes, say), left and top in
-// twips.
+// A fixed caption standing on a panel (a dimension's name, or a dimension the variant fixes),
+// left and top in twips. With a width it stands in a box of that width and the boxes' height,
+// aligned as given; with a point size it is in a sans-serif font of that size.
 struct PanelLabelDesign {
     QString caption;
     int left = 0;
     int top = 0;
+    int width = 0;  // 0: as wide as its text
+    Qt::Alignment align = Qt::AlignLeft;
+    double pointSize = 0;  // 0: the window's font
 };
 
 // A type panel (one per variant) or an overflow panel.
@@ -72,7 +79,7 @@ struct OptionButtonDesign {
 };
 
 // An option-button group; its buttons are named name + index ("optPatternSelect0", ...), by
-// which the parameter file stores them.
+// which the parameter file stores them. Restoring a chosen button from a file is its click.
 struct OptionGroupDesign {
     QString name;
     int panel = 0;            // the variant whose panel holds the group

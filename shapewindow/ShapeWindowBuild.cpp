@@ -5,6 +5,8 @@
 #include <string>
 
 #include "display/CLabels.h"
+#include "display/CViewPoint.h"
+#include "platform/MessageBoxService.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "shapewindow/ShapeWindowProcedures.h"
@@ -74,6 +76,7 @@ bool ShapeBuild::Fails(Check check, int k, double limit) const {
     case Check::AtMost: return CheckAtMost(Box(k), limit, h, s);
     case Check::AtLeast: return CheckAtLeast(Box(k), limit, h, s);
     case Check::NotEqual: return CheckNotEqual(Box(k), limit, h, s);
+    case Check::WholeNumber: return CheckWholeNumber(Box(k), h, s);
     }
     return false;
 }
@@ -92,6 +95,11 @@ void ShapeBuild::ThicknessMinimum(int k, double minimum) const {
 
 void ShapeBuild::Refuse(int message) const {
     ErrorModule::ShowUserError(Messages::MessageText(static_cast<int16_t>(message)));
+    throw Refused{};
+}
+
+void ShapeBuild::RefusePlain(int message) const {
+    platform::MessageBoxes().Show(Messages::MessageText(static_cast<int16_t>(message)));
     throw Refused{};
 }
 

@@ -56,6 +56,7 @@ public:
     void AtMost(int k, double limit) const { RefuseIf(Fails(Check::AtMost, k, limit)); }
     void AtLeast(int k, double limit) const { RefuseIf(Fails(Check::AtLeast, k, limit)); }
     void NotEqual(int k, double value) const { RefuseIf(Fails(Check::NotEqual, k, value)); }
+    void WholeNumber(int k) const { RefuseIf(Fails(Check::WholeNumber, k, 0)); }
     // -limit < value < limit, the lower bound checked first.
     void Within(int k, double limit) const {
         Greater(k, -limit);
@@ -67,6 +68,9 @@ public:
     void ThicknessMinimum(int k, double minimum) const;
     // Message n in the "User Error" box, and no build.
     [[noreturn]] void Refuse(int message) const;
+    // Message n in a plain box (no icon, the application's title), and no build; no box is
+    // focused.
+    [[noreturn]] void RefusePlain(int message) const;
     // The same checks, leaving the panels as they are.
     ShapeBuild InPlace() const {
         ShapeBuild b(w_);
@@ -85,7 +89,7 @@ public:
     void Finish() const;
 
 private:
-    enum class Check { Positive, Less, Greater, AtMost, AtLeast, NotEqual };
+    enum class Check { Positive, Less, Greater, AtMost, AtLeast, NotEqual, WholeNumber };
     bool Fails(Check check, int k, double limit) const;
     static void RefuseIf(bool failed) {
         if (failed) throw Refused{};

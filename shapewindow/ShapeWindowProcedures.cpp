@@ -138,12 +138,44 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
     const int captionBottom = platform::CaptionBottom(*window.fraControls2);
     window.btnView[9]->move(window.fraControls2->width() - (Tw(window, 550) + Tw(window, 100)),
                             std::max(Tw(window, 200), captionBottom));
+    int noteTop = window.btnView[9]->geometry().bottom() + Tw(window, 60);
+    // Option buttons in the frame keep their designed place where their text fits beside the
+    // pattern button; a longer one goes below it, and the frame grows to hold them.
+    {
+        QGroupBox& frame = *window.fraControls2;
+        const QRect button = window.btnView[9]->geometry();
+        int below = button.bottom() + Tw(window, 60);
+        int bottom = frame.height();
+        for (QAbstractButton* option : frame.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+            if (option == window.btnView[9]) continue;
+            // A text wider than the frame breaks at a space onto a second line, the first line
+            // as long as fits.
+            const int room = frame.width() - option->x() - Tw(window, 60);
+            const QString text = option->text();
+            for (qsizetype at = text.lastIndexOf(' '); option->sizeHint().width() > room && at > 0;
+                 at = text.lastIndexOf(' ', at - 1)) {
+                QString wrapped = text;
+                wrapped[at] = '\n';
+                option->setText(wrapped);
+            }
+            option->adjustSize();
+            QRect place = option->geometry();
+            if (place.intersects(button) || place.right() >= frame.width()) {
+                place.moveTop(std::max(place.top(), below));
+                option->move(place.topLeft());
+            }
+            below = std::max(below, place.bottom() + Tw(window, 60));
+            bottom = std::max(bottom, place.bottom() + Tw(window, 120));
+        }
+        frame.resize(frame.width(), bottom);
+        noteTop = below;
+    }
     if (window.Text1) {
         // Under the pattern-view button across the frame, which grows to show the whole note:
         // beside the button a designed panel's width leaves no room for its lines.
         QPlainTextEdit& note = *window.Text1;
         const int margin = Tw(window, 60);
-        const int top = window.btnView[9]->geometry().bottom() + margin;
+        const int top = noteTop;  // below the button and any option buttons
         const int width = window.fraControls2->width() - 2 * margin;
         note.setGeometry(margin, top, width, Tw(window, 600));
         const int inner = int(std::ceil(note.document()->documentMargin()));

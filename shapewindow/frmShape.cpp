@@ -170,7 +170,7 @@ void frmShape::CreateControls() {
         for (const auto& b : design.boxes) {
             auto& slot = txtParameter[static_cast<size_t>(b.index)];
             if (slot) throw ShapeDesignError(DesignFault("box " + std::to_string(b.index) + " is placed twice"));
-            auto* box = new QLineEdit("0.0", panel);
+            auto* box = new QLineEdit(b.start, panel);
             box->setObjectName(QString("txtParameter%1").arg(b.index));
             box->setAlignment(Qt::AlignRight);
             box->setGeometry(twips(b.left), twips(b.top), twips(ShapeDesignSize::BoxWidth), twips(ShapeDesignSize::BoxHeight));
@@ -178,7 +178,17 @@ void frmShape::CreateControls() {
         }
         for (const PanelLabelDesign& l : design.labels) {
             auto* label = new QLabel(l.caption, panel);
+            if (l.pointSize > 0) {
+                QFont font("Arial");
+                font.setStyleHint(QFont::SansSerif);
+                font.setPointSizeF(l.pointSize);
+                label->setFont(font);
+            }
             label->move(twips(l.left), twips(l.top));
+            if (l.width > 0) {
+                label->setAlignment(l.align | Qt::AlignVCenter);
+                label->resize(twips(l.width), twips(ShapeDesignSize::BoxHeight));
+            }
             label->setAttribute(Qt::WA_TranslucentBackground);
         }
         panel->hide();
@@ -244,7 +254,9 @@ void frmShape::CreateOptionGroups() {
         const auto& panels = g.onOverflow ? pboxMore : Picture1;
         if (!g.onPatternFrame && (g.panel < 0 || g.panel >= int(panels.size())))
             throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " is on no panel"));
-        QWidget* panel = g.onPatternFrame ? fraControls2 : panels[static_cast<size_t>(g.panel)];
+        if (g.chosen < OptionGroupDesign::NoneChosen || g.chosen >= int(g.buttons.size()))
+            throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " chooses no button of its own"));
+        QWidget* panel = g.onPatternFrame ? static_cast<QWidget*>(fraControls2) : panels[static_cast<size_t>(g.panel)];
         auto* group = new QButtonGroup(panel);
         std::vector<QAbstractButton*> buttons;
         for (size_t i = 0; i < g.buttons.size(); ++i) {

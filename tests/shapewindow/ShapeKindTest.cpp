@@ -302,6 +302,12 @@ const ShapeKindDesign frmGapBox::Design{
     .category = "Gap Box",
     .types = {{"", {{0, 0, 0}, {2, 0, 300}}}},
 };
+SHAPE_WINDOW(frmChoosesNoButton);
+const ShapeKindDesign frmChoosesNoButton::Design{
+    .category = "Chooses No Button",
+    .types = {{"", {{0, 0, 0}}}},
+    .optionGroups = {{"optPatternSelect", 0, false, {{"One", 0, 400}}, 1, true}},
+};
 SHAPE_WINDOW(frmReadsNoBox);
 const ShapeKindDesign frmReadsNoBox::Design{
     .category = "Reads No Box",
@@ -322,6 +328,8 @@ TEST_F(ShapeKind, AFaultyDesignFailsWhereItIsMadeNamingTheWindowAndTheBox) {
               "The design of \"Twice Box\": box 1 is placed twice");
     EXPECT_EQ(DesignFailure([] { delete CreateShapeWindow<frmGapBox>(); }),
               "The design of \"Gap Box\": box 1 is on no panel");
+    EXPECT_EQ(DesignFailure([] { delete CreateShapeWindow<frmChoosesNoButton>(); }),
+              "The design of \"Chooses No Button\": option group optPatternSelect chooses no button of its own");
 
     auto* w = CreateShapeWindow<frmReadsNoBox>();
     w->show();

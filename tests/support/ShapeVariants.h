@@ -64,6 +64,8 @@ inline const std::vector<ShapeVariant>& EveryShapeVariant() {
         {"Breech", 0, {{0, "100"}, {1, "200"}, {2, "120"}, {3, "110"}}, {{"optPatternSelect", 0}}},
         {"Breech", 1, {{4, "100"}, {5, "150"}, {6, "80"}, {7, "100"}, {8, "90"}}, {{"optPatternSelect", 1}}},
         {"Breech", 2, {{9, "80"}, {10, "200"}, {11, "60"}, {12, "70"}, {13, "80"}, {14, "65"}}, {{"optPatternSelect", 0}}},
+        {"Segmented Bend", 0, {{0, "100"}, {1, "250"}, {2, "5"}, {3, "50"}, {4, "60"}}, {{"optPatternSelect", 0}}},
+        {"Segmented Bend", 1, {{5, "100"}, {6, "250"}, {7, "60"}, {8, "40"}, {9, "30"}, {10, "4"}}, {{"optPatternSelect", 1}}},
     };
     return variants;
 }

@@ -1,0 +1,5 @@
+#include "shapes/bends/RegisterBends.h"
+
+#include "shapes/bends/Bends.h"
+
+ShapeKindList BendsKinds() { return ShapeKinds<frmSegBendParallel>(); }

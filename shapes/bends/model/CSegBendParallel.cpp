@@ -1,0 +1,134 @@
+#include "CSegBendParallel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/GeometryError.h"
+#include "geometry/MathModule.h"
+#include "shapes/cones_cylinders/model/CRightCylinder.h"
+
+using MathModule::Pi;
+
+namespace {
+
+// Half the angle between consecutive pieces (the slope of every cut) and half the length of a
+// full piece on its axis.
+struct Joint {
+    double a;
+    double d;
+};
+
+Joint JointOf(int16_t bendSegments, double bendAngle, double bendRadius) {
+    // No caller asks for fewer than two pieces; a count below 1 would divide by 0 or turn back.
+    if (bendSegments < 1) geometry::Raise(geometry::ErrorKind::InvalidArgument, "a segmented bend needs at least two pieces");
+    const double a = bendAngle / bendSegments / 2;
+    return {a, std::tan(a) * bendRadius};
+}
+
+// The cut planes of one piece in its own frame: the upper z = h1 + x tan a1, the lower
+// z = h2 - x tan a2, x measured towards the outside of the bend.
+void SetFirst(CRightCylinder& c, const Joint& j, double length1) {
+    c.CPHeight1 = j.d;
+    c.CPAngle1 = j.a;
+    c.CPHeight2 = -length1;
+    c.CPAngle2 = 0;
+}
+void SetIntermediate(CRightCylinder& c, const Joint& j) {
+    c.CPHeight1 = j.d;
+    c.CPAngle1 = j.a;
+    c.CPHeight2 = -j.d;
+    c.CPAngle2 = j.a;
+}
+void SetLast(CRightCylinder& c, const Joint& j, double length2) {
+    c.CPHeight1 = length2;
+    c.CPAngle1 = 0;
+    c.CPHeight2 = -j.d;
+    c.CPAngle2 = j.a;
+}
+
+// The block's surface; a block that built nothing (it ends quietly) is an error here.
+CRuleSurfPtr Built(const CRuleSurfPtr& surface) {
+    if (!surface) geometry::Raise(geometry::ErrorKind::AbsentObject, "a piece of the bend was not built");
+    return surface;
+}
+
+// Each piece's seam lies half a turn from the one before, so that its lower cut unrolls onto
+// the upper cut of the piece below it.
+void NextSeam(CRightCylinder& c) { c.JoinAngle += Pi; }
+
+} // namespace
+
+void CSegBendParallel::ConstructSurfaces() {
+    const Joint j = JointOf(BendSegments, BendAngle, BendRadius);
+    const C3DPoint centre(-BendRadius, 0.0, 0.0);
+    auto list = std::make_shared<CRuleSurfs>();
+    CRightCylinder block;
+    block.Dtype = 4;
+    block.segs = segs;
+    block.HalfPattern = HalfPattern;
+    block.BaseRad = BaseRad;
+
+    // Builds the block's piece and turns it into place about the bend axis.
+    auto place = [&](double turn) {
+        block.ConstructModel();
+        const CRuleSurfPtr piece = Built(block.ModelSurface);
+        piece->Rotate(2, centre, turn);
+        list->Add(piece);
+    };
+
+    SetFirst(block, j, Length1);
+    block.JoinAngle = JoinAngle;
+    place(0.0);
+    double turned = 0.0;
+    for (int k = 1; k <= BendSegments - 1; ++k) {
+        SetIntermediate(block, j);
+        NextSeam(block);
+        turned += BendAngle / BendSegments;
+        place(turned);
+    }
+    SetLast(block, j, Length2);
+    NextSeam(block);
+    place(BendAngle);
+    ModelSurfaceList = list;
+}
+
+void CSegBendParallel::DevelopSurfaces() {
+    // The patterns alone: the pieces in place are ConstructModel's, which this does not run.
+    const Joint j = JointOf(BendSegments, BendAngle, BendRadius);
+    auto list = std::make_shared<CRuleSurfs>();
+    CRightCylinder block;
+    block.segs = segs;
+    block.HalfPattern = HalfPattern;
+    block.JoinType = JoinType;
+    block.LapSize = LapSize;
+    block.BaseRad = BaseRad;
+    block.TemplateType = TemplateType;
+    block.Thickness = Thickness;
+
+    const C3DPoint base;
+    C3DPoint target;
+    auto develop = [&](bool shift) {
+        block.DevelopModel();
+        const CRuleSurfPtr pattern = Built(block.PatternSurface);
+        if (shift) {
+            target.y += 2 * j.d + KerfSpacing;
+            pattern->Move(base, target);
+        }
+        list->Add(pattern);
+    };
+
+    SetFirst(block, j, Length1);
+    block.JoinAngle = JoinAngle;
+    develop(false);
+    // The reduced layout develops one intermediate piece, where the bend has one.
+    const int intermediates = Miscellaneous == 1 ? BendSegments - 1 : std::min(1, BendSegments - 1);
+    for (int i = 1; i <= intermediates; ++i) {
+        SetIntermediate(block, j);
+        NextSeam(block);
+        develop(true);
+    }
+    SetLast(block, j, Length2);
+    NextSeam(block);
+    develop(true);
+    PatternSurfaceList = list;
+}
