@@ -5,6 +5,7 @@
 #include "shapes/breeches/RegisterBreeches.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
+#include "shapes/special/RegisterSpecial.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/dialogs/frmPatternSettings.h"
@@ -37,6 +38,7 @@ void RegisterShapeWindows() {
     RegisterFamily(ElbowsKinds());
     RegisterFamily(BendsKinds());
     RegisterFamily(BreechesKinds());
+    RegisterFamily(SpecialKinds());
 }
 
 void InstallHooks() {

@@ -433,8 +433,10 @@ int16_t CDXF::ClassifyTriple(const C3DPoint& P, const C3DPoint& Q, const C3DPoin
 
 void CDXF::WriteArcOutline(const C3DPoints& points, const QString& layer) {
     lastArcEnd_.reset();
+    firstArcStart_.reset();
     const int32_t n = points.Count();
     auto P = [&](int32_t i) -> const C3DPoint& { return *points.Item(i); };
+    outlineFirst_ = P(1);
 
     switch (ClassifyTriple(P(1), P(2), P(3))) {
     case 0: WriteArcOrLine(P(1), P(2), P(3), layer, 1); break;
@@ -546,6 +548,14 @@ std::optional<C3DPoint> CDXF::CentreAsWritten(const C3DPoint& fitted, const C3DP
     if (lastArcEnd_ && lastArcEnd_->point.x == first.x && lastArcEnd_->point.y == first.y &&
         lastArcEnd_->point.Z == first.Z)
         previous = ReadBack{lastArcEnd_->x, lastArcEnd_->y, lastArcEnd_->z};
+    // The arc opening the outline, and the arc closing it where the first arc began.
+    const bool opens = outlineFirst_ && !firstArcStart_ && outlineFirst_->x == first.x &&
+                       outlineFirst_->y == first.y && outlineFirst_->Z == first.Z;
+    std::optional<ReadBack> closing;
+    if (firstArcStart_) {
+        const ReadBack o = AsRead(firstArcStart_->point);
+        if (o.x == l.x && o.y == l.y && o.z == l.z) closing = ReadBack{firstArcStart_->x, firstArcStart_->y, firstArcStart_->z};
+    }
 
     // Rounding the angles to six places moves an end along the arc by up to 8.7e-9 times the
     // radius. Centres a few millionths from the fitted one (nearest first) shift the angles
@@ -579,6 +589,7 @@ std::optional<C3DPoint> CDXF::CentreAsWritten(const C3DPoint& fitted, const C3DP
                 if (previous && Distance(atFirst, *previous) > kOutlineJoin) continue;
                 const ReadBack atLast = ArcEndAsRead(c, r, centre, lw);
                 if (Distance(atLast, l) > kOutlineJoin) continue;
+                if (closing && Distance(atLast, *closing) > kOutlineJoin) continue;
                 if (through) {
                     const ReadBack q = AsRead(*through);
                     if (std::fabs(std::hypot(q.x - c.x, q.y - c.y) - r) > kThroughPoint) continue;
@@ -587,6 +598,7 @@ std::optional<C3DPoint> CDXF::CentreAsWritten(const C3DPoint& fitted, const C3DP
                 // rest of its circle.
                 if (std::fabs(Sweep(EndAngle(centre, start), EndAngle(centre, end)) - sweep) > 90.0) continue;
                 lastArcEnd_ = ArcEnd{last, atLast.x, atLast.y, atLast.z};
+                if (opens) firstArcStart_ = ArcEnd{first, atFirst.x, atFirst.y, atFirst.z};
                 return centre;
             }
         }

@@ -128,7 +128,8 @@ private:
     // outline's order; counter-clockwise from `first` when `forward`): one whose arc, as its
     // numbers are written, ends within the outline's join tolerance of both points and of the
     // end of the arc before it, and passes near `through`. Nothing when no centre near the
-    // fitted one does. Remembers the arc's far end for the next arc.
+    // fitted one does. Remembers the arc's far end for the next arc. An arc that closes the
+    // outline on its first point also ends within the join of the first arc's start.
     std::optional<C3DPoint> CentreAsWritten(const C3DPoint& fitted, const C3DPoint& first, const C3DPoint& last,
                                             const C3DPoint* through, bool forward);
     struct ArcEnd {
@@ -136,6 +137,10 @@ private:
         double x, y, z; // where it ends as read back
     };
     std::optional<ArcEnd> lastArcEnd_;
+    // The outline's first point, and where its first arc starts as read back when the outline
+    // begins with an arc: a closed outline of arcs alone must end there too.
+    std::optional<C3DPoint> outlineFirst_;
+    std::optional<ArcEnd> firstArcStart_;
 
     std::string out_;
     std::vector<std::pair<QString, QByteArray>> encoded_;

@@ -310,6 +310,64 @@ TEST(DXFArcOutline, ArcsThatSixPlacesCannotEndOnTheirNeighboursBecomeLines) {
     }
 }
 
+// A hole is an outline of arcs alone, closed on its first point: the last arc must end where
+// the first began as well as on the point, or the two ends may lie twice the join apart.
+TEST(DXFArcOutline, AClosedOutlineOfArcsAloneEndsWhereItsFirstArcBegan) {
+    std::mt19937 random(35);
+    int n = 0, allArcs = 0;
+    for (int k = 0; k < 12; ++k) {
+        const double a = std::uniform_real_distribution<double>(2, 400)(random);
+        const double b = a * std::uniform_real_distribution<double>(1, 2.5)(random);
+        const int steps = 2 * (6 + 6 * (k % 4));
+        SCOPED_TRACE(testing::Message() << "semi-axes " << a << ", " << b << ", " << steps << " steps");
+        auto hole = NewPoints();
+        double theta = 0;
+        for (int i = 1; i <= steps + 1; ++i) {
+            const double r = MathModule::EllipseRadius(a, b, theta);
+            hole->Add(C3DPoint(17.3 + r * std::cos(theta), -4.1 + r * std::sin(theta), 0, int16_t(i % 2)));
+            theta += MathModule::TwoPi / steps;
+        }
+        auto edge1 = NewPoints(), edge2 = NewPoints();
+        edge1->Add(C3DPoint(-900, 900, 0, 1));
+        edge1->Add(C3DPoint(900, 900, 0, 1));
+        edge2->Add(C3DPoint(-900, -900, 0, 1));
+        edge2->Add(C3DPoint(900, -900, 0, 1));
+        auto s = Surface(edge1, edge2);
+        s->List3 = hole;
+        CDXF w = Writer({s});
+        w.Pattern = w.OutlinesRequested = true;
+        w.FileName = QDir::current().filePath(QStringLiteral("hole%1.dxf").arg(n++));
+        w.WriteDXF();
+        const DxfReadBack::Drawing d = DxfReadBack::Read(w.FileName);
+        ASSERT_TRUE(d.Sound()) << d.failure.toStdString() << d.auditErrors.join(u';').toStdString();
+        std::vector<std::array<double, 2>> ends;
+        int arcs = 0;
+        for (const auto& e : d.entities) {
+            if (e.type == QLatin1String("LINE")) {
+                ends.push_back({e.start[0], e.start[1]});
+                ends.push_back({e.end[0], e.end[1]});
+            } else if (e.type == QLatin1String("POLYLINE") && !e.vertices.empty()) {
+                ends.push_back({e.vertices.front()[0], e.vertices.front()[1]});
+                ends.push_back({e.vertices.back()[0], e.vertices.back()[1]});
+            } else if (e.type == QLatin1String("ARC")) {
+                ++arcs;
+                for (double deg : {e.startAngle, e.endAngle}) {
+                    const double t = deg * std::numbers::pi / 180;
+                    ends.push_back({e.centre[0] + e.radius * std::cos(t), e.centre[1] + e.radius * std::sin(t)});
+                }
+            }
+        }
+        allArcs += arcs;
+        for (size_t i = 0; i < ends.size(); ++i) {
+            double nearest = INFINITY;
+            for (size_t j = 0; j < ends.size(); ++j)
+                if (j / 2 != i / 2) nearest = std::min(nearest, std::hypot(ends[i][0] - ends[j][0], ends[i][1] - ends[j][1]));
+            EXPECT_LE(nearest, 1e-6) << "end " << i;
+        }
+    }
+    EXPECT_GT(allArcs, 12 * 4) << "the holes are written as arcs";
+}
+
 TEST(DXFArcOutline, PointsOnALineGiveLinesThatCoverEverySegmentOnce) {
     auto line = [](int n) {
         auto p = NewPoints();

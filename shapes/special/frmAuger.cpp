@@ -1,0 +1,91 @@
+#include "shapes/special/Special.h"
+#include "shapes/special/model/CAuger.h"
+#include "shapewindow/ShapeWindowBuild.h"
+#include "shell/services/CPatternSettings.h"
+
+namespace {
+
+// The whole turns of a flight are a 16-bit count.
+constexpr double MostTurns = 32767;
+
+// "Greater than 0" by message 8 and the limit, box by box.
+template <typename... K>
+void AboveZero(ShapeBuild& b, K... boxes) {
+    (b.Greater(boxes, 0), ...);
+}
+
+struct Flight {
+    double pitch, length, inside1, outside1, inside2, outside2;
+};
+
+void SetAuger(ShapeBuild& b, const Flight& f) {
+    auto& m = b.Model<CAuger>();
+    m.Pitch = f.pitch;
+    m.Length = f.length;
+    m.InsideDia1 = f.inside1;
+    m.OutsideDia1 = f.outside1;
+    m.InsideDia2 = f.inside2;
+    m.OutsideDia2 = f.outside2;
+    m.JoinAngle = 0;
+    m.Thickness = b.Settings().Thickness;
+}
+
+void Parallel(ShapeBuild& b) {
+    AboveZero(b, 0, 1, 2);
+    b.AtMost(2, MostTurns * b.Value(1));
+    AboveZero(b, 3);
+    b.AtMost(3, b.Value(0) / 2);
+    const double D = b.Value(0), d = D - 2 * b.Value(3);
+    SetAuger(b, {b.Value(1), b.Value(2), d, D, d, D});
+}
+
+void Tapered(ShapeBuild& b) {
+    AboveZero(b, 4, 5, 6);
+    b.Greater(7, b.Value(4) / 2);
+    b.AtMost(7, MostTurns * b.Value(6));
+    AboveZero(b, 8);
+    b.AtMost(8, (b.Value(4) > b.Value(5) ? b.Value(5) : b.Value(4)) / 2);
+    const double w = b.Value(8);
+    SetAuger(b, {b.Value(6), b.Value(7), b.Value(4) - 2 * w, b.Value(4), b.Value(5) - 2 * w, b.Value(5)});
+}
+
+void PlateOnInside(ShapeBuild& b) {
+    AboveZero(b, 9, 10, 11);
+    const double d = b.Value(9), D = d + 2 * b.Value(11);
+    SetAuger(b, {b.Value(10), b.Value(10), d, D, d, D});
+}
+
+void PlateOnOutside(ShapeBuild& b) {
+    AboveZero(b, 12, 13, 14);
+    b.AtMost(14, b.Value(12) / 2);
+    const double D = b.Value(12), d = D - 2 * b.Value(14);
+    SetAuger(b, {b.Value(13), b.Value(13), d, D, d, D});
+}
+
+constexpr int CaptionOnly = LabelLineDesign::CaptionOnly;
+
+} // namespace
+
+const ShapeKindDesign frmAuger::Design{
+    .category = "Auger",
+    .helpContextId = 2290,
+    .types = {
+        {"Auger0", {{0, 1140, 300}, {1, 180, 1350}, {2, 2160, 1380}, {3, 60, 2280}}, Parallel,
+         {{"Outside diameter = ", 0}, {"Pitch = ", 1}, {"Fight width = ", 3}, {"Length = ", 2}},
+         true},
+        {"Auger1", {{4, 1260, 2220}, {5, 1260, 240}, {6, 180, 1200}, {7, 2220, 1200}, {8, 0, 2100}}, Tapered,
+         {{"Outside diameter 1 = ", 4}, {"Outside diameter 2 = ", 5}, {"Pitch = ", 6}, {"Fight width = ", 8},
+          {"Length = ", 7}},
+         true},
+        {"Auger2", {{9, 1140, 240}, {10, 180, 1380}, {11, 60, 2280}}, PlateOnInside,
+         {{"Single plate type - based on ID", CaptionOnly}, {"Inside diameter = ", 9}, {"Pitch = ", 10},
+          {"Fight width = ", 11}, {"Length = Pitch", CaptionOnly}},
+         true},
+        {"Auger3", {{12, 1140, 240}, {13, 180, 1380}, {14, 60, 2280}}, PlateOnOutside,
+         {{"Single plate type - based on OD", CaptionOnly}, {"Outside diameter = ", 12}, {"Pitch = ", 13},
+          {"Fight width = ", 14}, {"Length = Pitch", CaptionOnly}},
+         true},
+    },
+    .settings = {.LapEnable = 0, .HalfPatternDisable = true},
+    .multiple = true,
+};

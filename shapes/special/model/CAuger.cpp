@@ -1,0 +1,138 @@
+#include "shapes/special/model/CAuger.h"
+
+#include <cmath>
+
+#include "geometry/CTriangulation.h"
+#include "geometry/GeometryError.h"
+#include "geometry/MathModule.h"
+
+using geometry::CheckedDiv;
+using geometry::ToInt16;
+using MathModule::PolarPoint;
+using MathModule::TwoPi;
+
+C3DPointsPtr CAuger::HelixPoints(double fraction, const C3DPoint& start, double radiusStep, int16_t steps,
+                                 double radius, double pitch) {
+    const double da = CheckedDiv(TwoPi, steps) * fraction;
+    const double dr = CheckedDiv(radiusStep, steps) * fraction;
+    const double dh = CheckedDiv(pitch, steps) * fraction;
+    auto points = NewPoints();
+    C3DPoint p = PolarPoint(start, 0.0, radius);
+    p.Flag = PointFlag::Key;
+    points->Add(p);
+    double angle = 0.0, r = radius, h = 0.0;
+    for (int32_t i = 2; i <= steps + 1; ++i) {
+        angle += da;
+        r += dr;
+        h += dh;
+        p = PolarPoint(start, angle, r);
+        p.Z = start.Z + h;
+        p.Flag = static_cast<int16_t>(i & 1);
+        points->Add(p);
+    }
+    return points;
+}
+
+double CAuger::ExtentX(const C3DPoints& points) {
+    double most = 0.0;
+    double least = points.Item(1)->x;
+    for (const auto& p : points) {
+        if (p->x > most) most = p->x;
+        if (p->x < least) least = p->x;
+    }
+    return most - least;
+}
+
+void CAuger::ConstructSurfaces() {
+    double OR1 = OutsideDia1 / 2, IR1 = InsideDia1 / 2;
+    const double OR2 = OutsideDia2 / 2, IR2 = InsideDia2 / 2;
+
+    // The whole turns are a 16-bit count: beyond it the flight is an overflow, not wrapped.
+    const double turns = CheckedDiv(Length, Pitch);
+    const int16_t whole = ToInt16(std::trunc(geometry::CheckFinite(turns)));
+    const double part = turns - whole;
+
+    double outerStep = 0.0, innerStep = 0.0;
+    if (Dtype == 1) {
+        // The start radii are taken half a thickness in from the start face; the far end is not.
+        const double halfT = Thickness / 2;
+        OR1 -= (OR1 - OR2) * CheckedDiv(halfT, Length);
+        IR1 -= (IR1 - IR2) * CheckedDiv(halfT, Length);
+        outerStep = (OR2 - OR1) * CheckedDiv(Pitch, Length);
+        innerStep = (IR2 - IR1) * CheckedDiv(Pitch, Length);
+    }
+
+    const int16_t steps = ToInt16(2LL * segs);
+    auto turnsList = std::make_shared<CRuleSurfs>();
+    C3DPoint S;
+    double inner = IR1, outer = OR1;
+    auto addTurn = [&](double fraction) {
+        auto turn = std::make_shared<CRuleSurf>();
+        turn->List1 = HelixPoints(fraction, S, innerStep, steps, inner, Pitch);
+        turn->List2 = HelixPoints(fraction, S, outerStep, steps, outer, Pitch);
+        turnsList->Add(turn);
+    };
+    for (int32_t k = 1; k <= whole; ++k) {
+        addTurn(1.0);
+        inner += innerStep;
+        outer += outerStep;
+        S.Z += Pitch;
+    }
+    if (part > 0 && part < 1) addTurn(part);
+
+    if (HalfPattern) {
+        Warn(ModelMessage::HalfPatternNotApplicable);
+        HalfPattern = false;
+    }
+    ModelSurfaceList = turnsList;
+}
+
+void CAuger::DevelopSurfaces() {
+    PatternSurfaceList = std::make_shared<CRuleSurfs>();
+    if (Dtype == 2 || Dtype == 3) {
+        DevelopRing();
+        return;
+    }
+    if (Dtype != 0 && Dtype != 1) return;
+    ConstructModel();
+    double X = 0.0;
+    for (const auto& turn : geometry::Deref(ModelSurfaceList)) {
+        CTriangulation tri;
+        tri.ModelSurface = turn;
+        tri.BasePoint = std::make_shared<C3DPoint>(X, 0.0, 0.0);
+        tri.DevelopSurface();
+        PatternSurfaceList->Add(tri.Pattern);
+        // The next turn starts where this one's outer edge ends, with no gap.
+        X += ExtentX(*tri.Pattern->List2);
+    }
+}
+
+void CAuger::DevelopRing() {
+    const double w = (OutsideDia1 - InsideDia1) / 2;
+    double inner, outer;
+    if (Dtype == 2) {
+        // The inner circumference is one turn of the inner helix.
+        inner = MathModule::Hypotenuse(MathModule::Pi * InsideDia1, Pitch) / TwoPi;
+        outer = inner + w;
+    } else {
+        outer = MathModule::Hypotenuse(MathModule::Pi * OutsideDia1, Pitch) / TwoPi;
+        inner = outer - w;
+    }
+    const int16_t points = ToInt16(2LL * segs + 1);
+    const double step = CheckedDiv(TwoPi, 2.0 * segs);
+    const C3DPoint centre;
+    auto ring = std::make_shared<CRuleSurf>();
+    ring->List1 = NewPoints();
+    ring->List2 = NewPoints();
+    double theta = JoinAngle;
+    for (int32_t i = 1; i <= points; ++i) {
+        C3DPoint a = PolarPoint(centre, theta, inner), b = PolarPoint(centre, theta, outer);
+        a.Flag = b.Flag = static_cast<int16_t>(i & 1);
+        ring->List1->Add(a);
+        ring->List2->Add(b);
+        theta += step;
+    }
+    ring->RefPoint = std::make_shared<C3DPoint>(centre);
+    ring->RefPointDisplay = true;
+    PatternSurfaceList->Add(ring);
+}
