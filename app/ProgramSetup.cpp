@@ -4,6 +4,7 @@
 #include "shapes/breeches/RegisterBreeches.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
+#include "shapes/special/RegisterSpecial.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/dialogs/frmPatternSettings.h"
@@ -35,6 +36,7 @@ void RegisterShapeWindows() {
     RegisterFamily(ConesCylindersKinds());
     RegisterFamily(ElbowsKinds());
     RegisterFamily(BreechesKinds());
+    RegisterFamily(SpecialKinds());
 }
 
 void InstallHooks() {

@@ -1,0 +1,5 @@
+#include "shapes/special/RegisterSpecial.h"
+
+#include "shapes/special/Special.h"
+
+ShapeKindList SpecialKinds() { return ShapeKinds<frmImportMesh>(); }
