@@ -22,6 +22,23 @@ bool ConnectAcad() {
     return false;
 }
 
+CRuleSurfPtr ImportAcadMesh() {
+    if (!ConnectAcad()) return nullptr;
+    auto plain = [](int16_t message) {
+        platform::MessageBoxes().Show(Messages::MessageText(message), {}, platform::MsgIcon::None,
+                                      platform::MsgButtons::OK);
+    };
+    if (!AcadLink->GetAcadMeshObject()) {
+        plain(152);
+        return nullptr;
+    }
+    plain(153);
+    auto surface = std::make_shared<CRuleSurf>();
+    surface->List1 = AcadLink->MeshList1;
+    surface->List2 = AcadLink->MeshList2;
+    return surface;
+}
+
 void TransferToAcad() {
     if (AcadLink) AcadLink->TransferTempFile();
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "geometry/CRuleSurf.h"
+
 class CAutoCAD;
 
 namespace AcadModule {
@@ -18,6 +20,11 @@ bool ConnectAcad();
 // Draws the transfer file into the drawing of the last ConnectAcad at a point the user picks.
 // A broken transfer file or a refused drawing call passes to the caller as an exception.
 void TransferToAcad();
+
+// A two-row mesh the user picks in the running AutoCAD: its rows as List1 and List2, every
+// point with Flag 5, after message 153. Nothing when no AutoCAD runs (message 140) or no
+// suitable mesh was picked (message 152).
+CRuleSurfPtr ImportAcadMesh();
 
 // Message 140 for the program's AcadVersion.
 QString AcadNotFoundText();

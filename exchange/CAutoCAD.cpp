@@ -65,6 +65,59 @@ bool CAutoCAD::GetAcadPoint() {
     }
 }
 
+std::shared_ptr<platform::AcadPolygonMesh> CAutoCAD::GetAcadMeshObject() {
+    pickedMesh_.reset();
+    if (platform::MessageBoxes().Show(Messages::MessageText(155), {}, platform::MsgIcon::None,
+                                      platform::MsgButtons::OKCancel) != platform::MsgAnswer::OK)
+        return nullptr;
+    try {
+        if (!AcadDoc) return nullptr;
+        pickedMesh_ = std::dynamic_pointer_cast<platform::AcadPolygonMesh>(AcadDoc->GetEntity(QStringLiteral("Select Mesh: ")));
+    } catch (const platform::AcadError&) {
+        return nullptr;
+    }
+    if (!pickedMesh_ || !MeshIsSuitable() || !ReadMeshVertices()) return nullptr;
+    return pickedMesh_;
+}
+
+bool CAutoCAD::MeshIsSuitable() {
+    try {
+        if (pickedMesh_->MVertexCount() != 2 || pickedMesh_->NVertexCount() < 2) return false;
+        if (pickedMesh_->MClose() || pickedMesh_->NClose()) {
+            platform::MessageBoxes().Show(Messages::MessageText(156), {}, platform::MsgIcon::None,
+                                          platform::MsgButtons::OK);
+            return false;
+        }
+        return true;
+    } catch (const platform::AcadError&) {
+        return false;
+    }
+}
+
+bool CAutoCAD::ReadMeshVertices() {
+    try {
+        const long long m = pickedMesh_->MVertexCount();
+        const long long n = pickedMesh_->NVertexCount();
+        // The original walked the coordinates with 16-bit counters: 3*M*N must stay a 16-bit
+        // number, so a 2-row mesh holds at most 5461 vertices a row.
+        const long long count = 3 * m * n;
+        if (m < 1 || n < 1 || count > 32767) return false;
+        const std::vector<double> xyz = pickedMesh_->Coordinates();
+        if (xyz.size() < size_t(count)) return false;
+        auto row1 = NewPoints();
+        auto row2 = NewPoints();
+        for (long long i = 0; i < count; i += 3) {
+            const C3DPoint p(xyz[size_t(i)], xyz[size_t(i + 1)], xyz[size_t(i + 2)], PointFlag::KeyCorner);
+            (i < 3 * n ? row1 : row2)->Add(p);
+        }
+        MeshList1 = std::move(row1);
+        MeshList2 = std::move(row2);
+        return true;
+    } catch (const platform::AcadError&) {
+        return false;
+    }
+}
+
 void CAutoCAD::CloseAcad() {
     if (AcadApp) AcadApp->Quit();
 }

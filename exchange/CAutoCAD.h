@@ -20,6 +20,9 @@ public:
 
 class CAutoCAD {
 public:
+    // The two vertex rows of the last mesh read; absent until one has been read.
+    C3DPointsPtr MeshList2;
+    C3DPointsPtr MeshList1;
     int16_t Version = 0;        // AutoCAD's major version, set at connection
     bool AcadConnected = false; // kept only
     std::shared_ptr<platform::AcadDocument> AcadDoc;    // the drawing active at connection
@@ -32,6 +35,10 @@ public:
     // Attaches to the running AutoCAD of the program's AcadVersion and takes its active
     // drawing. False on any failure.
     bool ConnectToAcad();
+    // Asks the user to pick a mesh (message 155, OK and Cancel) and reads the vertex rows of a
+    // suitable one into MeshList1 and MeshList2. Nothing on Cancel, a failed pick, an entity
+    // that is no polygon mesh or a mesh that is not suitable (a closed one says so: message 156).
+    std::shared_ptr<platform::AcadPolygonMesh> GetAcadMeshObject();
     // Asks the user (message 141, OK and Cancel) and lets them pick a point in AutoCAD.
     // False on Cancel or a failed pick.
     bool GetAcadPoint();
@@ -69,6 +76,8 @@ public:
     };
 
 private:
+    bool ReadMeshVertices();
+    bool MeshIsSuitable();
     C3DPoint GetInsertionPoint();
     bool PrepareDrawing();
     void ReadLineEntity(LineReader& in, const C3DPoint& at);
@@ -78,4 +87,5 @@ private:
     platform::AcadSpace& ActiveSpace();
 
     C3DPoint pickedPoint_;
+    std::shared_ptr<platform::AcadPolygonMesh> pickedMesh_;
 };

@@ -36,6 +36,26 @@ public:
     void Update() override { E().updated = true; }
 };
 
+class RecMesh : public AcadPolygonMesh {
+public:
+    explicit RecMesh(RecordingAcad::Mesh mesh) : mesh_(std::move(mesh)) {}
+    void SetLayer(const QString&) override {}
+    int MVertexCount() override { return mesh_.m; }
+    int NVertexCount() override { return mesh_.n; }
+    bool MClose() override { return mesh_.mClosed; }
+    bool NClose() override { return mesh_.nClosed; }
+    std::vector<double> Coordinates() override { return mesh_.coordinates; }
+
+private:
+    RecordingAcad::Mesh mesh_;
+};
+
+// A line already in the drawing: an entity that is no mesh.
+class RecPickedLine : public AcadEntity {
+public:
+    void SetLayer(const QString&) override {}
+};
+
 class RecSpace : public AcadSpace {
 public:
     RecSpace(RecordingAcad& acad, bool model) : acad_(acad), model_(model) {}
@@ -94,6 +114,12 @@ public:
         acad_.calls << QStringLiteral("GetPoint ") + prompt;
         if (!acad_.pick) throw AcadError("User input is a keyword");
         return *acad_.pick;
+    }
+    std::shared_ptr<AcadEntity> GetEntity(const QString& prompt) override {
+        acad_.calls << QStringLiteral("GetEntity ") + prompt;
+        if (acad_.pickOtherEntity) return std::make_shared<RecPickedLine>();
+        if (!acad_.meshPick) throw AcadError("Nothing was picked");
+        return std::make_shared<RecMesh>(*acad_.meshPick);
     }
     void SendCommand(const QString& command) override {
         acad_.calls << QStringLiteral("SendCommand ") + command;

@@ -43,6 +43,18 @@ public:
     virtual void Update() = 0;
 };
 
+// A polygon mesh of M rows of N vertices.
+class AcadPolygonMesh : public virtual AcadEntity {
+public:
+    virtual int MVertexCount() = 0;
+    virtual int NVertexCount() = 0;
+    // Closed in the M or the N direction: the surface has no start or end edge there.
+    virtual bool MClose() = 0;
+    virtual bool NClose() = 0;
+    // x, y, z of each vertex, row after row.
+    virtual std::vector<double> Coordinates() = 0;
+};
+
 // Model space or paper space: where new entities are added.
 class AcadSpace {
 public:
@@ -60,6 +72,8 @@ public:
     virtual ~AcadDocument() = default;
     // The document's utility: the point the user picks. Raises AcadError when cancelled.
     virtual AcadPoint GetPoint(const QString& prompt) = 0;
+    // The entity the user picks. Raises AcadError when nothing is picked.
+    virtual std::shared_ptr<AcadEntity> GetEntity(const QString& prompt) = 0;
     virtual void SendCommand(const QString& command) = 0;
     virtual QStringList LayerNames() = 0;
     virtual void AddLayer(const QString& name) = 0;
@@ -109,6 +123,12 @@ public:
         QString layer;
         bool updated = false; // polyline
     };
+    // A polygon mesh in the drawing, for the user to pick.
+    struct Mesh {
+        int m = 2, n = 2;
+        bool mClosed = false, nClosed = false;
+        std::vector<double> coordinates; // x, y, z of each vertex, row after row
+    };
 
     // What the drawing does.
     bool running = true;           // false: Attach fails
@@ -116,6 +136,8 @@ public:
     QString version = QStringLiteral("15.0s (LMS Tech)");
     bool documentOpen = true;
     std::optional<AcadPoint> pick = AcadPoint{0.0, 0.0, 0.0}; // none: the pick is cancelled
+    std::optional<Mesh> meshPick;  // what an entity pick picks; none: nothing is picked
+    bool pickOtherEntity = false;  // an entity pick picks a line instead
     int activeSpace = 1;
     QStringList layers{QStringLiteral("0")};
     bool refuseLayers = false;     // AddLayer fails
@@ -123,7 +145,7 @@ public:
     int refuseEntityAfter = -1;    // the add after this many entities fails; -1 never
 
     // What was done, in order.
-    QStringList calls;             // "Attach <id>", "GetPoint <prompt>", "SendCommand <text>", "AddLayer <name>", "Regen", ...
+    QStringList calls;             // "Attach <id>", "GetPoint <prompt>", "GetEntity <prompt>", "SendCommand <text>", "AddLayer <name>", "Regen", ...
     std::vector<Entity> entities;
     QStringList Commands() const;
     QStringList AddedLayers() const;

@@ -18,8 +18,8 @@ namespace platform {
 struct FileDialogRequest {
     enum class Kind { Open, Save };
     // Which dialog object asks: each keeps its own last name, so that Export DXF never
-    // proposes the parameter file's name.
-    enum class Dialog { Common, DXF };
+    // proposes the parameter file's name (Mesh: the imported-mesh window's Open).
+    enum class Dialog { Common, DXF, Mesh };
     Kind kind = Kind::Open;
     QString title;
     QString filter;              // "description|pattern", pairs joined by "|"
@@ -43,7 +43,7 @@ protected:
     virtual std::optional<QString> DoAsk(const FileDialogRequest& request, const QString& proposed, QWidget* owner) = 0;
 
 private:
-    std::array<QString, 2> lastFileName_;
+    std::array<QString, 3> lastFileName_;
 };
 
 // A filter of the program's form as Qt writes it: "All Files (*.Cvd)|*.Cvd" -> "All Files (*.Cvd)".

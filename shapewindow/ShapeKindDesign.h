@@ -111,6 +111,7 @@ struct PatternSwitches {
 enum class ClosingLines {
     ThicknessCategory,              // thickness; category, pattern kind and date
     ThicknessMaterialSideCategory,  // thickness; material side; category, pattern kind and date
+    None,                           // the comment lines alone (a shape without dimensions)
 };
 
 struct ShapeKindDesign {

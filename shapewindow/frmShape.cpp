@@ -435,9 +435,11 @@ void frmShape::BuildFrame() {
         if (line.box == LabelLineDesign::CaptionOnly) b.Text(line.caption);
         else b.Line(line.caption, line.box);
     }
-    b.ThicknessLine();
-    if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
-    b.CategoryLine();
+    if (design_.closing != ClosingLines::None) {
+        b.ThicknessLine();
+        if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
+        b.CategoryLine();
+    }
     // A pattern of a kind that develops what its option group chooses needs that choice.
     for (const OptionGroupDesign& g : design_.optionGroups)
         if (g.requiredForPattern && Miscellaneous == 0 && GlobalProcesses::IsPatternView(ViewList.get())) {

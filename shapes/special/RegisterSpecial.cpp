@@ -2,4 +2,4 @@
 
 #include "shapes/special/Special.h"
 
-ShapeKindList SpecialKinds() { return ShapeKinds<frmAuger, frmEllipticalHole>(); }
+ShapeKindList SpecialKinds() { return ShapeKinds<frmAuger, frmEllipticalHole, frmImportMesh>(); }

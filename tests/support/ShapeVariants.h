@@ -1,8 +1,9 @@
 #pragma once
 // Valid entries for every variant of every shape kind built: category key, variant (Dtype), the
-// texts of its parameter boxes and the option buttons it clicks. This table is the one list of
-// the kinds built: tests that go through each kind, or count them, read it, so a new kind adds
-// one row per variant here and the round trip, cvd2dxf and catalogue tests take it up.
+// texts of its parameter boxes and the option buttons it clicks. This table (with the kinds
+// without variants below) is the one list of the kinds built: tests that go through each kind,
+// or count them, read it, so a new kind adds one row per variant here and the round trip,
+// cvd2dxf and catalogue tests take it up.
 #include <QString>
 #include <QStringList>
 
@@ -75,12 +76,17 @@ inline const std::vector<ShapeVariant>& EveryShapeVariant() {
     return variants;
 }
 
-// The category keys of the table, each once, in the table's order.
+// The kinds built that have no rows: an imported mesh is no typed entry, and its parameter
+// file keeps no mesh, so the reopened window cannot be saved or exported again; its own tests
+// import, save, reopen and export it.
+inline QStringList KindsWithoutVariants() { return {QStringLiteral("Imported Mesh")}; }
+
+// The category keys of the table, each once, in the table's order, then the kinds without rows.
 inline QStringList BuiltKinds() {
     QStringList keys;
     for (const ShapeVariant& v : EveryShapeVariant())
         if (!keys.contains(QLatin1String(v.key))) keys.append(QString::fromLatin1(v.key));
-    return keys;
+    return keys + KindsWithoutVariants();
 }
 
 // The row of `key`'s variant; asking for a row the table lacks throws, failing the test.
