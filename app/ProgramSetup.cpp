@@ -3,6 +3,7 @@
 #include "platform/MessageBoxService.h"
 #include "shapes/bends/RegisterBends.h"
 #include "shapes/breeches/RegisterBreeches.h"
+#include "shapes/branches/RegisterBranches.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
 #include "shapes/special/RegisterSpecial.h"
@@ -39,6 +40,7 @@ void RegisterShapeWindows() {
     RegisterFamily(BendsKinds());
     RegisterFamily(BreechesKinds());
     RegisterFamily(SpecialKinds());
+    RegisterFamily(BranchesKinds());
 }
 
 void InstallHooks() {

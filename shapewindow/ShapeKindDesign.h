@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -112,6 +114,7 @@ enum class ClosingLines {
     ThicknessCategory,              // thickness; category, pattern kind and date
     ThicknessMaterialSideCategory,  // thickness; material side; category, pattern kind and date
     None,                           // the comment lines alone (a shape without dimensions)
+    Category,                       // category, pattern kind and date (the build writes its own thickness lines)
 };
 
 struct ShapeKindDesign {
@@ -128,4 +131,7 @@ struct ShapeKindDesign {
     QString moreCaption = QStringLiteral("More");
     // A note shown beside the pattern-view button (Text1); empty: none. Lines end in CR LF.
     QString note = {};
+    // The place (left, top, in twips) of every type panel's More button; none: the panel's
+    // bottom right corner.
+    std::optional<std::pair<int, int>> morePlace = std::nullopt;
 };

@@ -155,14 +155,9 @@ void frmShape::CreateControls() {
         panel->setPalette(pal);
         if (!design.sketch.isEmpty()) {
             // The sketch is drawn once into a picture the panel shows behind its boxes.
-            QPixmap picture(side, side);
-            picture.fill(Qt::white);
-            QSvgRenderer renderer(QStringLiteral(":/sketches/%1.svg").arg(design.sketch));
-            if (!renderer.isValid()) throw ShapeDesignError(DesignFault("sketch " + design.sketch.toStdString() + " is missing"));
-            QPainter painter(&picture);
-            renderer.render(&painter);
-            painter.end();
+            const QPixmap picture = SketchPicture(design.sketch);
             auto* sketch = new QLabel(panel);
+            sketch->setObjectName(QStringLiteral("picSketch"));
             sketch->setPixmap(picture);
             sketch->setGeometry(0, 0, side, side);
             sketch->lower();
@@ -199,7 +194,8 @@ void frmShape::CreateControls() {
         Picture1.push_back(panel);
         auto* more = new QPushButton(design_.moreCaption, panel);
         more->setVisible(i < overflow.size() && (!overflow[i].sketch.isEmpty() || !overflow[i].boxes.empty()));
-        more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
+        if (design_.morePlace) more->move(twips(design_.morePlace->first), twips(design_.morePlace->second));
+        else more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
         btnMore.push_back(more);
         connect(more, &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });
     }
@@ -245,6 +241,31 @@ void frmShape::CreateControls() {
     ConnectGraphicWindow();
 }
 
+QPixmap frmShape::SketchPicture(const QString& name) const {
+    const int side = platform::Twips(this, ShapeDesignSize::Panel);
+    QPixmap picture(side, side);
+    picture.fill(Qt::white);
+    QSvgRenderer renderer(QStringLiteral(":/sketches/%1.svg").arg(name));
+    if (!renderer.isValid()) throw ShapeDesignError(DesignFault("sketch " + name.toStdString() + " is missing"));
+    QPainter painter(&picture);
+    renderer.render(&painter);
+    painter.end();
+    return picture;
+}
+
+void frmShape::SetPanelSketch(int type, const QPixmap& picture) {
+    QWidget* panel = Picture1.at(static_cast<size_t>(type));
+    auto* sketch = panel->findChild<QLabel*>(QStringLiteral("picSketch"), Qt::FindDirectChildrenOnly);
+    if (!sketch) {
+        sketch = new QLabel(panel);
+        sketch->setObjectName(QStringLiteral("picSketch"));
+        sketch->setGeometry(0, 0, panel->width(), panel->height());
+        sketch->lower();
+        sketch->show();
+    }
+    sketch->setPixmap(picture);
+}
+
 std::string frmShape::DesignFault(const std::string& what) const {
     return "The design of \"" + design_.category.toStdString() + "\": " + what;
 }
@@ -281,6 +302,7 @@ void frmShape::CreateOptionGroups() {
 void frmShape::opt_Click(const QString& group, int index) {
     for (const OptionGroupDesign& g : design_.optionGroups)
         if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index + 1);
+    AfterOptionClick(group, index);
 }
 
 bool frmShape::eventFilter(QObject* watched, QEvent* event) {
@@ -436,7 +458,7 @@ void frmShape::BuildFrame() {
         else b.Line(line.caption, line.box);
     }
     if (design_.closing != ClosingLines::None) {
-        b.ThicknessLine();
+        if (design_.closing != ClosingLines::Category) b.ThicknessLine();
         if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
         b.CategoryLine();
     }

@@ -175,8 +175,17 @@ protected:
     virtual void BuildModel(ShapeBuild& b);
     virtual void InitialiseShape() {}
     virtual void AfterTypeChange() {}
+    // After a click on an option button, by the user, at the start or from a parameter file.
+    virtual void AfterOptionClick(const QString& /*group*/, int /*index*/) {}
+    // After a successful save, to tell the user what the file does not keep.
+    virtual void AfterSave() {}
 
 public:
+    // The sketch a type panel shows now (the design's, or one the window puts in its place).
+    void SetPanelSketch(int type, const QPixmap& picture);
+    // The design's sketch `name` drawn at the size of a panel.
+    QPixmap SketchPicture(const QString& name) const;
+
     // The model of the window's class, created on first use by the build.
     template <typename M>
     M& ModelAs() {

@@ -95,6 +95,7 @@ bool frmShape::SaveFile(const QString& path) {
                                           .arg(path, QString::fromStdString(e.what())));
         return false;
     }
+    AfterSave();
     return true;
 }
 

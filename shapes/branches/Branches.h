@@ -1,0 +1,5 @@
+#pragma once
+// The branch family's windows: the branch (written out, with its join dialog), and the kinds
+// made from a design and build steps (frm<Name>.cpp).
+#include "shapes/branches/frmBranch.h"
+#include "shapewindow/ShapeKind.h"

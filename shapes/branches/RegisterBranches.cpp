@@ -1,0 +1,5 @@
+#include "shapes/branches/RegisterBranches.h"
+
+#include "shapes/branches/Branches.h"
+
+ShapeKindList BranchesKinds() { return ShapeKinds<frmBranch>(); }

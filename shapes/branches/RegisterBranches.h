@@ -1,0 +1,5 @@
+#pragma once
+// The branch family's kinds, for start-up to register by their category keys.
+#include "shapewindow/ShapeKind.h"
+
+ShapeKindList BranchesKinds();

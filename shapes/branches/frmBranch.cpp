@@ -1,0 +1,248 @@
+#include "shapes/branches/frmBranch.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "geometry/MathModule.h"
+#include "platform/MessageBoxService.h"
+#include "platform/Numbers.h"
+#include "platform/Units.h"
+#include "shapes/branches/frmBranchAdditional.h"
+#include "shapes/branches/model/CBranch.h"
+#include "shapewindow/ShapeWindowBuild.h"
+#include "shell/services/CPatternSettings.h"
+#include "shell/services/Messages.h"
+
+using MathModule::DegToRad;
+using MathModule::HalfPi;
+using MathModule::Pi;
+
+namespace {
+constexpr int kTrunkFit = 29;  // "Either the branch pipe diameter or the offset distance is too large. ..."
+
+QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
+} // namespace
+
+const ShapeKindDesign frmBranch::Design{
+    .category = "Branch",
+    .helpContextId = 2170,
+    .types = {
+        {"Branch90Trunk", {{0, 2160, 1080}, {1, 1020, 2250}, {2, 1440, 60}, {3, 360, 1500}, {4, 0, 780}}, {}, {}, true},
+        {"BranchAngleTrunk",
+         {{5, 1920, 1620}, {6, 1020, 0}, {7, 1860, 300}, {8, 360, 1620}, {9, 0, 780}, {10, 1740, 2220}},
+         {},
+         {},
+         true},
+    },
+    .overflow = {{"Branch90Offset", {{11, 2160, 1080}}}, {"BranchAngleOffset", {{12, 2160, 1080}}}},
+    .settings = {.LapEnable = LapBits::All, .TemplateTypeEnabled = true, .BranchMaterialEnable = true, .MaterialDisable = true},
+    .closing = ClosingLines::Category,
+    .optionGroups = {{.name = "optPatternSelect",
+                      .buttons = {{"Trunk", 120, 300}, {"Branch", 120, 600}},
+                      .chosen = 0,
+                      .setsMiscellaneous = true,
+                      .onPatternFrame = true}},
+    .diagonalsAllowed = true,
+    .multiple = true,
+    .moreCaption = "Offset",
+    .morePlace = std::pair{60, 60},
+};
+
+frmBranch::frmBranch(QWidget* parent) : frmShape(Design, parent) {}
+
+void frmBranch::InitialiseShape() {
+    BranchType = frmBranchAdditional::MeanToMean;
+    HeelCompensation = 0;
+    auto twips = [this](double t) { return platform::Twips(this, t); };
+    btnPosition = new QPushButton(QStringLiteral("More"), fraControls2);
+    btnPosition->setObjectName(QStringLiteral("btnPosition"));
+    btnPosition->setGeometry(twips(1380), twips(360), twips(615), twips(375));
+    btnPosition->setFixedSize(btnPosition->size());
+    connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
+    // The type sketches with the trunk or the branch drawn solid, for the panels to take.
+    auto hidden = [this](const char* name, const char* sketch) {
+        auto* box = new QLabel(this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setPixmap(SketchPicture(QString::fromLatin1(sketch)));
+        box->hide();
+        return box;
+    };
+    pbox90DegTrunk = hidden("pbox90DegTrunk", "Branch90Trunk");
+    pbox90DegBranch = hidden("pbox90DegBranch", "Branch90Branch");
+    pboxAngleTrunk = hidden("pboxAngleTrunk", "BranchAngleTrunk");
+    pboxAngleBranch = hidden("pboxAngleBranch", "BranchAngleBranch");
+    SelectPatternSketch();
+}
+
+void frmBranch::AfterTypeChange() { SelectPatternSketch(); }
+
+void frmBranch::AfterOptionClick(const QString& group, int) {
+    if (group == QLatin1String("optPatternSelect") && pbox90DegTrunk) SelectPatternSketch();
+}
+
+void frmBranch::SelectPatternSketch() {
+    const bool trunk = Miscellaneous == CBranch::DevelopTrunk;
+    if (Dtype == 0) SetPanelSketch(0, (trunk ? pbox90DegTrunk : pbox90DegBranch)->pixmap());
+    else if (Dtype == 1) SetPanelSketch(1, (trunk ? pboxAngleTrunk : pboxAngleBranch)->pixmap());
+}
+
+void frmBranch::AfterSave() {
+    // The file keeps one thickness: say so rather than lose these unnoticed.
+    if (PatternSettings->ThicknessA != 0 || PatternSettings->ThicknessB != 0)
+        platform::MessageBoxes().Show(QStringLiteral(
+            "The branch and trunk thicknesses are not stored in parameter files: enter them again after opening this file."));
+}
+
+void frmBranch::btnPosition_Click() {
+    CommandScope command(*this);
+    {
+        auto dialog = std::make_unique<frmBranchAdditional>(this);
+        dialog->fraBranchTypes->move(platform::Twips(this, 50), platform::Twips(this, 50));
+        dialog->fraBranchTypes->show();
+        for (QWidget* frame : dialog->fraDescription) frame->hide();
+        const int join = std::clamp<int>(BranchType, 0, 2);
+        dialog->optInOrOn[size_t(join)]->setChecked(true);
+        dialog->optInOrOn_Click(join);
+        dialog->chkHeelCompensation->setChecked(HeelCompensation == 1);
+        dialog->ShowModal();
+        if (dialog->lblStatus->text() == QLatin1String("OK") && dialog->ChosenJoin() >= 0) {
+            BranchType = static_cast<int16_t>(dialog->ChosenJoin());
+            HeelCompensation = dialog->chkHeelCompensation->isChecked() ? 1 : 0;
+        }
+    }
+    RefreshDisplay();
+}
+
+double frmBranch::BranchAngComp(double r, double a, double t) {
+    const double L = ((r - t) * 2 + t) / std::sin(a);
+    const double s = std::sqrt(t * t + L * L - 2 * t * L * std::cos(HalfPi - a));
+    const double c = (s * s + L * L - t * t) / (2 * s * L);
+    if (!std::isfinite(L) || !std::isfinite(s) || !std::isfinite(c) || c < -1 || c > 1) return 0;
+    const double result = MathModule::ArcCos(c);
+    return std::isfinite(result) ? result : 0;
+}
+
+bool frmBranch::CheckBranchFit(double rb, double rm, double tA, double tB) {
+    auto& m = ModelAs<CBranch>();
+    m.BranchRadiusPipeA = rb;
+    switch (BranchType) {
+    case frmBranchAdditional::SetIn:
+        // To the trunk's bore when the branch goes in; else as near the mean as it fits.
+        if (rb <= rm - tB / 2) m.BranchRadiusPipeB = rm - tB / 2;
+        else if (rb <= rm) m.BranchRadiusPipeB = rm;
+        else if (tA >= tB) m.BranchRadiusPipeB = rm;
+        else m.BranchRadiusPipeB = rm + tB / 2 - tA / 2;
+        break;
+    case frmBranchAdditional::SetOn: m.BranchRadiusPipeB = rm + tB / 2; break;
+    default: m.BranchRadiusPipeB = rm; break;
+    }
+    if (m.BranchRadiusPipeA + std::abs(offset_) > m.BranchRadiusPipeB) {
+        platform::MessageBoxes().Show(Msg(kTrunkFit));
+        return false;
+    }
+    return true;
+}
+
+bool frmBranch::CheckTrunkFit(double rb, double rm, double tA, double) {
+    auto& m = ModelAs<CBranch>();
+    m.TrunkRadiusPipeB = rm;
+    switch (BranchType) {
+    case frmBranchAdditional::SetIn: m.TrunkRadiusPipeA = rb + tA / 2; break;  // to the branch's outside
+    case frmBranchAdditional::SetOn: m.TrunkRadiusPipeA = rb - tA / 2; break;  // to its inside
+    default: m.TrunkRadiusPipeA = rb; break;
+    }
+    if (m.TrunkRadiusPipeA + std::abs(offset_) > m.TrunkRadiusPipeB) {
+        platform::MessageBoxes().Show(Msg(kTrunkFit));
+        return false;
+    }
+    return true;
+}
+
+void frmBranch::BuildModel(ShapeBuild& b) {
+    CPatternSettings& s = b.Settings();
+    const double tA = s.ThicknessA, tB = s.ThicknessB;
+    const CThickCompensator A = b.Compensator(1, tA), B = b.Compensator(1, tB);
+    // Heel compensation turns a set-on branch below a right angle.
+    const bool heel = BranchType == frmBranchAdditional::SetOn && HeelCompensation == 1;
+
+    double length, distance, trunkLength, a, rb, rm;
+    if (Dtype == 0) {
+        b.Positive(0, 1, 2);
+        length = b.Value(2), distance = b.Value(3), trunkLength = b.Value(4);
+        offset_ = -b.Value(11);
+        a = HalfPi;
+        rb = A.NewDistance(b.Value(0) / 2, 0, 0);
+        rm = B.NewDistance(b.Value(1) / 2, 0, 0);
+        b.AtLeast(2, tB / 2 + rm);  // the branch reaches past the trunk's outside
+        b.AtLeast(3, rb);
+        b.AtLeast(4, rb + b.Value(3));
+        if (offset_ != 0) {
+            b.AtMost(11, rm - rb);
+            b.AtLeast(11, -(rm - rb));
+        }
+        b.Line("Branch pipe diameter = ", 0);
+        b.Line("Main pipe diameter = ", 1);
+        b.Line("Branch pipe length = ", 2);
+        b.Line("Distance to intersection = ", 3);
+        b.Line("Main pipe length = ", 4);
+        b.Line("Offset = ", 11);
+    } else {
+        b.Positive(5, 6, 7);
+        length = b.Value(7), distance = b.Value(8), trunkLength = b.Value(9);
+        a = DegToRad(b.Value(10));
+        offset_ = -b.Value(12);
+        rb = A.NewDistance(b.Value(5) / 2, 0, 0);
+        rm = B.NewDistance(b.Value(6) / 2, 0, 0);
+        if (offset_ != 0) {
+            b.AtMost(12, rm - rb);
+            b.AtLeast(12, -(rm - rb));
+        }
+        // The limits take the angle the model will get. An angle out of range is refused
+        // below; until then the branch is held only against the trunk's outside.
+        const bool angleInRange = a > 0 && a <= HalfPi;
+        const double am = angleInRange && heel && a < HalfPi ? a - BranchAngComp(rb, a, tA) : a;
+        // A sloping branch's heel generator meets the trunk's outside this far along the axis.
+        b.AtLeast(7, angleInRange ? (rm + tB / 2) / std::sin(am) + rb / std::tan(am) : tB / 2 + rm);
+        b.Greater(10, 0);
+        b.AtMost(10, 90);
+        // The hole must end above the trunk's bottom and below its top.
+        b.AtLeast(8, rb / std::sin(am) + rm / std::tan(am));
+        b.AtLeast(9, std::max(rb / std::tan(am) + rm / std::sin(am), b.Value(8) - rm / std::tan(am) + rb / std::sin(am)));
+        b.Line("Branch pipe diameter = ", 5);
+        b.Line("Main pipe diameter = ", 6);
+        b.Line("Branch pipe length = ", 7);
+        b.Line("Distance to intersection = ", 8);
+        b.Line("Main pipe length = ", 9);
+        b.Line("Branch angle = ", 10);
+        b.Line("Offset = ", 12);
+    }
+    b.Text(Msg(34) + platform::Numbers::FormatGeneral(tA));
+    b.Text(Msg(35) + platform::Numbers::FormatGeneral(tB));
+    b.Text(Msg(38 + std::clamp<int>(BranchType, 0, 2)));
+
+    if (s.HalfPattern && offset_ != 0) {
+        // An offset branch is not symmetric: full patterns from here on.
+        platform::MessageBoxes().Show(Msg(19));
+        s.HalfPattern = false;
+    }
+
+    if (heel && a < HalfPi) a -= BranchAngComp(rb, a, tA);
+    if (!CheckBranchFit(rb, rm, tA, tB)) throw ShapeBuild::Refused{};
+    if (!CheckTrunkFit(rb, rm, tA, tB)) throw ShapeBuild::Refused{};
+
+    auto& m = b.Model<CBranch>();
+    m.AxialAngle = a;
+    m.Offset = offset_;
+    m.LengthPipeA = length;
+    m.LengthPipeB = trunkLength;
+    m.LengthToIP = distance;
+    m.JoinAngle = 0;
+    m.TemplateType = s.TemplateType;
+    m.TrunkThickness = tB;
+    m.BranchThickness = tA;
+}
