@@ -194,8 +194,13 @@ void frmShape::CreateControls() {
         Picture1.push_back(panel);
         auto* more = new QPushButton(design_.moreCaption, panel);
         more->setVisible(i < overflow.size() && (!overflow[i].sketch.isEmpty() || !overflow[i].boxes.empty()));
-        if (design_.morePlace) more->move(twips(design_.morePlace->first), twips(design_.morePlace->second));
-        else more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
+        if (design_.morePlace) {
+            // The designed 615 x 315 twips, or what the caption needs, beside the boxes near it.
+            const QFontMetrics fm(more->font());
+            more->setFixedSize(std::max(twips(615), fm.horizontalAdvance(design_.moreCaption) + 14),
+                               std::max(twips(315), fm.height() + 8));
+            more->move(twips(design_.morePlace->first), twips(design_.morePlace->second));
+        } else more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
         btnMore.push_back(more);
         connect(more, &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });
     }

@@ -1,0 +1,486 @@
+// The branch window offscreen: its checks and their messages, the join types turned into the
+// model's radii, heel compensation, the two mended limits, the pattern choice, what a
+// parameter file keeps, and the join dialog through its widgets.
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cmath>
+
+#include "geometry/MathModule.h"
+#include "platform/Units.h"
+#include "shapes/branches/Branches.h"
+#include "shapes/branches/frmBranchAdditional.h"
+#include "shapes/branches/model/CBranch.h"
+#include "shell/services/GlobalProcesses.h"
+#include "tests/support/ShapeWindowKit.h"
+#include "tests/support/WhenModal.h"
+
+using MathModule::DegToRad;
+using MathModule::HalfPi;
+
+namespace {
+
+int Tw(double twips) { return platform::TwipsToPixelsRounded(twips, platform::LogicalDpiX()); }
+QString Limit(double v) { return GlobalProcesses::FormatRounded(v); }
+
+const testsupport::BoxTexts kSquare = {{0, "100"}, {1, "200"}, {2, "150"}, {3, "150"}, {4, "400"}};
+const testsupport::BoxTexts kAngled = {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "800"}, {10, "45"}};
+
+class BranchWindow : public testsupport::ShapeWindowTest<frmBranch> {
+protected:
+    BranchWindow() : ShapeWindowTest("Branch") {}
+    CBranch& Model() { return static_cast<CBranch&>(*window->Model); }
+    // A fresh window with its join, thicknesses and boxes, and the pattern pressed.
+    void BuildWith(int type, const BoxTexts& texts, int16_t join, double tA = 0, double tB = 0, int16_t heel = 0) {
+        Reopen();
+        StepTo(type);
+        window->BranchType = join;
+        window->HeelCompensation = heel;
+        window->PatternSettings->ThicknessA = tA;
+        window->PatternSettings->ThicknessB = tB;
+        Fill(texts);
+        PressPattern();
+    }
+    // One plain box (no icon, the application's title) saying `text`.
+    ::testing::AssertionResult OnePlainBox(const QString& text) {
+        if (boxes->Count() != 1) return ::testing::AssertionFailure() << boxes->Count() << " boxes";
+        const auto& b = boxes->Last();
+        if (b.text != text) return ::testing::AssertionFailure() << "it says " << b.text.toStdString();
+        if (b.icon != platform::MsgIcon::None || b.title == QLatin1String("User Error"))
+            return ::testing::AssertionFailure() << "not a plain box";
+        return ::testing::AssertionSuccess();
+    }
+};
+
+TEST_F(BranchWindow, OpensOnTheTrunkWithTheMeanToMeanJoinAndTheSettingsItAllows) {
+    EXPECT_EQ(window->windowTitle(), "Branch");
+    EXPECT_EQ(window->HelpContextID, 2170);
+    EXPECT_EQ(window->Dtype, 0);
+    EXPECT_EQ(window->Miscellaneous, CBranch::DevelopTrunk);
+    EXPECT_EQ(window->BranchType, 2);
+    EXPECT_EQ(window->HeelCompensation, 0);
+    EXPECT_TRUE(window->Multiple);
+    EXPECT_TRUE(window->DiagonalsAllowed);
+    const CPatternSettings& s = *window->PatternSettings;
+    EXPECT_TRUE(s.JoinAngleDisable);
+    EXPECT_EQ(s.LapEnable, 7);
+    EXPECT_TRUE(s.TemplateTypeEnabled);
+    EXPECT_TRUE(s.MaterialDisable);
+    EXPECT_TRUE(s.BranchMaterialEnable);
+    // The pattern choice and the join button sit in the pattern frame.
+    auto* trunk = window->findChild<QRadioButton*>("optPatternSelect0");
+    auto* branch = window->findChild<QRadioButton*>("optPatternSelect1");
+    ASSERT_TRUE(trunk && branch);
+    EXPECT_TRUE(trunk->isChecked());
+    EXPECT_EQ(trunk->parentWidget(), window->fraControls2);
+    EXPECT_EQ(window->btnPosition->parentWidget(), window->fraControls2);
+    EXPECT_EQ(window->btnPosition->text(), "More");
+    // Each type has its Offset panel.
+    EXPECT_EQ(window->btnMore[0]->text(), "Offset");
+    window->btnMore_Click(0);
+    EXPECT_TRUE(window->pboxMore[0]->isVisible());
+    window->btnBack_Click(0);
+}
+
+TEST_F(BranchWindow, ThePatternChoiceSwitchesTheSketchAndThePiece) {
+    auto sketch = [this](int type) {
+        return window->Picture1[size_t(type)]->findChild<QLabel*>("picSketch")->pixmap().toImage();
+    };
+    EXPECT_EQ(sketch(0), window->pbox90DegTrunk->pixmap().toImage());
+    QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect1"), Qt::LeftButton);
+    EXPECT_EQ(window->Miscellaneous, CBranch::DevelopBranch);
+    EXPECT_EQ(sketch(0), window->pbox90DegBranch->pixmap().toImage());
+    EXPECT_NE(sketch(0), window->pbox90DegTrunk->pixmap().toImage());
+    window->btnPoint_Click(0);
+    EXPECT_EQ(sketch(1), window->pboxAngleBranch->pixmap().toImage());
+    QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect0"), Qt::LeftButton);
+    EXPECT_EQ(sketch(1), window->pboxAngleTrunk->pixmap().toImage());
+}
+
+TEST_F(BranchWindow, TheSquareBranchBuildsWithTheMeanRadiiAndItsLabel) {
+    BuildWith(0, kSquare, frmBranchAdditional::MeanToMean);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_EQ(boxes->Count(), 0);
+    EXPECT_GT(Ink(), 50);
+    EXPECT_EQ(Model().AxialAngle, 1.570796326794895);
+    EXPECT_EQ(Model().Offset, 0);
+    EXPECT_EQ(Model().BranchRadiusPipeA, 50);
+    EXPECT_EQ(Model().TrunkRadiusPipeA, 50);
+    EXPECT_EQ(Model().BranchRadiusPipeB, 100);
+    EXPECT_EQ(Model().TrunkRadiusPipeB, 100);
+    EXPECT_EQ(Model().LengthPipeA, 150);
+    EXPECT_EQ(Model().LengthToIP, 150);
+    EXPECT_EQ(Model().LengthPipeB, 400);
+    ASSERT_EQ(window->LabelList->Count(), 12);
+    EXPECT_EQ(Label(3), "Branch pipe diameter = 100");
+    EXPECT_EQ(Label(8), "Offset = 0.0");
+    EXPECT_EQ(Label(9), Messages::MessageText(34) + "0");
+    EXPECT_EQ(Label(10), Messages::MessageText(35) + "0");
+    EXPECT_EQ(Label(11), Messages::MessageText(40));
+    EXPECT_TRUE(Label(12).startsWith("Branch  Full pattern  "));
+    // The trunk's pattern with its hole, and the reference mark where the axis meets it.
+    const CRuleSurf& p = *window->Model->PatternSurfaceList->Item(1);
+    EXPECT_EQ(p.List3->Count(), p.List1->Count());
+    EXPECT_TRUE(p.RefPointDisplay);
+    Shot("BranchTrunkPattern");
+}
+
+TEST_F(BranchWindow, TheJoinTypeChoosesTheRadiusPairs) {
+    // Mean line radii 50 and 100, branch 4 thick, trunk 6.
+    struct Case { int16_t join; double branchB, holeA; } cases[] = {
+        {frmBranchAdditional::SetIn, 97, 52}, {frmBranchAdditional::SetOn, 103, 48}, {frmBranchAdditional::MeanToMean, 100, 50}};
+    for (const auto& c : cases) {
+        BuildWith(0, kSquare, c.join, 4, 6);
+        ASSERT_TRUE(window->ModelReady) << c.join << ": " << LastMessage().toStdString();
+        EXPECT_EQ(Model().BranchRadiusPipeA, 50);
+        EXPECT_EQ(Model().BranchRadiusPipeB, c.branchB) << c.join;
+        EXPECT_EQ(Model().TrunkRadiusPipeA, c.holeA) << c.join;
+        EXPECT_EQ(Model().TrunkRadiusPipeB, 100);
+        EXPECT_EQ(Model().BranchThickness, 4);
+        EXPECT_EQ(Model().TrunkThickness, 6);
+        EXPECT_EQ(Label(9), Messages::MessageText(34) + "4");
+        EXPECT_EQ(Label(11), Messages::MessageText(int16_t(38 + c.join)));
+    }
+    // Set-in with a branch wider than the bore: to the mean; wider still and thinner, between.
+    BuildWith(0, {{0, "196"}, {1, "200"}, {2, "150"}, {3, "150"}, {4, "400"}}, frmBranchAdditional::SetIn, 4, 6);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_EQ(Model().BranchRadiusPipeB, 100);
+}
+
+TEST_F(BranchWindow, TheSquareBranchsLengthAllowsForTheTrunksThickness) {
+    // Trunk 200 on the mean line, 6 thick: the branch reaches at least 103.
+    BuildWith(0, {{0, "100"}, {1, "200"}, {2, "103"}, {3, "150"}, {4, "400"}}, 2, 0, 6);
+    EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    BuildWith(0, {{0, "100"}, {1, "200"}, {2, "102.99"}, {3, "150"}, {4, "400"}}, 2, 0, 6);
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(103), 2));
+}
+
+TEST_F(BranchWindow, TheChecksOfEachTypeAndThePanelsTheyShow) {
+    struct Case { int type; BoxTexts texts; int message; QString limit; int focus; bool offsetPanel; } cases[] = {
+        {0, {{0, "0"}}, 10, "", 0, false},
+        {0, {{3, "40"}}, 12, Limit(50), 3, false},
+        {0, {{4, "199"}}, 12, Limit(200), 4, false},
+        {0, {{11, "50.01"}}, 13, Limit(50), 11, true},
+        {0, {{11, "-50.01"}}, 12, Limit(-50), 11, true},
+        {1, {{10, "90.0001"}}, 13, "90", 10, false},
+        {1, {{10, "0"}}, 8, "0", 10, false},
+        {1, {{8, "170"}}, 12, Limit(50 / std::sin(DegToRad(45)) + 100), 8, false},
+        {1, {{12, "50.5"}}, 13, Limit(50), 12, true},
+    };
+    for (const auto& c : cases) {
+        BoxTexts texts = c.type == 0 ? kSquare : kAngled;
+        texts.insert(texts.end(), c.texts.begin(), c.texts.end());
+        BuildWith(c.type, texts, 2);
+        EXPECT_TRUE(Refused(Messages::MessageText(int16_t(c.message)) + c.limit, c.focus)) << c.type << " box " << c.focus;
+        EXPECT_EQ(window->pboxMore[size_t(c.type)]->isVisible(), c.offsetPanel) << c.focus;
+        EXPECT_EQ(window->Picture1[size_t(c.type)]->isVisible(), !c.offsetPanel) << c.focus;
+    }
+}
+
+TEST_F(BranchWindow, AnOffsetOfRmLessRbFitsSetOnButNotSetInWithAThickTrunk) {
+    BoxTexts texts = kSquare;
+    texts.push_back({11, "50"});
+    BuildWith(0, texts, frmBranchAdditional::SetOn, 0, 6);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_EQ(Model().BranchRadiusPipeB, 103);
+    BuildWith(0, texts, frmBranchAdditional::SetIn, 0, 6);
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_TRUE(OnePlainBox(Messages::MessageText(29)));
+    EXPECT_EQ(Ink(), 0);
+    EXPECT_EQ(window->ViewList->Count(), 0);
+}
+
+TEST_F(BranchWindow, TheTypedOffsetGoesToTheModelTurned) {
+    BoxTexts texts = kSquare;
+    texts.push_back({11, "10"});
+    BuildWith(0, texts, 2);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_EQ(Model().Offset, -10);
+    EXPECT_EQ(Label(8), "Offset = 10");
+}
+
+TEST_F(BranchWindow, HeelCompensationTurnsASetOnBranchBelowARightAngle) {
+    EXPECT_NEAR(frmBranch::BranchAngComp(50, DegToRad(45), 5), 0.0270204, 5e-8);
+    BuildWith(1, kAngled, frmBranchAdditional::SetOn, 5, 0, 1);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_NEAR(Model().AxialAngle, 0.7583777, 5e-8);
+    EXPECT_EQ(Label(8), "Branch angle = 45");
+    // Unticked, or another join, or a right angle: the angle as typed.
+    struct Case { int16_t join, heel; const char* angle; } plain[] = {
+        {frmBranchAdditional::SetOn, 0, "45"}, {frmBranchAdditional::MeanToMean, 1, "45"}, {frmBranchAdditional::SetOn, 1, "90"}};
+    for (const auto& c : plain) {
+        BoxTexts texts = kAngled;
+        texts.push_back({10, c.angle});
+        BuildWith(1, texts, c.join, 5, 0, c.heel);
+        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+        EXPECT_EQ(Model().AxialAngle, DegToRad(QString(c.angle).toDouble()));
+    }
+    // A failure in the working gives no compensation.
+    EXPECT_EQ(frmBranch::BranchAngComp(50, 0, 5), 0);
+}
+
+TEST_F(BranchWindow, AHalfPatternWithAnOffsetIsRefusedOnceAndTurnedFull) {
+    BoxTexts texts = kSquare;
+    window->PatternSettings->HalfPattern = true;
+    Fill(texts);
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_EQ(boxes->Count(), 0);
+    EXPECT_TRUE(window->PatternSettings->HalfPattern);
+    EXPECT_EQ(window->Model->PatternSurfaceList->Item(1)->List1->Count(), window->PatternSettings->segs + 1);
+
+    Type(11, "20");
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_TRUE(OnePlainBox(Messages::MessageText(19)));
+    EXPECT_FALSE(window->PatternSettings->HalfPattern);
+    EXPECT_TRUE(Label(12).startsWith("Branch  Full pattern  "));
+    EXPECT_EQ(window->Model->PatternSurfaceList->Item(1)->List1->Count(), 2 * window->PatternSettings->segs + 1);
+    PressPattern();
+    EXPECT_EQ(boxes->Count(), 0);
+}
+
+// A sloping branch's heel generator meets the trunk's outside at (rm + tB/2)/sin a + rb/tan a
+// along the axis: a shorter branch had its free end inside the trunk.
+TEST_F(BranchWindow, ASlopingBranchMustReachPastTheTrunkAtItsHeel) {
+    const double a = DegToRad(30), limit = 100 / std::sin(a) + 50 / std::tan(a);
+    BuildWith(1, {{5, "100"}, {6, "200"}, {7, "150"}, {8, "500"}, {9, "800"}, {10, "30"}}, 2);
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(limit), 7));
+    EXPECT_TRUE(window->Picture1[1]->isVisible());
+    // With the heel compensated, the limit is the compensated angle's.
+    const double am = a - frmBranch::BranchAngComp(50, a, 5);
+    BuildWith(1, {{5, "100"}, {6, "200"}, {7, "290"}, {8, "500"}, {9, "800"}, {10, "30"}}, 1, 5, 4, 1);
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(102 / std::sin(am) + 50 / std::tan(am)), 7));
+}
+
+// The hole's top lies at box 8 - rm/tan a + rb/sin a above the trunk's bottom.
+TEST_F(BranchWindow, TheTrunkMustReachPastTheTopOfTheHole) {
+    BuildWith(1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "191.4"}, {10, "45"}}, 2);
+    const double a = DegToRad(45);
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(500 - 100 / std::tan(a) + 50 / std::sin(a)), 9));
+    BuildWith(1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "470.8"}, {10, "45"}}, 2);
+    EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    // A short distance leaves the Part's own limit the larger.
+    BuildWith(1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "171"}, {9, "191"}, {10, "45"}}, 2);
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(50 / std::tan(a) + 100 / std::sin(a)), 9));
+}
+
+// Every accepted entry gives a branch whose free end lies beyond its meeting curve on every
+// generator, and, where the hole is cut to the branch's mean or inside, a hole within the trunk.
+TEST_F(BranchWindow, AcceptedEntriesBuildSoundPieces) {
+    struct Case { int type; BoxTexts texts; int16_t join, heel; double tA, tB; } cases[] = {
+        {0, kSquare, 2, 0, 0, 0},
+        {0, {{0, "100"}, {1, "200"}, {2, "103"}, {3, "50"}, {4, "100"}, {11, "50"}}, 1, 0, 4, 6},
+        {0, {{0, "150"}, {1, "200"}, {2, "104"}, {3, "80"}, {4, "160"}, {11, "-20"}}, 0, 0, 4, 6},
+        {1, {{5, "100"}, {6, "200"}, {7, "286.61"}, {8, "500"}, {9, "800"}, {10, "30"}}, 2, 0, 0, 0},
+        {1, {{5, "100"}, {6, "200"}, {7, "191.5"}, {8, "170.8"}, {9, "470.8"}, {10, "45"}}, 2, 0, 0, 0},
+        {1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "800"}, {10, "45"}, {12, "-45"}}, 1, 1, 5, 4},
+        {1, {{5, "80"}, {6, "300"}, {7, "650"}, {8, "620"}, {9, "900"}, {10, "20"}, {12, "60"}}, 1, 1, 6, 6},
+        {1, {{5, "120"}, {6, "200"}, {7, "300"}, {8, "400"}, {9, "800"}, {10, "60"}, {12, "10"}}, 0, 0, 3, 5},
+        {1, {{5, "100"}, {6, "200"}, {7, "200"}, {8, "200"}, {9, "500"}, {10, "89"}}, 2, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        BuildWith(c.type, c.texts, c.join, c.tA, c.tB, c.heel);
+        ASSERT_TRUE(window->ModelReady) << c.type << " " << c.join << ": " << LastMessage().toStdString();
+        CBranch& m = Model();
+        m.ConstructModel();
+        const CRuleSurf& branch = *m.ModelSurfaceList->Item(1);
+        const C3DPoint d(std::sin(m.AxialAngle), 0, -std::cos(m.AxialAngle));
+        for (int i = 1; i <= branch.List1->Count(); ++i) {
+            const C3DPoint& e = *branch.List1->Item(i);
+            const C3DPoint& s = *branch.List2->Item(i);
+            EXPECT_GE((e.x - s.x) * d.x + (e.y - s.y) * d.y + (e.Z - s.Z) * d.Z, -1e-9) << "case " << c.texts[2].second.toStdString();
+        }
+        if (c.join == frmBranchAdditional::SetIn) continue;
+        for (const auto& p : *m.ModelSurfaceList->Item(2)->List3) {
+            EXPECT_GE(p->Z, -1e-9);
+            EXPECT_LE(p->Z, m.LengthPipeB + 1e-9);
+        }
+    }
+}
+
+TEST_F(BranchWindow, BothPatternsAndTheModelDraw) {
+    Fill(kAngled);
+    StepTo(1);
+    Fill(kAngled);
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    Shot("BranchAngledTrunkPattern");
+    QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect1"), Qt::LeftButton);
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    const CRuleSurf& p = *window->Model->PatternSurfaceList->Item(1);
+    EXPECT_FALSE(p.List3);
+    EXPECT_GT(Ink(), 50);
+    Shot("BranchPattern");
+    boxes->Clear();
+    window->btnView_Click(8);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_GT(Ink(), 50);
+    Shot("BranchModel");
+}
+
+TEST_F(BranchWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndTheSaveSaysSo) {
+    const QString path = QDir::current().filePath("branch.Cvd");
+    BuildWith(1, kAngled, frmBranchAdditional::SetOn, 3, 4, 1);
+    ASSERT_TRUE(window->ModelReady);
+    boxes->Clear();
+    ASSERT_TRUE(window->SaveFile(path));
+    EXPECT_TRUE(OnePlainBox("The branch and trunk thicknesses are not stored in parameter files: enter them again "
+                            "after opening this file."));
+    auto* reopened = CreateShapeWindow<frmBranch>();
+    reopened->SetCategory("Branch");
+    reopened->resize(1100, 760);
+    reopened->show();
+    boxes->Clear();
+    ASSERT_TRUE(reopened->LoadFile(path));
+    EXPECT_TRUE(reopened->ModelReady) << LastMessage().toStdString();
+    EXPECT_EQ(reopened->BranchType, frmBranchAdditional::MeanToMean);
+    EXPECT_EQ(reopened->HeelCompensation, 0);
+    EXPECT_EQ(reopened->PatternSettings->ThicknessA, 0);
+    EXPECT_EQ(reopened->PatternSettings->ThicknessB, 0);
+    EXPECT_EQ(reopened->LabelList->Item(reopened->LabelList->Count() - 1)->LabelString, Messages::MessageText(40));
+    EXPECT_EQ(static_cast<CBranch&>(*reopened->Model).AxialAngle, DegToRad(45));
+    // With no thickness there is nothing to lose and nothing is said.
+    boxes->Clear();
+    ASSERT_TRUE(reopened->SaveFile(path));
+    EXPECT_EQ(boxes->Count(), 0);
+    delete reopened;
+}
+
+// The join dialog, through its widgets, from the window's More button.
+class BranchJoinDialog : public BranchWindow {
+protected:
+    // Presses More, runs `step` on the dialog while it is up.
+    void WithDialog(const std::function<void(frmBranchAdditional&)>& step) {
+        bool ran = false;
+        testsupport::WhenModal([&](QWidget* modal) {
+            auto* d = qobject_cast<frmBranchAdditional*>(modal);
+            ASSERT_NE(d, nullptr);
+            ran = true;
+            step(*d);
+            if (d->isVisible()) d->close();
+        });
+        window->btnPosition->click();
+        EXPECT_TRUE(ran);
+    }
+};
+
+TEST_F(BranchJoinDialog, ShowsTheCallersChoiceAndItsDescription) {
+    WithDialog([](frmBranchAdditional& d) {
+        EXPECT_EQ(d.windowTitle(), "Additional Options");
+        EXPECT_EQ(d.optInOrOn[2]->text(), "MEAN  to MEAN  type join");
+        EXPECT_TRUE(d.optInOrOn[2]->isChecked());
+        EXPECT_FALSE(d.optInOrOn[0]->isChecked() || d.optInOrOn[1]->isChecked());
+        EXPECT_TRUE(d.fraDescription[2]->isVisible());
+        EXPECT_EQ(d.fraDescription[2]->title(), "Mean to Mean Branch");
+        EXPECT_EQ(d.fraDescription[2]->pos(), QPoint(Tw(60), Tw(2160)));
+        EXPECT_FALSE(d.fraDescription[0]->isVisible() || d.fraDescription[1]->isVisible());
+        EXPECT_FALSE(d.chkHeelCompensation->isVisible());
+        EXPECT_FALSE(d.lblStatus->isVisible());
+        EXPECT_EQ(d.fraBranchTypes->pos(), QPoint(Tw(50), Tw(50)));
+        const QColor green = d.Text1[2]->palette().color(QPalette::Text);
+        EXPECT_EQ(green, QColor(0, 128, 0));
+        EXPECT_TRUE(d.Text1[2]->isReadOnly());
+        d.btnCancel->click();
+    });
+    // The set-on join with the heel ticked comes back as it was left.
+    window->BranchType = 1;
+    window->HeelCompensation = 1;
+    WithDialog([](frmBranchAdditional& d) {
+        EXPECT_TRUE(d.optInOrOn[1]->isChecked());
+        EXPECT_TRUE(d.chkHeelCompensation->isVisible());
+        EXPECT_TRUE(d.chkHeelCompensation->isChecked());
+        EXPECT_TRUE(d.fraDescription[1]->isVisible());
+        d.btnCancel->click();
+    });
+}
+
+TEST_F(BranchJoinDialog, TheDescriptionsReadAsTabled) {
+    EXPECT_EQ(frmBranchAdditional::DescriptionText(1),
+              "The branch pipe is shaped to match the OUTSIDE \r\nsurface (OD) of the trunk pipe.\r\n \r\n"
+              "The hole in the trunk pipe is set to the INSIDE \r\ndiameter (ID) of the branch pipe. \r\n\r\n"
+              "If the \"Apply Heel Compensation\" option is checked \r\nthe angle of the pipe is adjusted to allow "
+              "for the \r\ncontact of the outside diameter at the heel of the \r\nbranch.\r\n");
+    EXPECT_TRUE(frmBranchAdditional::DescriptionText(0).startsWith("The branch pipe is shaped to match the MEAN\r\n"));
+    EXPECT_TRUE(frmBranchAdditional::DescriptionText(0).contains("set to the OUTSIDE \r\n"));
+    EXPECT_TRUE(frmBranchAdditional::DescriptionText(2).contains("set to the MEAN\r\ndiameter"));
+    EXPECT_TRUE(frmBranchAdditional::DescriptionText(2).endsWith("available only when \"Set-On\" type joins are selected.\r\n"));
+}
+
+TEST_F(BranchJoinDialog, SetOnShowsTheHeelBoxAndSetInHidesItKeepingItsValue) {
+    WithDialog([](frmBranchAdditional& d) {
+        QTest::mouseClick(d.optInOrOn[1], Qt::LeftButton);
+        EXPECT_TRUE(d.chkHeelCompensation->isVisible());
+        EXPECT_TRUE(d.fraDescription[1]->isVisible());
+        EXPECT_FALSE(d.fraDescription[2]->isVisible());
+        d.chkHeelCompensation->click();
+        QTest::mouseClick(d.optInOrOn[0], Qt::LeftButton);
+        EXPECT_FALSE(d.chkHeelCompensation->isVisible());
+        EXPECT_TRUE(d.chkHeelCompensation->isChecked());
+        EXPECT_TRUE(d.fraDescription[0]->isVisible());
+        d.btnOK->click();
+        EXPECT_EQ(d.lblStatus->text(), "OK");
+    });
+    // OK takes the join and the hidden box's value alike.
+    EXPECT_EQ(window->BranchType, 0);
+    EXPECT_EQ(window->HeelCompensation, 1);
+}
+
+TEST_F(BranchJoinDialog, CancelEscAndTheCloseBoxKeepTheJoinAndStillRedraw) {
+    Fill(kSquare);
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    struct Case { const char* how; std::function<void(frmBranchAdditional&)> leave; } cases[] = {
+        {"Cancel", [](frmBranchAdditional& d) { d.btnCancel->click(); }},
+        {"Esc", [](frmBranchAdditional& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+        {"close box", [](frmBranchAdditional& d) { d.close(); }},
+    };
+    for (const auto& c : cases) {
+        const auto labels = window->LabelList;
+        QString status;
+        WithDialog([&](frmBranchAdditional& d) {
+            QTest::mouseClick(d.optInOrOn[1], Qt::LeftButton);
+            d.chkHeelCompensation->click();
+            c.leave(d);
+            EXPECT_FALSE(d.isVisible()) << c.how;
+            status = d.lblStatus->text();
+        });
+        EXPECT_NE(status, "OK") << c.how;
+        if (QString(c.how) != "close box") {
+            EXPECT_EQ(status, "Cancel") << c.how;
+        }
+        EXPECT_EQ(window->BranchType, 2) << c.how;
+        EXPECT_EQ(window->HeelCompensation, 0) << c.how;
+        // The window built and drew again.
+        EXPECT_NE(window->LabelList, labels) << c.how;
+        EXPECT_TRUE(window->ModelReady);
+        EXPECT_GT(Ink(), 50);
+    }
+    // OK: the next build uses the new join.
+    WithDialog([](frmBranchAdditional& d) {
+        QTest::mouseClick(d.optInOrOn[1], Qt::LeftButton);
+        d.btnOK->click();
+    });
+    EXPECT_EQ(window->BranchType, 1);
+    EXPECT_EQ(Label(11), Messages::MessageText(39));
+}
+
+TEST_F(BranchJoinDialog, ARunnerStandsInForTheUser) {
+    const auto previous = frmBranchAdditional::SetRunner([](frmBranchAdditional& d) {
+        d.optInOrOn[0]->click();
+        d.btnOK->click();
+    });
+    window->btnPosition_Click();
+    frmBranchAdditional::SetRunner(previous);
+    EXPECT_EQ(window->BranchType, 0);
+    // Without a view, nothing is built.
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_EQ(boxes->Count(), 0);
+}
+
+} // namespace
