@@ -8,10 +8,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextDocument>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/Units.h"
+#include "platform/WidgetFit.h"
 #include "shell/services/FormSettings.h"
 
 namespace {
@@ -29,6 +32,23 @@ QString Lines(std::initializer_list<const char*> lines) {
     QString text;
     for (const char* line : lines) text += QString::fromLatin1(line) + QStringLiteral("\r\n");
     return text;
+}
+
+// The description keeps its designed box: where this platform's font makes its longest line or
+// its lines too many for it, the text gets smaller until every line fits unbroken.
+void FitLines(QPlainTextEdit& text) {
+    text.setLineWrapMode(QPlainTextEdit::NoWrap);
+    const QStringList lines = text.toPlainText().split('\n');
+    QFont font = text.font();
+    for (double size = font.pointSizeF(); size >= 6; size -= 0.25) {
+        font.setPointSizeF(size);
+        const QFontMetrics fm(font);
+        int widest = 0;
+        for (const QString& line : lines) widest = std::max(widest, fm.horizontalAdvance(line));
+        const int margins = 2 * int(text.document()->documentMargin()) + 4;
+        if (widest + margins <= text.width() && fm.lineSpacing() * int(lines.size()) + margins <= text.height()) break;
+    }
+    text.setFont(font);
 }
 
 struct Description {
@@ -74,11 +94,13 @@ frmBranchAdditional::frmBranchAdditional(QWidget* parent)
         auto* b = new QRadioButton(QString::fromLatin1(joins[i]), fraBranchTypes);
         b->setObjectName(QStringLiteral("optInOrOn%1").arg(i));
         Place(b, 360, 360 + 360 * i, 2500, 255);
+        platform::WidenToText(*b);
         group->addButton(b, i);
         optInOrOn[size_t(i)] = b;
     }
     chkHeelCompensation = new QCheckBox(QStringLiteral("Apply Heel Compensation"), fraBranchTypes);
     Place(chkHeelCompensation, 360, 1560, 3375, 375);
+    platform::WidenToText(*chkHeelCompensation);
     chkHeelCompensation->hide();
 
     for (int i = 0; i < 3; ++i) {
@@ -95,6 +117,7 @@ frmBranchAdditional::frmBranchAdditional(QWidget* parent)
         pal.setColor(QPalette::Text, QColor(0, 128, 0));
         text->setPalette(pal);
         Place(text, 240, 420, kDescriptions[i].width, kDescriptions[i].height);
+        FitLines(*text);
         frame->hide();
         fraDescription[size_t(i)] = frame;
         Text1[size_t(i)] = text;

@@ -386,6 +386,16 @@ TEST_F(BranchJoinDialog, ShowsTheCallersChoiceAndItsDescription) {
         const QColor green = d.Text1[2]->palette().color(QPalette::Text);
         EXPECT_EQ(green, QColor(0, 128, 0));
         EXPECT_TRUE(d.Text1[2]->isReadOnly());
+        // Every line of every description fits its box unbroken, and every caption its control.
+        for (QPlainTextEdit* text : d.Text1) {
+            const QFontMetrics fm(text->font());
+            const QStringList lines = text->toPlainText().split('\n');
+            for (const QString& line : lines) EXPECT_LE(fm.horizontalAdvance(line), text->width()) << line.toStdString();
+            EXPECT_LE(fm.lineSpacing() * lines.size(), text->height());
+        }
+        for (QAbstractButton* b : {static_cast<QAbstractButton*>(d.optInOrOn[2]), static_cast<QAbstractButton*>(d.chkHeelCompensation)})
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+        testsupport::SaveShot(&d, "BranchJoinDialog");
         d.btnCancel->click();
     });
     // The set-on join with the heel ticked comes back as it was left.
