@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Numbers.h"
@@ -119,12 +120,15 @@ void frmBranch::btnPosition_Click() {
 }
 
 double frmBranch::BranchAngComp(double r, double a, double t) {
-    const double L = ((r - t) * 2 + t) / std::sin(a);
-    const double s = std::sqrt(t * t + L * L - 2 * t * L * std::cos(HalfPi - a));
-    const double c = (s * s + L * L - t * t) / (2 * s * L);
-    if (!std::isfinite(L) || !std::isfinite(s) || !std::isfinite(c) || c < -1 || c > 1) return 0;
-    const double result = MathModule::ArcCos(c);
-    return std::isfinite(result) ? result : 0;
+    // The turn that lets a set-on branch's outside rest on the trunk at its heel; a size that
+    // leaves no triangle to work it out from turns nothing.
+    try {
+        const double L = geometry::CheckedDiv((r - t) * 2 + t, std::sin(a));
+        const double s = geometry::CheckedSqrt(t * t + L * L - 2 * t * L * std::cos(HalfPi - a));
+        return MathModule::ArcCos(geometry::CheckedDiv(s * s + L * L - t * t, 2 * s * L));
+    } catch (const geometry::GeometryError&) {
+        return 0;
+    }
 }
 
 bool frmBranch::CheckBranchFit(double rb, double rm, double tA, double tB) {
