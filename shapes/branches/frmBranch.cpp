@@ -86,10 +86,11 @@ void frmBranch::AfterOptionClick(const QString& group, int) {
     if (group == QLatin1String("optPatternSelect") && pbox90DegTrunk) SelectPatternSketch();
 }
 
+// Both panels follow the choice: a parameter file restores the choice before it sets the type.
 void frmBranch::SelectPatternSketch() {
     const bool trunk = Miscellaneous == CBranch::DevelopTrunk;
-    if (Dtype == 0) SetPanelSketch(0, (trunk ? pbox90DegTrunk : pbox90DegBranch)->pixmap());
-    else if (Dtype == 1) SetPanelSketch(1, (trunk ? pboxAngleTrunk : pboxAngleBranch)->pixmap());
+    SetPanelSketch(0, (trunk ? pbox90DegTrunk : pbox90DegBranch)->pixmap());
+    SetPanelSketch(1, (trunk ? pboxAngleTrunk : pboxAngleBranch)->pixmap());
 }
 
 void frmBranch::AfterSave() {

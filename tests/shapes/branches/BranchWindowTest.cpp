@@ -81,8 +81,10 @@ TEST_F(BranchWindow, OpensOnTheTrunkWithTheMeanToMeanJoinAndTheSettingsItAllows)
     EXPECT_EQ(window->btnPosition->text(), "More");
     // Each type has its Offset panel.
     EXPECT_EQ(window->btnMore[0]->text(), "Offset");
+    EXPECT_EQ(window->btnMore[1]->pos(), QPoint(Tw(60), Tw(60)));
     window->btnMore_Click(0);
     EXPECT_TRUE(window->pboxMore[0]->isVisible());
+    Shot("BranchOffsetPanel");
     window->btnBack_Click(0);
 }
 
@@ -327,6 +329,8 @@ TEST_F(BranchWindow, BothPatternsAndTheModelDraw) {
 TEST_F(BranchWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndTheSaveSaysSo) {
     const QString path = QDir::current().filePath("branch.Cvd");
     BuildWith(1, kAngled, frmBranchAdditional::SetOn, 3, 4, 1);
+    QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect1"), Qt::LeftButton);
+    PressPattern();
     ASSERT_TRUE(window->ModelReady);
     boxes->Clear();
     ASSERT_TRUE(window->SaveFile(path));
@@ -345,6 +349,10 @@ TEST_F(BranchWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndThe
     EXPECT_EQ(reopened->PatternSettings->ThicknessB, 0);
     EXPECT_EQ(reopened->LabelList->Item(reopened->LabelList->Count() - 1)->LabelString, Messages::MessageText(40));
     EXPECT_EQ(static_cast<CBranch&>(*reopened->Model).AxialAngle, DegToRad(45));
+    // The pattern choice comes back as a click on it: the branch, with its sketch.
+    EXPECT_EQ(reopened->Miscellaneous, CBranch::DevelopBranch);
+    EXPECT_EQ(reopened->Picture1[1]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
+              reopened->pboxAngleBranch->pixmap().toImage());
     // With no thickness there is nothing to lose and nothing is said.
     boxes->Clear();
     ASSERT_TRUE(reopened->SaveFile(path));
