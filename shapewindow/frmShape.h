@@ -175,7 +175,7 @@ protected:
     virtual void BuildModel(ShapeBuild& b);
     virtual void InitialiseShape() {}
     virtual void AfterTypeChange() {}
-    // After a click on an option button, by the user, at the start or from a parameter file.
+    // After a click on an option button, by the user or by a parameter file restoring it.
     virtual void AfterOptionClick(const QString& /*group*/, int /*index*/) {}
     // After a successful save, to tell the user what the file does not keep.
     virtual void AfterSave() {}
