@@ -4,3 +4,4 @@
 #include "shapewindow/ShapeKind.h"
 
 SHAPE_WINDOW(frmSegBendParallel);
+SHAPE_WINDOW(frmPipeToBend);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
+#include "shapes/bends/model/CPipeToBend.h"
 #include "shapes/bends/model/CSegBendParallel.h"
 #include "tests/support/ModelContract.h"
 
@@ -333,11 +334,20 @@ void ReducedBend(CSegBendParallel& m) {
     m.BendSegments = 6;
     m.Miscellaneous = 2;
 }
+// The pipe to bend's worked case.
+void PipeIntoBend(CPipeToBend& m) {
+    m.BendCLRadius = 100;
+    m.BendRadius = 50;
+    m.PipeRadius = 30;
+    m.PipeCLHeight = 120;
+    m.PipeLength = 300;
+}
 } // namespace
 
 using modelcontract::ModelContract;
 INSTANTIATE_TEST_SUITE_P(Bends, ModelContract,
                          ::testing::Values(modelcontract::Of<CSegBendParallel>("SegBendParallel", WorkedBend, &CSegBendParallel::BaseRad),
                                            modelcontract::Of<CSegBendParallel>("SegBendParallelReduced", ReducedBend,
-                                                                               &CSegBendParallel::BendRadius)),
+                                                                               &CSegBendParallel::BendRadius),
+                                           modelcontract::Of<CPipeToBend>("PipeToBend", PipeIntoBend, &CPipeToBend::PipeRadius)),
                          modelcontract::CaseName);
