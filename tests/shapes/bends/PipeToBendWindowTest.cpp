@@ -119,6 +119,12 @@ TEST_F(PipeToBendWindow, RefusesWhatMakesNoJunction) {
         s.InOutMean = 2;
     });
     EXPECT_TRUE(Refused(Msg(17), 0));
+    // A bend so large that the reach of its cut overflows has no limit to show: the build ends
+    // as a failure, never as a message with a number that is none.
+    BuildWith(Entries("60", "100", "1e200", "120", "1e300"));
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_EQ(Ink(), 0);
+    EXPECT_EQ(LastMessage(), Msg(76));
 }
 
 TEST_F(PipeToBendWindow, AcceptsTheLimitsThatStillMakeAJunction) {
