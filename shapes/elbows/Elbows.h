@@ -4,3 +4,5 @@
 #include "shapewindow/ShapeKind.h"
 
 SHAPE_WINDOW(frmElbow);
+SHAPE_WINDOW(frmElbowPipeCone1);
+SHAPE_WINDOW(frmElbowPipeCone2);

@@ -25,10 +25,12 @@ C3DPoint CRightCone::ConePoint(double theta, double H, double phi, double d) {
 
 C3DPoint CRightCone::PointOnPlane(double theta, double alpha, double h) const {
     const double d = DistanceToCutPlane(theta, ApexHeight, BaseRad, ConeAngle, alpha, h);
-    // A negative distance is a plane that meets this generator only beyond the apex: the
-    // shell would pass through the apex and develop inside out.
+    // A distance of the other sign than the base circle's is a plane that meets this generator
+    // only beyond the apex: the shell would pass through the apex and develop inside out. The
+    // base lies at a negative distance when the apex is below it (a negative cone angle).
     const double slant = Hypotenuse(BaseRad, ApexHeight);
-    if (d < -1e-9 * std::max(1.0, slant))
+    const double towardsBase = ApexHeight < 0 ? -d : d;
+    if (towardsBase < -1e-9 * std::max(1.0, slant))
         Raise(ErrorKind::InvalidArgument, "a cutting plane meets the cone beyond its apex");
     return ConePoint(theta, ApexHeight, ConeAngle, d);
 }

@@ -316,6 +316,28 @@ TEST(RightCone, SeamLapPastAFullTurnIsWarnedAndStillAdded) {
     EXPECT_TRUE(cone.TakeWarnings().empty());
 }
 
+// A negative cone angle puts the apex below the base: the cone widens upwards, its generators
+// run from the apex through the base to the top plane, and it develops like any other.
+TEST(RightCone, ANegativeConeAngleWidensUpwards) {
+    CRightCone cone;
+    cone.segs = 12;
+    cone.BaseRad = 30;
+    cone.ConeAngle = -0.1;
+    cone.CPHeight1 = 100;
+    cone.CPAngle1 = -0.3;
+    ASSERT_NO_THROW(cone.DevelopModel());
+    EXPECT_LT(cone.ApexHeight, 0);
+    for (const auto& g : Generators(cone.ModelSurface)) {
+        EXPECT_NEAR(g.top.Z, 100 - g.top.x * std::tan(-0.3), 1e-9);
+        EXPECT_NEAR(Radius(g.top), 30 + g.top.Z * std::tan(0.1), 1e-9);
+        EXPECT_NEAR(g.bottom.Z, 0, 1e-9);
+    }
+    ExpectTrueDevelopment(cone);
+    // Planes past the apex are still refused: here one below it.
+    cone.CPHeight2 = cone.ApexHeight - 10;
+    EXPECT_THROW(cone.DevelopModel(), geometry::GeometryError);
+}
+
 TEST(RightCone, BadInputRaisesAndLeavesNoSurface) {
     struct Case {
         const char* what;

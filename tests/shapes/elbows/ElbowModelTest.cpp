@@ -11,6 +11,7 @@
 
 #include "geometry/LapBits.h"
 #include "shapes/elbows/model/CElbow.h"
+#include "shapes/elbows/model/CElbowPipeToCone.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
@@ -292,5 +293,33 @@ TEST(ElbowLifecycle, EachBuildMakesNewPiecesAndAFailureLeavesNothing) {
     EXPECT_FALSE(m.ModelSurfaceList);
     EXPECT_FALSE(m.ModelSurface);
 }
+
+} // namespace
+
+// The cone-and-pipe elbow: both arrangements, and the cone's pattern. The contract's suite is
+// defined in this file alone.
+namespace {
+
+void ConeAndPipe(CElbowPipeToCone& m, const char* category, double R, double r, double A) {
+    m.Category = category;
+    m.ConeRad = R;
+    m.PipeRad = r;
+    m.Length1 = 150;
+    m.Length2 = 200;
+    m.PipeAngle = A;
+}
+void ValidConeToPipe(CElbowPipeToCone& m) { ConeAndPipe(m, "Cone to Pipe Elbow", 100, 40, Pi / 2); }
+void ValidPipeToCone(CElbowPipeToCone& m) { ConeAndPipe(m, "Pipe to Cone Elbow", 30, 40, -Pi / 2); }
+void ValidConePattern(CElbowPipeToCone& m) {
+    ConeAndPipe(m, "Pipe to Cone Elbow", 30, 40, -2 * Pi / 3);
+    m.Miscellaneous = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ElbowPipeToCone, ModelContract,
+    ::testing::Values(modelcontract::Of<CElbowPipeToCone>("ConeToPipe", ValidConeToPipe, &CElbowPipeToCone::ConeRad),
+                      modelcontract::Of<CElbowPipeToCone>("PipeToCone", ValidPipeToCone, &CElbowPipeToCone::Length2),
+                      modelcontract::Of<CElbowPipeToCone>("ConePattern", ValidConePattern, &CElbowPipeToCone::PipeRad)),
+    modelcontract::CaseName);
 
 } // namespace
