@@ -75,7 +75,7 @@ def draw(R, r, L1, L2, deg, pipe_to_cone, scale, ox, oy, dims, fixed):
     sk.line(pipe[0], pipe[3], "outline")
     C, E = P(g["C"]), P(g["E"])
     # The two centre lines, a little past each free end.
-    coneEnd = P(g["B"]) if not pipe_to_cone else P(g["B"])
+    coneEnd = P(g["B"])
     for a, b in ((C, along(C, coneEnd, 1.08)), (C, along(C, E, 1.08))):
         sk.line(a, b, "axis")
     dims(sk, P, g, C, E, cone, pipe)
@@ -110,9 +110,7 @@ def upwards(dx, dy):
 
 def cone_to_pipe(fixed):
     def dims(sk, P, g, C, E, cone, pipe):
-        base = (cone[0][1] - cone[3][1], cone[3][0] - cone[0][0])
         across(sk, cone[0], cone[3], 170, (0, 1))                 # cone diameter, below
-        end = (pipe[1][0] - pipe[2][0], pipe[1][1] - pipe[2][1])
         across(sk, pipe[1], pipe[2], 180, (E[0] - C[0], E[1] - C[1]))  # pipe diameter, at its end
         x = cone[3][0] + 200                                      # length 1, on the right
         sk.vdim(x, C[1], cone[3][1], (C[0], C[1]), cone[3])
@@ -121,7 +119,6 @@ def cone_to_pipe(fixed):
             sk.hdim(E[0], C[0], y, E, C)
         else:
             across(sk, C, E, 420, upwards(E[0] - C[0], E[1] - C[1]))
-        del base, end
     if fixed:
         return draw(100, 40, 150, 200, 90, False, 5.0, 1620, 2100, dims, True)
     return draw(100, 40, 150, 200, 120, False, 4.6, 1560, 2100, dims, False)

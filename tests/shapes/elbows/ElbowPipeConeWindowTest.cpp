@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include <cmath>
+
 #include "display/CObjectDisplay.h"
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
@@ -40,6 +42,21 @@ protected:
         this->Fill(texts);
         if (choice >= 0) Choice(choice)->click();
         this->PressPattern();
+    }
+
+    // The drawn pattern's generators all run forwards: the pipe's free end beyond its joint
+    // edge, the cone's joint edge above its free end (nearer the apex when the cone narrows
+    // towards the joint, farther when it widens).
+    void ExpectNoNegativeGenerator(bool coneWidens) const {
+        ASSERT_EQ(this->window->Display->Surfaces->Count(), 1);
+        const CRuleSurfPtr p = this->window->Display->Surfaces->Item(1);
+        const bool cone = p->RefPointDisplay;
+        for (int i = 1; i <= p->List1->Count(); ++i) {
+            const C3DPoint a = *p->List1->Item(i), b = *p->List2->Item(i);
+            double forwards = a.y - b.y;
+            if (cone) forwards = (coneWidens ? 1 : -1) * (std::hypot(a.x, a.y) - std::hypot(b.x, b.y));
+            EXPECT_GE(forwards, -1e-9) << (cone ? "cone" : "pipe") << " generator " << i;
+        }
     }
 
     void ExpectDesign(int help) {
@@ -263,14 +280,17 @@ TEST_F(PipeToConeWindow, TheEdgesOfTheLimitsPass) {
         {"angle 90 typed", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "200"}, {8, "90"}}},
         {"angle 179.9", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "200"}, {8, "179.9"}}},
         {"lengths of exactly the pipe radius", 0, {{0, "80"}, {1, "60"}, {2, "40"}, {3, "40"}}},
+        {"a thin cone, short legs, nearly straight", 1, {{4, "80"}, {5, "2"}, {6, "40"}, {7, "40"}, {8, "179.9"}}},
+        {"a cone nearly the pipe", 1, {{4, "80"}, {5, "79.9"}, {6, "40"}, {7, "40"}, {8, "150"}}},
         {"inside line: diameters below the thickness", 0, {{0, "80"}, {1, "3"}, {2, "150"}, {3, "200"}}, 4, 1},
         {"outside line: twice the thickness", 0, {{0, "80"}, {1, "8"}, {2, "150"}, {3, "200"}}, 4, 2},
     };
     for (const auto& c : cases) {
         for (int choice : {0, 1}) {
             Enter(c.type, c.texts, choice, c.thickness, c.side);
-            EXPECT_TRUE(window->ModelReady) << c.what << ": " << LastMessage().toStdString();
+            ASSERT_TRUE(window->ModelReady) << c.what << ": " << LastMessage().toStdString();
             EXPECT_EQ(boxes->Count(), 0) << c.what;
+            ExpectNoNegativeGenerator(true);
         }
     }
 }
@@ -286,14 +306,18 @@ TEST_F(ConeToPipeWindow, TheEdgesOfTheLimitsPass) {
         {"angle 90 typed", 1, {{4, "200"}, {5, "80"}, {6, "150"}, {7, "200"}, {8, "90"}}},
         {"length 1 of exactly the pipe radius", 0, {{0, "200"}, {1, "80"}, {2, "40"}, {3, "200"}}},
         {"length 2 of exactly the cone radius", 0, {{0, "200"}, {1, "80"}, {2, "150"}, {3, "100"}}},
+        {"both lengths at their limits, nearly straight", 1, {{4, "200"}, {5, "80"}, {6, "40"}, {7, "100"}, {8, "179.9"}}},
+        {"a thin pipe", 1, {{4, "200"}, {5, "2"}, {6, "1"}, {7, "100"}, {8, "135"}}},
+        {"a pipe nearly the cone", 0, {{0, "200"}, {1, "199.9"}, {2, "99.95"}, {3, "100"}}},
         {"inside line: pipe below the thickness", 0, {{0, "200"}, {1, "3"}, {2, "150"}, {3, "200"}}, 4, 1},
         {"mean line: exactly the thickness", 0, {{0, "200"}, {1, "4"}, {2, "150"}, {3, "200"}}, 4, 0},
     };
     for (const auto& c : cases) {
         for (int choice : {0, 1}) {
             Enter(c.type, c.texts, choice, c.thickness, c.side);
-            EXPECT_TRUE(window->ModelReady) << c.what << ": " << LastMessage().toStdString();
+            ASSERT_TRUE(window->ModelReady) << c.what << ": " << LastMessage().toStdString();
             EXPECT_EQ(boxes->Count(), 0) << c.what;
+            ExpectNoNegativeGenerator(false);
         }
     }
 }
