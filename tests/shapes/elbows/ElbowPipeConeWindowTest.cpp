@@ -360,3 +360,27 @@ TEST_F(PipeToConeWindow, PatternsAndModelPictures) {
     ASSERT_TRUE(window->ModelReady);
     Shot("PipeToConeModel");
 }
+
+// The cone's lap warnings reach the user once per command, though the command draws twice; the
+// pipe-to-cone cone, lapped the other way, has none for the same lap.
+TEST_F(ConeToPipeWindow, ATopLapTooLargeIsWarnedOnce) {
+    window->PatternSettings->JoinType = LapBits::Seam;
+    window->PatternSettings->LapSize = 1000;
+    Fill({{0, "200"}, {1, "80"}, {2, "150"}, {3, "200"}});
+    Choice(0)->click();
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    int top = 0;
+    for (const auto& shown : boxes->Shown()) top += shown.text == M(28) ? 1 : 0;
+    EXPECT_EQ(top, 1);
+}
+
+TEST_F(PipeToConeWindow, ATopLapTooLargeIsNeverWarned) {
+    window->PatternSettings->JoinType = LapBits::Seam;
+    window->PatternSettings->LapSize = 1000;
+    Fill({{0, "80"}, {1, "60"}, {2, "150"}, {3, "200"}});
+    Choice(0)->click();
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    for (const auto& shown : boxes->Shown()) EXPECT_NE(shown.text, M(28));
+}
