@@ -57,6 +57,7 @@ struct PanelLabelDesign {
     int width = 0;  // 0: as wide as its text
     Qt::Alignment align = Qt::AlignLeft;
     double pointSize = 0;  // 0: the window's font
+    QString name = {};     // its object name, where the kind's tests or files reach it by one
 };
 
 // A type panel (one per variant) or an overflow panel.

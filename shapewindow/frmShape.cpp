@@ -173,6 +173,7 @@ void frmShape::CreateControls() {
         }
         for (const PanelLabelDesign& l : design.labels) {
             auto* label = new QLabel(l.caption, panel);
+            if (!l.name.isEmpty()) label->setObjectName(l.name);
             if (l.pointSize > 0) {
                 QFont font("Arial");
                 font.setStyleHint(QFont::SansSerif);

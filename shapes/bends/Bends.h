@@ -5,3 +5,13 @@
 
 SHAPE_WINDOW(frmSegBendParallel);
 SHAPE_WINDOW(frmPipeToBend);
+
+// The tapered bend's window also starts its patterns turned by 5 radians.
+class FrmSegBendTapered final : public frmShape {
+public:
+    static const ShapeKindDesign Design;
+    explicit FrmSegBendTapered(QWidget* parent = nullptr) : frmShape(Design, parent) {}
+
+protected:
+    void InitialiseShape() override;
+};

@@ -24,4 +24,10 @@ double DistanceToCutPlane(double theta, double H, double R, double phi, double a
     return geometry::CheckedDiv(std::cos(phiP) * projected, std::cos(phi));
 }
 
+double JointHeight(double station, double R, double phi, double slope) {
+    // Kept in this grouping: the reducing elbow and the tapered bend must agree to the last bit.
+    const double touching = std::cos(phi) * (R - station * std::tan(phi));
+    return station + std::sin(phi) * geometry::CheckedDiv(touching, std::cos(slope)) / std::sin(slope + MathModule::HalfPi);
+}
+
 } // namespace CutPlanes

@@ -13,4 +13,11 @@ double CutPlaneHeight(double radius, double angle, double height, double slope);
 // geometry error on a zero apex height or a plane parallel to the generator.
 double DistanceToCutPlane(double theta, double H, double R, double phi, double alpha, double h);
 
+// Where the joint plane between two frusta of one cone crosses the axis: the plane through the
+// circle where the sphere about (0, 0, station) touches the cone (base radius R at z = 0, half
+// angle phi), inclined at `slope` (its angle a with cos^2 a in the result; the plane is
+// z = h +- x*tan a). Both pieces cut at it keep the same ellipse, so a piece turned on the
+// joint meets its neighbour edge to edge.
+double JointHeight(double station, double R, double phi, double slope);
+
 } // namespace CutPlanes

@@ -8,6 +8,7 @@
 #include "geometry/GeometryError.h"
 #include "shapes/bends/model/CPipeToBend.h"
 #include "shapes/bends/model/CSegBendParallel.h"
+#include "shapes/bends/model/CSegBendTapered.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
@@ -350,4 +351,24 @@ INSTANTIATE_TEST_SUITE_P(Bends, ModelContract,
                                            modelcontract::Of<CSegBendParallel>("SegBendParallelReduced", ReducedBend,
                                                                                &CSegBendParallel::BendRadius),
                                            modelcontract::Of<CPipeToBend>("PipeToBend", PipeIntoBend, &CPipeToBend::PipeRadius)),
+                         modelcontract::CaseName);
+
+namespace {
+void ValidTaperedBend(CSegBendTapered& m) {
+    m.BigRad = 100;
+    m.SmallRad = 50;
+    m.BendSegments = 4;
+    m.BendAngle = Pi / 2;
+    m.BendRadius = 200;
+    // No kerf: a half pattern's kerf follows the middle generator of the half, so its bands
+    // are not where the full pattern's first halves lie.
+    m.KerfSpacing = 0;
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(TaperedBends, ModelContract,
+                         ::testing::Values(modelcontract::Of<CSegBendTapered>("SegBendTapered", ValidTaperedBend,
+                                                                              &CSegBendTapered::BigRad),
+                                           modelcontract::Of<CSegBendTapered>("SegBendTaperedRadius", ValidTaperedBend,
+                                                                              &CSegBendTapered::BendRadius)),
                          modelcontract::CaseName);

@@ -12,6 +12,7 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/model/CElbow.h"
 #include "shapes/elbows/model/CElbowPipeToCone.h"
+#include "shapes/elbows/model/CElbowReducing.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
@@ -33,6 +34,23 @@ using modelcontract::ModelContract;
 INSTANTIATE_TEST_SUITE_P(Elbows, ModelContract,
                          ::testing::Values(modelcontract::Of<CElbow>("Elbow", ValidElbow, &CElbow::BaseRad),
                                            modelcontract::Of<CElbow>("ElbowLength", ValidElbow, &CElbow::Length2)),
+                         modelcontract::CaseName);
+
+void ValidReducingElbow(CElbowReducing& m) {
+    m.BigRad = 100;
+    m.SmallRad = 50;
+    m.Length1 = 120;
+    m.Length2 = 150;
+    m.BendAngle = -Rad(120);
+    // No kerf: a seam lap changes the generator the kerf follows, which the contract's comparison
+    // with the butt-joined patterns would count as a moved edge.
+    m.KerfSpacing = 0;
+}
+INSTANTIATE_TEST_SUITE_P(ReducingElbows, ModelContract,
+                         ::testing::Values(modelcontract::Of<CElbowReducing>("ReducingElbow", ValidReducingElbow,
+                                                                             &CElbowReducing::BigRad),
+                                           modelcontract::Of<CElbowReducing>("ReducingElbowLength", ValidReducingElbow,
+                                                                             &CElbowReducing::Length1)),
                          modelcontract::CaseName);
 
 struct Case {
