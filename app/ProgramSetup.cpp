@@ -7,6 +7,7 @@
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
 #include "shapes/special/RegisterSpecial.h"
+#include "shapes/transitions/RegisterTransitions.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/dialogs/frmPatternSettings.h"
@@ -41,6 +42,7 @@ void RegisterShapeWindows() {
     RegisterFamily(BreechesKinds());
     RegisterFamily(SpecialKinds());
     RegisterFamily(BranchesKinds());
+    RegisterFamily(TransitionsKinds());
 }
 
 void InstallHooks() {

@@ -28,15 +28,18 @@ namespace ShapeDesignSize {
 inline constexpr int Panel = 2750;     // every type and overflow panel is this square
 inline constexpr int BoxWidth = 500;
 inline constexpr int BoxHeight = 285;
+inline constexpr int ButtonWidth = 615;  // "More" and "Back"
+inline constexpr int ButtonHeight = 315;
 } // namespace ShapeDesignSize
 
-// One parameter box: its index in txtParameter, its place on the panel (left, top) and the
-// text it opens with.
+// One parameter box: its index in txtParameter, its place on the panel (left, top), the text
+// it opens with and its width.
 struct ParameterBoxPlace {
     int index = 0;
     int left = 0;
     int top = 0;
     QString start = QStringLiteral("0.0");
+    int width = ShapeDesignSize::BoxWidth;
 };
 
 // A label line written once the checks have passed: the caption and the box's text as typed,
@@ -71,6 +74,11 @@ struct TypePanelDesign {
     // The variant lays its seam at plan angle 0: the join angle is 0 and cannot be chosen.
     bool seamAtZero = false;
     std::vector<PanelLabelDesign> labels = {};
+    // The place (left, top) of the panel's "More" (type panel) or "Back" (overflow panel)
+    // button, a 615 x 315 button of the design; a negative left leaves it in the framework's
+    // corner, bottom right for "More" and bottom left for "Back".
+    int buttonLeft = -1;
+    int buttonTop = -1;
 };
 
 struct OptionButtonDesign {
@@ -79,6 +87,18 @@ struct OptionButtonDesign {
     int top = 0;
     int width = 0;   // 0: as wide as its text needs
     int height = 0;  // at least as high as its text needs
+};
+
+// The borderless frame an option group sits in: its object name and its place on the panel.
+// A group without one (an empty name) places its buttons on the panel itself. A frame's
+// buttons keep their designed widths, taking a smaller font where their captions need it, so
+// that the frame keeps its place among the panel's other controls.
+struct OptionFrameDesign {
+    QString name;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
 };
 
 // An option-button group; its buttons are named name + index ("optPatternSelect0", ...), by
@@ -95,6 +115,8 @@ struct OptionGroupDesign {
     bool requiredForPattern = false;
     // The group stands in the frame of the pattern-view button instead of on a panel.
     bool onPatternFrame = false;
+    OptionFrameDesign frame = {};  // the buttons' places are then within the frame
+    bool buttonsRight = false;     // each button at the right of its caption
 
     static constexpr int NoneChosen = -1;
 };

@@ -98,8 +98,12 @@ void ShapeBuild::Refuse(int message) const {
     throw Refused{};
 }
 
-void ShapeBuild::RefusePlain(int message) const {
+void ShapeBuild::Notice(int message) const {
     platform::MessageBoxes().Show(Messages::MessageText(static_cast<int16_t>(message)));
+}
+
+void ShapeBuild::RefusePlain(int message) const {
+    Notice(message);
     throw Refused{};
 }
 

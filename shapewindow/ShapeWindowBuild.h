@@ -68,6 +68,8 @@ public:
     void ThicknessMinimum(int k, double minimum) const;
     // Message n in the "User Error" box, and no build.
     [[noreturn]] void Refuse(int message) const;
+    // Message n in a plain box (OK only, no icon, the application's title); the build goes on.
+    void Notice(int message) const;
     // Message n in a plain box (no icon, the application's title), and no build; no box is
     // focused.
     [[noreturn]] void RefusePlain(int message) const;

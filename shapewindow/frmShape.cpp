@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
@@ -45,6 +46,25 @@ QPushButton* PictureButton(QWidget* parent, const QString& toolTip, const QStrin
     b->setFixedSize(twips(w), twips(h));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+// The width a button's text needs: an option button's own measure, a push button's text and
+// its margins.
+int TextWidthNeeded(const QAbstractButton* b) {
+    if (qobject_cast<const QRadioButton*>(b)) return b->sizeHint().width();
+    return QFontMetrics(b->font()).horizontalAdvance(QString(b->text()).remove('&')) + 8;
+}
+
+// A button of a designed size: its font shrinks, half a point at a time and not below 6
+// points, until its text fits; it takes the designed size, or what its text still needs.
+void FitToDesign(QAbstractButton* b, QSize designed) {
+    QFont font = b->font();
+    while (TextWidthNeeded(b) > designed.width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+        b->setFont(font);
+    }
+    const int height = qobject_cast<QRadioButton*>(b) ? std::max(designed.height(), b->sizeHint().height())
+                                                        : designed.height();
+    b->resize(std::max(designed.width(), TextWidthNeeded(b)), height);
 }
 } // namespace
 
@@ -145,6 +165,15 @@ void frmShape::CreateControls() {
             }
     txtParameter.assign(static_cast<size_t>(boxCount), nullptr);
 
+    // A button the design places has its designed size and keeps the bottom right corner of
+    // its designed box, staying on its panel where its text needs more room.
+    auto PlaceButton = [&](QPushButton* button, const TypePanelDesign& design) {
+        if (design.buttonLeft < 0) return;
+        FitToDesign(button, QSize(twips(ShapeDesignSize::ButtonWidth), twips(ShapeDesignSize::ButtonHeight)));
+        const int right = twips(design.buttonLeft + ShapeDesignSize::ButtonWidth);
+        const int bottom = twips(design.buttonTop + ShapeDesignSize::ButtonHeight);
+        button->move(std::max(0, right - button->width()), std::max(0, bottom - button->height()));
+    };
     auto makePanel = [&](const TypePanelDesign& design) {
         auto* panel = new QWidget(fraControls1);
         const int side = twips(ShapeDesignSize::Panel);
@@ -168,7 +197,7 @@ void frmShape::CreateControls() {
             auto* box = new QLineEdit(b.start, panel);
             box->setObjectName(QString("txtParameter%1").arg(b.index));
             box->setAlignment(Qt::AlignRight);
-            box->setGeometry(twips(b.left), twips(b.top), twips(ShapeDesignSize::BoxWidth), twips(ShapeDesignSize::BoxHeight));
+            box->setGeometry(twips(b.left), twips(b.top), twips(b.width), twips(ShapeDesignSize::BoxHeight));
             slot = box;
         }
         for (const PanelLabelDesign& l : design.labels) {
@@ -202,6 +231,7 @@ void frmShape::CreateControls() {
                                std::max(twips(315), fm.height() + 8));
             more->move(twips(design_.morePlace->first), twips(design_.morePlace->second));
         } else more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
+        PlaceButton(more, panels[i]);
         btnMore.push_back(more);
         connect(more, &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });
     }
@@ -213,6 +243,7 @@ void frmShape::CreateControls() {
         pboxMore.push_back(panel);
         auto* back = new QPushButton("Back", panel);
         back->move(4, panel->height() - back->sizeHint().height() - 4);
+        PlaceButton(back, overflowPanels[i]);
         btnBack.push_back(back);
         connect(back, &QPushButton::clicked, this, [this, i] { btnBack_Click(int(i)); });
     }
@@ -284,20 +315,46 @@ void frmShape::CreateOptionGroups() {
         if (g.chosen < OptionGroupDesign::NoneChosen || g.chosen >= int(g.buttons.size()))
             throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " chooses no button of its own"));
         QWidget* panel = g.onPatternFrame ? static_cast<QWidget*>(fraControls2) : panels[static_cast<size_t>(g.panel)];
-        auto* group = new QButtonGroup(panel);
+        QFrame* frame = nullptr;
+        if (!g.frame.name.isEmpty()) {
+            frame = new QFrame(panel);
+            frame->setObjectName(g.frame.name);
+            frame->setFrameShape(QFrame::NoFrame);
+            frame->setGeometry(platform::Twips(this, g.frame.left), platform::Twips(this, g.frame.top),
+                               platform::Twips(this, g.frame.width), platform::Twips(this, g.frame.height));
+        }
+        QWidget* holder = frame ? static_cast<QWidget*>(frame) : panel;
+        auto* group = new QButtonGroup(holder);
         std::vector<QAbstractButton*> buttons;
+        int below = 0;  // the bottom of the button above: a button taller than designed pushes the next down
         for (size_t i = 0; i < g.buttons.size(); ++i) {
             const OptionButtonDesign& b = g.buttons[i];
-            auto* button = new QRadioButton(b.caption, panel);
+            auto* button = new QRadioButton(b.caption, holder);
             button->setObjectName(g.name + QString::number(i));
-            // As designed, or as large as this platform's text needs.
-            const QSize fit = button->sizeHint();
-            button->setGeometry(platform::Twips(this, b.left), platform::Twips(this, b.top),
-                                std::max(platform::Twips(this, b.width), fit.width()),
-                                std::max(platform::Twips(this, b.height), fit.height()));
+            if (g.buttonsRight) button->setLayoutDirection(Qt::RightToLeft);
+            const int left = platform::Twips(this, b.left), top = platform::Twips(this, b.top);
+            if (frame) {
+                // A frame's buttons keep their designed widths; one taller than designed pushes
+                // the next one down.
+                FitToDesign(button, QSize(platform::Twips(this, b.width), platform::Twips(this, b.height)));
+                button->move(left, i > 0 && b.left == g.buttons[i - 1].left ? std::max(top, below) : top);
+                below = button->geometry().bottom() + 1;
+            } else {
+                // As designed, or as large as this platform's text needs.
+                const QSize fit = button->sizeHint();
+                button->setGeometry(left, top, std::max(platform::Twips(this, b.width), fit.width()),
+                                    std::max(platform::Twips(this, b.height), fit.height()));
+            }
             button->setChecked(int(i) == g.chosen);
             group->addButton(button, int(i));
             buttons.push_back(button);
+        }
+        if (frame) {
+            // The frame holds all of its buttons, and stays on its panel.
+            const QRect needed = frame->childrenRect().united(QRect(QPoint(0, 0), frame->size()));
+            frame->resize(needed.width(), needed.height());
+            frame->move(std::min(frame->x(), std::max(0, panel->width() - frame->width())),
+                        std::min(frame->y(), std::max(0, panel->height() - frame->height())));
         }
         const QString name = g.name;
         connect(group, &QButtonGroup::idClicked, this, [this, name](int id) { opt_Click(name, id); });

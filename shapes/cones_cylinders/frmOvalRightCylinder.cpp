@@ -118,10 +118,11 @@ const ShapeKindDesign frmOvalRightCylinder::Design{
          true},
     },
     .overflow = {
-        {Plan(0), {{0, 1200, 2130}, {2, 300, 1020}}},
-        {Plan(1), {{5, 1200, 2130}, {15, 300, 1020}}},
-        {Plan(2), {{12, 1200, 2130}, {14, 360, 1080}}},
-        {Plan(3), {{13, 1260, 2130}, {11, 360, 1020}}},
+        // "Back" at its designed place and size, clear of the width's box beside it.
+        {Plan(0), {{0, 1200, 2130}, {2, 300, 1020}}, {}, {}, false, {}, 60, 2340},
+        {Plan(1), {{5, 1200, 2130}, {15, 300, 1020}}, {}, {}, false, {}, 120, 2340},
+        {Plan(2), {{12, 1200, 2130}, {14, 360, 1080}}, {}, {}, false, {}, 60, 2340},
+        {Plan(3), {{13, 1260, 2130}, {11, 360, 1020}}, {}, {}, false, {}, 60, 2340},
     },
     // The development walks the whole perimeter.
     .settings = {.HalfPatternDisable = true},

@@ -173,6 +173,18 @@ TEST_F(Layout, EveryShapeWindowFitsItsTexts) {
         QMdiSubWindow* sub = main.Workspace()->activeSubWindow();
         if (!sub) continue; // a kind not built in this version opens nothing
         Check(sub->widget(), QString(key).remove(' '));
+        // Every type panel and overflow panel, as the type and "More" buttons show them.
+        if (auto* w = qobject_cast<frmShape*>(sub->widget())) {
+            for (int type = 0; type < w->TypeCount(); ++type) {
+                while (w->Dtype < type) w->btnPoint_Click(0);
+                if (type > 0) Check(w, QStringLiteral("%1-Type%2").arg(QString(key).remove(' ')).arg(type + 1));
+                if (w->btnMore[size_t(type)]->isVisibleTo(w)) {
+                    w->btnMore_Click(type);
+                    Check(w, QStringLiteral("%1-More%2").arg(QString(key).remove(' ')).arg(type + 1));
+                    w->btnBack_Click(type);
+                }
+            }
+        }
         delete sub;
     }
     Check(&main, "MainWindow");

@@ -34,11 +34,18 @@ struct ModelCase {
     // Puts NaN into one of the model's dimensions.
     std::function<void(CShapeModel&)> spoil;
     bool halfPatternAllowed = true;
+    // Points a half pattern adds at its end that the full pattern does not have (the middle of
+    // the far side, where a half of an outline with corners ends).
+    int halfPatternClosingPoints = 0;
+    // The pattern's lists run in the reverse order of the model's generators (a development by
+    // triangulation), so the generators a half pattern shares with the full one end its lists.
+    bool patternReversed = false;
 };
 
 // The case of model class M: `valid` sets valid dimensions, `dimension` is the one spoiled.
 template <class M>
-ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, bool halfPatternAllowed = true) {
+ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, bool halfPatternAllowed = true,
+             int halfPatternClosingPoints = 0, bool patternReversed = false) {
     return {std::move(name),
             [valid] {
                 auto m = std::make_unique<M>();
@@ -46,7 +53,7 @@ ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, bool hal
                 return std::unique_ptr<CShapeModel>(std::move(m));
             },
             [dimension](CShapeModel& m) { static_cast<M&>(m).*dimension = std::numeric_limits<double>::quiet_NaN(); },
-            halfPatternAllowed};
+            halfPatternAllowed, halfPatternClosingPoints, patternReversed};
 }
 
 inline void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
@@ -279,8 +286,9 @@ TEST_P(ModelContract, LapsAreAddedWhereAsked) {
     }
 }
 
-// A half pattern is the first half of the full one: segs + 1 of its 2*segs + 1 generators (or,
-// for a model that cannot develop half an item, warning 19, an error and no surface).
+// A half pattern is the first half of the full one: segs + 1 of its 2*segs + 1 generators, and
+// any closing points of its own after them (or, for a model that cannot develop half an item,
+// warning 19, an error and no surface).
 TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
     const auto fulls = Butt();
     auto m = Make();
@@ -303,11 +311,15 @@ TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
         SCOPED_TRACE("piece " + std::to_string(k + 1));
         const CRuleSurf& half = *halves[k];
         const CRuleSurfPtr& full = fulls[k];
-        ASSERT_EQ(half.List1->Count(), (full->List1->Count() + 1) / 2);
+        const int shared = (full->List1->Count() + 1) / 2;
+        ASSERT_EQ(half.List1->Count(), shared + GetParam().halfPatternClosingPoints);
         ASSERT_TRUE(SameGeneratorCount(models, halves, k));
-        for (int i = 1; i <= half.List1->Count(); ++i) {
-            EXPECT_NEAR(Distance(*half.List1->Item(i), *full->List1->Item(i)), 0.0, 1e-9) << "point " << i;
-            EXPECT_NEAR(Distance(*half.List2->Item(i), *full->List2->Item(i)), 0.0, 1e-9) << "point " << i;
+        const int nHalf = half.List1->Count(), nFull = full->List1->Count();
+        for (int i = 1; i <= shared; ++i) {
+            const int h = GetParam().patternReversed ? nHalf + 1 - i : i;
+            const int f = GetParam().patternReversed ? nFull + 1 - i : i;
+            EXPECT_NEAR(Distance(*half.List1->Item(h), *full->List1->Item(f)), 0.0, 1e-9) << "generator " << i;
+            EXPECT_NEAR(Distance(*half.List2->Item(h), *full->List2->Item(f)), 0.0, 1e-9) << "generator " << i;
         }
     }
 }

@@ -88,6 +88,10 @@ inline const std::vector<ShapeVariant>& EveryShapeVariant() {
          {{"optPatternSelect", 1}}},
         {"Branch", 1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "800"}, {10, "60"}, {12, "-25"}},
          {{"optPatternSelect", 0}}},
+        {"Rectangle to Round", 0, {{0, "300"}, {1, "500"}, {2, "400"}, {3, "350"}}},
+        {"Rectangle to Round", 1,
+         {{4, "300"}, {5, "500"}, {6, "400"}, {7, "60"}, {8, "-40"}, {9, "350"}, {10, "12"}, {11, "-8"}},
+         {{"optTopAngle", 0}, {"optBaseAngle", 1}}},
     };
     return variants;
 }

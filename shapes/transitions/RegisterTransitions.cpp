@@ -1,0 +1,5 @@
+#include "shapes/transitions/RegisterTransitions.h"
+
+#include "shapes/transitions/Transitions.h"
+
+ShapeKindList TransitionsKinds() { return ShapeKinds<frmRectRound1>(); }
