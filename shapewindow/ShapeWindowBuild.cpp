@@ -98,8 +98,10 @@ void ShapeBuild::Refuse(int message) const {
     throw Refused{};
 }
 
-void ShapeBuild::RefusePlain(int message) const {
-    platform::MessageBoxes().Show(Messages::MessageText(static_cast<int16_t>(message)));
+void ShapeBuild::RefusePlain(int message) const { RefusePlain(Messages::MessageText(static_cast<int16_t>(message))); }
+
+void ShapeBuild::RefusePlain(const QString& text) const {
+    platform::MessageBoxes().Show(text);
     throw Refused{};
 }
 
