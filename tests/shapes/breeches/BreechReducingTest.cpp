@@ -278,6 +278,32 @@ TEST(BreechReducing, EqualLegsAreMirrorImages) {
     }
 }
 
+TEST(BreechReducing, ALegInLineWithTheTrunkMeetsItOnALevelJoint) {
+    CBreechReducing m = Make(50, 40, 30, 200, 100, 0, 40);
+    const auto j = m.Construction();
+    ASSERT_TRUE(j.Success);
+    // The leg's outer generator nearly runs along the trunk's outline: the crossings lose a
+    // few millionths to the construction's outlines, 100000000 long.
+    constexpr double tol = 1e-4;
+    const double level = 50 * std::tan(j.phiA / 2);
+    EXPECT_NEAR(j.X1.y, level, tol);
+    EXPECT_NEAR(j.X4.y, level, tol);
+    m.ConstructModel();
+    // Leg A's bottom on the trunk's side and the trunk's top there are level at that height.
+    int onJoint = 0;
+    for (const auto& p : Points(m.ModelSurfaceList->Item(2)->List2)) {
+        if (std::fabs(FromTrace(p, j.X1, j.J)) > 1e-6) continue;
+        ++onJoint;
+        EXPECT_NEAR(p.Z, level, tol);
+    }
+    EXPECT_GT(onJoint, 4);
+    for (const auto& p : Points(m.ModelSurfaceList->Item(1)->List1)) {
+        if (p.x <= j.J.x) {
+            EXPECT_NEAR(p.Z, level, tol);
+        }
+    }
+}
+
 TEST(BreechReducing, OnlyTheNamedPieceIsDeveloped) {
     for (int16_t misc : {0, 4, -1}) {
         CBreechReducing m = Worked();
