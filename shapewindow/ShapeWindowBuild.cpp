@@ -102,8 +102,10 @@ void ShapeBuild::Notice(int message) const {
     platform::MessageBoxes().Show(Messages::MessageText(static_cast<int16_t>(message)));
 }
 
-void ShapeBuild::RefusePlain(int message) const {
-    Notice(message);
+void ShapeBuild::RefusePlain(int message) const { RefusePlain(Messages::MessageText(static_cast<int16_t>(message))); }
+
+void ShapeBuild::RefusePlain(const QString& text) const {
+    platform::MessageBoxes().Show(text);
     throw Refused{};
 }
 

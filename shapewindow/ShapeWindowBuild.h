@@ -73,6 +73,8 @@ public:
     // Message n in a plain box (no icon, the application's title), and no build; no box is
     // focused.
     [[noreturn]] void RefusePlain(int message) const;
+    // A text of the kind's own in a plain box, and no build; no box is focused.
+    [[noreturn]] void RefusePlain(const QString& text) const;
     // The same checks, leaving the panels as they are.
     ShapeBuild InPlace() const {
         ShapeBuild b(w_);

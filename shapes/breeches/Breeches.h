@@ -4,3 +4,4 @@
 #include "shapewindow/ShapeKind.h"
 
 SHAPE_WINDOW(frmBreech);
+SHAPE_WINDOW(frmBreechReducing);

@@ -2,4 +2,4 @@
 
 #include "shapes/breeches/Breeches.h"
 
-ShapeKindList BreechesKinds() { return ShapeKinds<frmBreech>(); }
+ShapeKindList BreechesKinds() { return ShapeKinds<frmBreech, frmBreechReducing>(); }

@@ -351,4 +351,40 @@ TEST(ShapeKindRegistration, AKindTheCatalogueLacksIsRefused) {
     ShapeWindowRegistry::Clear();
 }
 
+// A kind whose step refuses dimensions that pass every box's check but make no shape.
+SHAPE_WINDOW(frmPlainRefusalPlate);
+const ShapeKindDesign frmPlainRefusalPlate::Design{
+    .category = "Plain Refusal Plate",
+    .types = {{"", {{0, 100, 100}, {1, 100, 600}}, [](ShapeBuild& b) {
+                   b.Positive(0, 1);
+                   if (b.Value(0) == b.Value(1)) b.RefusePlain(QStringLiteral("These make no plate."));
+                   auto& m = b.Model<CTestPlate>();
+                   m.Width = b.Value(0);
+                   m.Height = b.Value(1);
+               }}},
+};
+
+TEST_F(ShapeKind, ARefusalInAPlainBoxFocusesNoBox) {
+    auto* w = CreateShapeWindow<frmPlainRefusalPlate>();
+    w->SetCategory("Plain Refusal Plate");
+    w->resize(1000, 700);
+    w->show();
+    QApplication::processEvents();
+    w->txtParameter[0]->setText("300");
+    w->txtParameter[1]->setText("300");
+    w->txtParameter[1]->setFocus();
+    boxes->Clear();
+    w->btnView_Click(9);
+    EXPECT_FALSE(w->ModelReady);
+    EXPECT_EQ(w->Model, nullptr);
+    EXPECT_EQ(w->ViewList->Count(), 0);
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, "These make no plate.");
+    EXPECT_NE(boxes->Last().title, "User Error");
+    EXPECT_EQ(w->focusWidget(), w->txtParameter[1]) << "the focus stays where it was";
+    EXPECT_FALSE(w->txtParameter[1]->hasSelectedText());
+    delete w;
+}
+
 } // namespace
+

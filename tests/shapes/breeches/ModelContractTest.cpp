@@ -3,6 +3,7 @@
 
 #include "geometry/MathModule.h"
 #include "shapes/breeches/model/CBreech.h"
+#include "shapes/breeches/model/CBreechReducing.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
@@ -20,8 +21,28 @@ void FivePipes(CBreech& m) {
     m.PipeAngle4 = MathModule::DegToRad(65);
 }
 
+// Unequal legs, leg A developed.
+void Reducing(CBreechReducing& m) {
+    m.PipeRad = 50;
+    m.ConeRadA = 30;
+    m.ConeRadB = 40;
+    m.ConeLengthA = m.ConeLengthB = 160;
+    m.PipeLength = 120;
+    m.CLAngleA = MathModule::DegToRad(35);
+    m.CLAngleB = MathModule::DegToRad(25);
+    m.Miscellaneous = 2;
+}
+
+// The trunk developed.
+void ReducingTrunk(CBreechReducing& m) {
+    Reducing(m);
+    m.Miscellaneous = 1;
+}
+
 INSTANTIATE_TEST_SUITE_P(Breeches, ModelContract,
-                         ::testing::Values(Of<CBreech>("Breech", FivePipes, &CBreech::PipeLength1)),
+                         ::testing::Values(Of<CBreech>("Breech", FivePipes, &CBreech::PipeLength1),
+                                           Of<CBreechReducing>("ReducingBreechLeg", Reducing, &CBreechReducing::ConeLengthA),
+                                           Of<CBreechReducing>("ReducingBreechTrunk", ReducingTrunk, &CBreechReducing::PipeLength)),
                          modelcontract::CaseName);
 
 } // namespace
