@@ -6,6 +6,7 @@
 #include "shapes/branches/RegisterBranches.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
+#include "shapes/rect_round/RegisterRectRound.h"
 #include "shapes/special/RegisterSpecial.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
@@ -41,6 +42,7 @@ void RegisterShapeWindows() {
     RegisterFamily(BreechesKinds());
     RegisterFamily(SpecialKinds());
     RegisterFamily(BranchesKinds());
+    RegisterFamily(RectRoundKinds());
 }
 
 void InstallHooks() {

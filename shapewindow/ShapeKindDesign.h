@@ -112,6 +112,7 @@ struct PatternSwitches {
 
 // The lines that close the label, after the variant's own.
 enum class ClosingLines {
+    Thickness,                      // thickness only
     ThicknessCategory,              // thickness; category, pattern kind and date
     ThicknessMaterialSideCategory,  // thickness; material side; category, pattern kind and date
     None,                           // the comment lines alone (a shape without dimensions)

@@ -466,7 +466,7 @@ void frmShape::BuildFrame() {
     if (design_.closing != ClosingLines::None) {
         if (design_.closing != ClosingLines::Category) b.ThicknessLine();
         if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
-        b.CategoryLine();
+        if (design_.closing != ClosingLines::Thickness) b.CategoryLine();
     }
     // A pattern of a kind that develops what its option group chooses needs that choice.
     for (const OptionGroupDesign& g : design_.optionGroups)
