@@ -2,4 +2,4 @@
 
 #include "shapes/rect_round/RectRound.h"
 
-ShapeKindList RectRoundKinds() { return ShapeKinds<frmRectToRect>(); }
+ShapeKindList RectRoundKinds() { return ShapeKinds<frmRectToRect, frmPyramid, frmPrism>(); }

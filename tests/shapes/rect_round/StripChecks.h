@@ -1,6 +1,5 @@
 #pragma once
-// Checks that a pattern developed by triangles is the exact development of its model: the
-// pattern's lists run in the reverse order of the model's generators, and each strip between
+// Checks that a pattern is the exact development of its model: each strip between
 // neighbouring generators keeps all six distances between its four corners. Six kept distances
 // also prove the model's strip flat: a warped strip cannot be laid down without changing one.
 #include <gtest/gtest.h>
@@ -13,15 +12,19 @@
 
 namespace stripchecks {
 
+// A pattern developed by triangles lists the generators in the reverse order of the model's.
+enum class Order { Reversed, Same };
+
 inline ::testing::AssertionResult EveryStripKeepsItsLengths(const CRuleSurf& model, const CRuleSurf& pattern,
-                                                            double tolerance = 1e-9) {
+                                                            double tolerance = 1e-9, Order order = Order::Reversed) {
     const int n = model.List1->Count();
     if (pattern.List1->Count() != n || pattern.List2->Count() != n || model.List2->Count() != n)
         return ::testing::AssertionFailure() << "the pattern has " << pattern.List1->Count() << " generators, the model "
                                              << n;
     auto m = [&](int list, int i) { return *(list == 1 ? model.List1 : model.List2)->Item(i); };
-    // Model generator i is pattern generator n + 1 - i.
-    auto p = [&](int list, int i) { return *(list == 1 ? pattern.List1 : pattern.List2)->Item(n + 1 - i); };
+    auto p = [&](int list, int i) {
+        return *(list == 1 ? pattern.List1 : pattern.List2)->Item(order == Order::Reversed ? n + 1 - i : i);
+    };
     for (int i = 1; i < n; ++i) {
         const std::pair<int, int> corners[] = {{1, i}, {2, i}, {1, i + 1}, {2, i + 1}};
         for (int a = 0; a < 4; ++a)
