@@ -6,6 +6,7 @@
 #include "shapes/branches/RegisterBranches.h"
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
+#include "shapes/rect_round/RegisterRectRound.h"
 #include "shapes/special/RegisterSpecial.h"
 #include "shapes/transitions/RegisterTransitions.h"
 #include "shell/ShapeWindowRegistry.h"
@@ -43,6 +44,7 @@ void RegisterShapeWindows() {
     RegisterFamily(SpecialKinds());
     RegisterFamily(BranchesKinds());
     RegisterFamily(TransitionsKinds());
+    RegisterFamily(RectRoundKinds());
 }
 
 void InstallHooks() {

@@ -51,8 +51,8 @@ struct LabelLineDesign {
 };
 
 // A fixed caption standing on a panel (a dimension's name, or a dimension the variant fixes),
-// left and top in twips. With a width it stands in a box of that width and the boxes' height,
-// aligned as given; with a point size it is in a sans-serif font of that size.
+// left and top in twips. With a width it stands in a box of that width and the boxes' height
+// (or its own), aligned as given; with a point size it is in a sans-serif font of that size.
 struct PanelLabelDesign {
     QString caption;
     int left = 0;
@@ -61,6 +61,8 @@ struct PanelLabelDesign {
     Qt::Alignment align = Qt::AlignLeft;
     double pointSize = 0;  // 0: the window's font
     QString name = {};     // its object name, where the kind's tests or files reach it by one
+    // Taller than the boxes (twips, with a width): the caption wraps within it, from the top.
+    int height = 0;
 };
 
 // A type panel (one per variant) or an overflow panel.
@@ -134,10 +136,12 @@ struct PatternSwitches {
 
 // The lines that close the label, after the variant's own.
 enum class ClosingLines {
+    Thickness,                      // thickness only
     ThicknessCategory,              // thickness; category, pattern kind and date
     ThicknessMaterialSideCategory,  // thickness; material side; category, pattern kind and date
     None,                           // the comment lines alone (a shape without dimensions)
     Category,                       // category, pattern kind and date (the build writes its own thickness lines)
+    ThicknessFullPatternCategory,   // thickness; category, "Full pattern" and date: always whole
 };
 
 struct ShapeKindDesign {

@@ -87,6 +87,25 @@ void ShapeBuild::Thickness(int k, double dimension, double allowance) const {
     RefuseIf(ErrorModule::CheckThicknessAllowance(Box(k), dimension, allowance, h, s));
 }
 
+void ShapeBuild::AboveZero(int k, double value) const {
+    if (value > 0) return;
+    QWidget *h, *s;
+    Panels(k, h, s);
+    if (h && s) {
+        h->hide();
+        s->show();
+    }
+    ErrorModule::ShowUserError(Messages::MessageText(10));
+    Box(k)->setFocus(Qt::OtherFocusReason);
+    throw Refused{};
+}
+
+int16_t ShapeBuild::Int16Value(int k) const {
+    const auto v = platform::Numbers::ToInt16(Value(k));
+    if (!v) throw std::overflow_error("the number does not fit a 16-bit whole number");
+    return *v;
+}
+
 void ShapeBuild::ThicknessMinimum(int k, double minimum) const {
     QWidget *h, *s;
     Panels(k, h, s);
@@ -118,8 +137,8 @@ void ShapeBuild::ThicknessLine() const {
 
 void ShapeBuild::MaterialSideLine() const { w_.AddLabelLine(Messages::MessageText(27) + Settings().PositionString); }
 
-void ShapeBuild::CategoryLine() const {
-    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(Settings().HalfPattern ? 20 : 21) + "  " +
+void ShapeBuild::CategoryLine(bool whole) const {
+    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(Settings().HalfPattern && !whole ? 20 : 21) + "  " +
                     platform::TodayShortDate());
 }
 

@@ -62,6 +62,11 @@ public:
         Greater(k, -limit);
         Less(k, limit);
     }
+    // A value worked out from box k (a radius on the material line) is above 0: message 10 on
+    // box k otherwise.
+    void AboveZero(int k, double value) const;
+    // Box k's value as a 16-bit whole number, halves to even; out of range is a run-time error.
+    int16_t Int16Value(int k) const;
     // The dimension (already on the material line) is at least the allowance.
     void Thickness(int k, double dimension, double allowance) const;
     // The box's value is at least the minimum the thickness leaves.
@@ -87,8 +92,9 @@ public:
     void Text(const QString& line) const;
     void ThicknessLine() const;
     void MaterialSideLine() const;
-    // The category, the pattern kind and today's date.
-    void CategoryLine() const;
+    // The category, the pattern kind (or "Full pattern" whatever the settings say) and today's
+    // date.
+    void CategoryLine(bool whole = false) const;
     // ModelReady true, ParametersDirty false, the boxes black again.
     void Finish() const;
 

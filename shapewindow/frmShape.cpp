@@ -211,8 +211,10 @@ void frmShape::CreateControls() {
             }
             label->move(twips(l.left), twips(l.top));
             if (l.width > 0) {
-                label->setAlignment(l.align | Qt::AlignVCenter);
-                label->resize(twips(l.width), twips(ShapeDesignSize::BoxHeight));
+                const bool wraps = l.height > ShapeDesignSize::BoxHeight;
+                label->setAlignment(l.align | (wraps ? Qt::AlignTop : Qt::AlignVCenter));
+                label->setWordWrap(wraps);
+                label->resize(twips(l.width), twips(wraps ? l.height : ShapeDesignSize::BoxHeight));
             }
             label->setAttribute(Qt::WA_TranslucentBackground);
         }
@@ -523,7 +525,8 @@ void frmShape::BuildFrame() {
     if (design_.closing != ClosingLines::None) {
         if (design_.closing != ClosingLines::Category) b.ThicknessLine();
         if (design_.closing == ClosingLines::ThicknessMaterialSideCategory) b.MaterialSideLine();
-        b.CategoryLine();
+        if (design_.closing != ClosingLines::Thickness)
+            b.CategoryLine(design_.closing == ClosingLines::ThicknessFullPatternCategory);
     }
     // A pattern of a kind that develops what its option group chooses needs that choice.
     for (const OptionGroupDesign& g : design_.optionGroups)

@@ -171,7 +171,7 @@ protected:
 
     // Hooks for what a design cannot say. BuildModel runs the current variant's build step;
     // InitialiseShape runs at load after the design has been applied; AfterTypeChange after
-    // every type step, after the variant's seam rule.
+    // every type step, after the variant's seam rule; AfterLoadFile once a file has loaded.
     virtual void BuildModel(ShapeBuild& b);
     virtual void InitialiseShape() {}
     virtual void AfterTypeChange() {}
@@ -179,6 +179,8 @@ protected:
     virtual void AfterOptionClick(const QString& /*group*/, int /*index*/) {}
     // After a successful save, to tell the user what the file does not keep.
     virtual void AfterSave() {}
+    // After a parameter file has loaded into the window, before its first build.
+    virtual void AfterLoadFile() {}
 
 public:
     // The sketch a type panel shows now (the design's, or one the window puts in its place).

@@ -110,6 +110,7 @@ bool frmShape::LoadFile(const QString& path) {
         ApplySeamRule();
         Comment1 = ParameterFile->Comment1;
         Comment2 = ParameterFile->Comment2;
+        AfterLoadFile();
     } catch (const std::exception&) {
         platform::MessageBoxes().Show(Messages::MessageText(109));
         // A half-loaded window could later be saved over the user's file: it goes, unasked.

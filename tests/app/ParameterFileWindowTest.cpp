@@ -309,8 +309,8 @@ TEST_F(ParameterFiles, BrokenFilesOpenNothingAndLeaveTheOtherWindowsAlone) {
     const Case cases[] = {
         {"wrong product", replaced("Tolmerin", "tolmerin"), {e110}},
         {"unknown category", replaced("Right Cylinder", "Left Cylinder"), {e109}},
-        {"category of a kind not here yet", replaced("Right Cylinder", "Pyramid"),
-         {"The shape kind \"Pyramid\" is not available in this version."}},
+        {"category of a kind not here yet", replaced("Right Cylinder", "Rectangular Tee"),
+         {"The shape kind \"Rectangular Tee\" is not available in this version."}},
         {"segs 0", replaced("\r\n24\r\n", "\r\n0\r\n"), {e109}},
         {"segs 40000", replaced("\r\n24\r\n", "\r\n40000\r\n"), {e109}},
         {"segs abc", replaced("\r\n24\r\n", "\r\nabc\r\n"), {e109}},

@@ -27,13 +27,19 @@
 
 namespace modelcontract {
 
-struct ModelCase {
-    std::string name;
-    // A model with valid dimensions; the checks set the settings members themselves.
-    std::function<std::unique_ptr<CShapeModel>()> make;
-    // Puts NaN into one of the model's dimensions.
-    std::function<void(CShapeModel&)> spoil;
-    bool halfPatternAllowed = true;
+// What a model does with a half pattern asked for.
+enum class HalfPatternRule {
+    Halves,           // develops the first half
+    Refused,          // warning 19, an error and no surface
+    Ignored,          // stores the request only: the full pattern, no warning
+    FullWithWarning,  // warning 19, the request cleared, the full pattern
+};
+
+// What a model takes of the settings the display step sets.
+struct Traits {
+    HalfPatternRule half = HalfPatternRule::Halves;
+    bool usesSegs = true;  // its rounds have 2*segs+1 points
+    bool laps = true;      // it adds the laps JoinType asks for
     // Points a half pattern adds at its end that the full pattern does not have (the middle of
     // the far side, where a half of an outline with corners ends).
     int halfPatternClosingPoints = 0;
@@ -42,10 +48,18 @@ struct ModelCase {
     bool patternReversed = false;
 };
 
+struct ModelCase {
+    std::string name;
+    // A model with valid dimensions; the checks set the settings members themselves.
+    std::function<std::unique_ptr<CShapeModel>()> make;
+    // Puts NaN into one of the model's dimensions.
+    std::function<void(CShapeModel&)> spoil;
+    Traits traits = {};
+};
+
 // The case of model class M: `valid` sets valid dimensions, `dimension` is the one spoiled.
 template <class M>
-ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, bool halfPatternAllowed = true,
-             int halfPatternClosingPoints = 0, bool patternReversed = false) {
+ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, Traits traits) {
     return {std::move(name),
             [valid] {
                 auto m = std::make_unique<M>();
@@ -53,7 +67,12 @@ ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, bool hal
                 return std::unique_ptr<CShapeModel>(std::move(m));
             },
             [dimension](CShapeModel& m) { static_cast<M&>(m).*dimension = std::numeric_limits<double>::quiet_NaN(); },
-            halfPatternAllowed, halfPatternClosingPoints, patternReversed};
+            traits};
+}
+template <class M>
+ModelCase Of(std::string name, void (*valid)(M&), double M::*dimension, bool halfPatternAllowed = true) {
+    return Of<M>(std::move(name), valid, dimension,
+                 Traits{.half = halfPatternAllowed ? HalfPatternRule::Halves : HalfPatternRule::Refused});
 }
 
 inline void PrintTo(const ModelCase& c, std::ostream* os) { *os << c.name; }
@@ -206,6 +225,7 @@ TEST_P(ModelContract, NoFoldLinesTooManyOrANaNAreErrorsThatLeaveNoSurface) {
         {"NaN", GetParam().spoil},
     };
     for (const auto& [what, spoil] : spoils) {
+        if (!GetParam().traits.usesSegs && std::string(what) != "NaN") continue;
         SCOPED_TRACE(what);
         auto m = Make();
         EXPECT_TRUE(FailsLeavingNoSurface(*m, spoil));
@@ -260,6 +280,12 @@ TEST_P(ModelContract, LapsAreAddedWhereAsked) {
             const CRuleSurf& p = *patterns[k];
             const CRuleSurfPtr& butt = butts[k];
             const int n = butt->List1->Count();
+            if (!GetParam().traits.laps) {
+                // A model that adds no laps develops the butt-joined pattern whatever is asked.
+                EXPECT_TRUE(SameEdges(Snapshot(patterns[k]), Snapshot(butt)));
+                EXPECT_TRUE(!p.LapList1 && !p.LapList2);
+                continue;
+            }
             const bool seam = (bits & LapBits::Seam) != 0;
             ASSERT_EQ(p.List1->Count(), seam ? n + 1 : n);
             ASSERT_EQ(p.List2->Count(), p.List1->Count());
@@ -287,13 +313,31 @@ TEST_P(ModelContract, LapsAreAddedWhereAsked) {
 }
 
 // A half pattern is the first half of the full one: segs + 1 of its 2*segs + 1 generators, and
-// any closing points of its own after them (or, for a model that cannot develop half an item,
-// warning 19, an error and no surface).
+// any closing points of its own after them; or, for a model that cannot develop half an item,
+// what its rule says.
 TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
     const auto fulls = Butt();
     auto m = Make();
     m->HalfPattern = true;
-    if (!GetParam().halfPatternAllowed) {
+    const HalfPatternRule rule = GetParam().traits.half;
+    if (rule == HalfPatternRule::Ignored || rule == HalfPatternRule::FullWithWarning) {
+        m->DevelopModel();
+        const auto whole = PatternPieces(*m);
+        ASSERT_EQ(whole.size(), fulls.size());
+        for (size_t k = 0; k < whole.size(); ++k)
+            EXPECT_TRUE(SameEdges(Snapshot(whole[k]), Snapshot(fulls[k]))) << "piece " << k + 1;
+        const auto warnings = m->TakeWarnings();
+        if (rule == HalfPatternRule::Ignored) {
+            EXPECT_TRUE(warnings.empty());
+            EXPECT_TRUE(m->HalfPattern) << "the request is stored as it came";
+        } else {
+            ASSERT_EQ(warnings.size(), 1u);
+            EXPECT_EQ(warnings[0].MessageNumber, ModelMessage::HalfPatternNotApplicable);
+            EXPECT_FALSE(m->HalfPattern) << "the request is cleared";
+        }
+        return;
+    }
+    if (rule == HalfPatternRule::Refused) {
         EXPECT_THROW(m->DevelopModel(), geometry::GeometryError);
         EXPECT_TRUE(NoSurfaces(*m));
         const auto warnings = m->TakeWarnings();
@@ -312,12 +356,12 @@ TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
         const CRuleSurf& half = *halves[k];
         const CRuleSurfPtr& full = fulls[k];
         const int shared = (full->List1->Count() + 1) / 2;
-        ASSERT_EQ(half.List1->Count(), shared + GetParam().halfPatternClosingPoints);
+        ASSERT_EQ(half.List1->Count(), shared + GetParam().traits.halfPatternClosingPoints);
         ASSERT_TRUE(SameGeneratorCount(models, halves, k));
         const int nHalf = half.List1->Count(), nFull = full->List1->Count();
         for (int i = 1; i <= shared; ++i) {
-            const int h = GetParam().patternReversed ? nHalf + 1 - i : i;
-            const int f = GetParam().patternReversed ? nFull + 1 - i : i;
+            const int h = GetParam().traits.patternReversed ? nHalf + 1 - i : i;
+            const int f = GetParam().traits.patternReversed ? nFull + 1 - i : i;
             EXPECT_NEAR(Distance(*half.List1->Item(h), *full->List1->Item(f)), 0.0, 1e-9) << "generator " << i;
             EXPECT_NEAR(Distance(*half.List2->Item(h), *full->List2->Item(f)), 0.0, 1e-9) << "generator " << i;
         }

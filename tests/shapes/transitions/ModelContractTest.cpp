@@ -23,7 +23,8 @@ void OffsetTiltedRectangleToRound(CTransition& m) {
 
 INSTANTIATE_TEST_SUITE_P(Transitions, ModelContract,
                          ::testing::Values(Of<CTransition>("RectangleToRound", OffsetTiltedRectangleToRound,
-                                                           &CTransition::Height, true, 1, true)),
+                                                           &CTransition::Height,
+                                                           {.halfPatternClosingPoints = 1, .patternReversed = true})),
                          modelcontract::CaseName);
 
 } // namespace

@@ -1,0 +1,288 @@
+#include <QDir>
+#include <QLabel>
+
+#include "display/CObjectDisplay.h"
+#include "geometry/MathModule.h"
+#include "shapes/rect_round/RectRound.h"
+#include "shapes/rect_round/model/CPrism.h"
+#include "shapes/rect_round/model/CPyramid.h"
+#include "shell/services/GlobalProcesses.h"
+#include "tests/support/ShapeWindowKit.h"
+
+using MathModule::DegToRad;
+using MathModule::RadToDeg;
+
+namespace {
+
+class PyramidWindow : public testsupport::ShapeWindowTest<frmPyramid> {
+protected:
+    PyramidWindow() : ShapeWindowTest("Pyramid") {}
+    CPyramid& Model() { return static_cast<CPyramid&>(*window->Model); }
+};
+
+class PrismWindow : public testsupport::ShapeWindowTest<frmPrism> {
+protected:
+    PrismWindow() : ShapeWindowTest("Prism") {}
+    CPrism& Model() { return static_cast<CPrism&>(*window->Model); }
+};
+
+QString Limit(int message, double limit) { return Messages::MessageText(int16_t(message)) + GlobalProcesses::FormatRounded(limit); }
+
+} // namespace
+
+TEST_F(PyramidWindow, EachPanelCountsItsSidesAndTheWindowOffersWholePatternsOnly) {
+    EXPECT_EQ(window->HelpContextID, 2260);
+    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
+    EXPECT_EQ(window->PatternSettings->LapEnable, 7);
+    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
+    EXPECT_EQ(window->NoOfSides, 0);
+    for (int t = 0; t < 4; ++t) {
+        int captions = 0;
+        for (const QLabel* label : window->Picture1[size_t(t)]->findChildren<QLabel*>())
+            captions += label->text() == "Number of sides = ";
+        EXPECT_EQ(captions, 1) << t;
+        EXPECT_FALSE(window->btnMore[size_t(t)]->isVisible());
+    }
+    for (int sides : {2, 6, 11, 15}) EXPECT_EQ(Box(sides)->text(), "0");
+    EXPECT_EQ(Box(0)->text(), "0.0");
+}
+
+TEST_F(PyramidWindow, EveryTypeSetsItsPyramidAndLabel) {
+    struct Case { int type; BoxTexts texts; double R, H, h, angle; int lines; } cases[] = {
+        {0, {{0, "200"}, {1, "100"}, {2, "4"}}, 100, 100, 100, 0, 7},
+        {1, {{3, "300"}, {4, "200"}, {5, "80"}, {6, "6"}}, 150, 200, 80, 0, 8},
+        {2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "20"}, {11, "5"}}, 200, 300, 100, DegToRad(20), 9},
+        // The apex from the two diameters: 100 * 50 / (100 - 50).
+        {3, {{12, "200"}, {13, "100"}, {14, "50"}, {15, "8"}}, 100, 100, 50, 0, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type + 1));
+        Build(c.type, c.texts);
+        EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
+        ASSERT_TRUE(window->ModelReady);
+        EXPECT_GT(Ink(), 50);
+        EXPECT_DOUBLE_EQ(Model().BaseRad, c.R);
+        EXPECT_DOUBLE_EQ(Model().ApexHeight, c.H);
+        EXPECT_DOUBLE_EQ(Model().CPHeight, c.h);
+        EXPECT_DOUBLE_EQ(Model().CPAngle, c.angle);
+        EXPECT_EQ(Model().NoOfSides, window->NoOfSides);
+        ASSERT_EQ(window->LabelList->Count(), c.lines);
+        EXPECT_TRUE(Label(3).startsWith("Base diameter = "));
+        EXPECT_TRUE(Label(c.lines - 2).startsWith("Number of sides = "));
+        EXPECT_EQ(Label(c.lines - 1), "Thickness = 0");
+        EXPECT_TRUE(Label(c.lines).startsWith("Pyramid  Full pattern  "));
+    }
+    // The material side changes nothing: the pyramid is built as dimensioned.
+    window->PatternSettings->Thickness = 6;
+    window->PatternSettings->InOutMean = 2;
+    Build(0, cases[0].texts);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_DOUBLE_EQ(Model().BaseRad, 100);
+}
+
+TEST_F(PyramidWindow, RefusedEntries) {
+    const double A = RadToDeg(std::atan(100.0 / 200));  // 26.57 degrees
+    struct Case { int type; BoxTexts texts; int focus; QString message; } cases[] = {
+        {0, {{0, "200"}, {1, "100"}, {2, "2"}}, 2, Limit(12, 3)},
+        {0, {{0, "200"}, {1, "100"}, {2, "3.5"}}, 2, Messages::MessageText(18)},
+        {0, {{0, "200"}, {1, "100"}, {2, "32767"}}, 2, Limit(13, 32766)},
+        {0, {{0, "200"}, {1, "100"}, {2, "1e9"}}, 2, Limit(13, 32766)},
+        {0, {{0, "0"}, {1, "100"}, {2, "4"}}, 0, Limit(8, 0)},
+        {1, {{3, "200"}, {4, "100"}, {5, "100"}, {6, "4"}}, 5, Limit(5, 100)},
+        {2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "26.6"}, {11, "4"}}, 10, Limit(5, A)},
+        {2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "-26.6"}, {11, "4"}}, 10, Limit(8, -A)},
+        {3, {{12, "200"}, {13, "200"}, {14, "50"}, {15, "4"}}, 13, Limit(5, 200)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(LastMessage().toStdString());
+        Build(c.type, c.texts);
+        EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1;
+    }
+    EXPECT_EQ(Limit(5, A), Messages::MessageText(5) + "26.6") << "the limit with one decimal";
+    // The sides are read before the checks: a refused build still counts them.
+    Build(0, {{0, "0"}, {1, "100"}, {2, "7"}});
+    EXPECT_EQ(window->NoOfSides, 7);
+    // Both angle limits pass just inside.
+    Build(2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "-26.5"}, {11, "4"}});
+    EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
+}
+
+TEST_F(PyramidWindow, ANewNumberOfSidesPutsTheSeamBackOnCornerOneAndAFilesJoinAngleStands) {
+    Fill({{0, "200"}, {1, "100"}, {2, "6"}});
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    window->PatternSettings->JoinAngle = 30;
+    window->Redraw();
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 30) << "the same sides keep the join angle";
+    EXPECT_DOUBLE_EQ(Model().JoinAngle, DegToRad(30));
+    const QString path = QDir::current().filePath("six.Cvd");
+    ASSERT_TRUE(window->SaveFile(path));
+
+    Type(2, "8");
+    window->Redraw();
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 0);
+    EXPECT_EQ(Model().JoinAngle, 0);
+
+    Reopen();
+    ASSERT_TRUE(window->LoadFile(path));
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 30) << "the file's join angle survives its first build";
+    EXPECT_DOUBLE_EQ(Model().JoinAngle, DegToRad(30));
+    EXPECT_NEAR(std::atan2(Model().ModelSurface->List2->Item(1)->y, Model().ModelSurface->List2->Item(1)->x), DegToRad(30), 1e-12);
+    Type(2, "5");
+    window->Redraw();
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 0) << "a later change of sides resets it";
+}
+
+// A file's half pattern is switched off as it loads (the window offers none); settings that
+// still ask for one get message 19 once per command, and the whole pyramid.
+TEST_F(PyramidWindow, AHalfPatternIsRefusedOncePerCommand) {
+    Fill({{7, "400"}, {8, "300"}, {9, "100"}, {10, "20"}, {11, "6"}});
+    StepTo(2);
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    Shot("Pyramid3_inclined_pattern");
+    window->btnView_Click(2);
+    Shot("Pyramid3_inclined_model");
+    window->PatternSettings->HalfPattern = true;
+    PressPattern();  // builds, zooms to the extents and builds again
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(LastMessage(), Messages::MessageText(19));
+    EXPECT_NE(boxes->Last().title, "User Error");
+    EXPECT_TRUE(window->ModelReady);
+    EXPECT_EQ(Model().PatternSurface->List1->Count(), 7) << "the whole pattern";
+    EXPECT_TRUE(Label(window->LabelList->Count()).startsWith("Pyramid  Full pattern  "));
+
+    const QString path = QDir::current().filePath("half.Cvd");
+    ASSERT_TRUE(window->SaveFile(path));
+    Reopen();
+    boxes->Clear();
+    ASSERT_TRUE(window->LoadFile(path));
+    EXPECT_FALSE(window->PatternSettings->HalfPattern);
+    EXPECT_EQ(boxes->Count(), 0);
+}
+
+TEST_F(PrismWindow, EveryTypeSetsItsPrismAndLabel) {
+    EXPECT_EQ(window->HelpContextID, 2310);
+    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
+    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
+    struct Case { int type; BoxTexts texts; double H, a1, a2, a3; int lines; } cases[] = {
+        {0, {{0, "200"}, {1, "300"}, {2, "6"}}, 300, 0, 0, 0, 7},
+        {1, {{3, "200"}, {4, "300"}, {5, "30"}, {6, "6"}}, 300, -DegToRad(30), 0, 0, 8},
+        {2, {{7, "200"}, {8, "300"}, {9, "30"}, {10, "-20"}, {11, "6"}}, 300, -DegToRad(30), DegToRad(20), 0, 9},
+        {3, {{12, "200"}, {13, "300"}, {14, "30"}, {15, "40"}, {16, "6"}}, 300, DegToRad(40), 0, DegToRad(30), 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type + 1));
+        Build(c.type, c.texts);
+        EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
+        ASSERT_TRUE(window->ModelReady);
+        EXPECT_GT(Ink(), 50);
+        const CPrism& m = Model();
+        EXPECT_DOUBLE_EQ(m.BaseRad, 100);
+        EXPECT_DOUBLE_EQ(m.CPHeight1, c.H);
+        EXPECT_EQ(m.CPHeight2, 0);
+        EXPECT_DOUBLE_EQ(m.CPAngle1, c.a1);
+        EXPECT_DOUBLE_EQ(m.CPAngle2, c.a2);
+        EXPECT_DOUBLE_EQ(m.CPAngle3, c.a3);
+        EXPECT_EQ(m.NoOfSides, 6);
+        ASSERT_EQ(window->LabelList->Count(), c.lines);
+        EXPECT_TRUE(Label(c.lines).startsWith("Prism  Full pattern  "));
+        if (c.type == 3) {
+            Shot("Prism4_ridge_pattern");
+            window->btnView_Click(2);
+            Shot("Prism4_ridge_model");
+        }
+    }
+}
+
+TEST_F(PrismWindow, ThicknessMovesTheCornersOntoTheMaterialLineAsAPolygon) {
+    auto build = [&](int16_t side, const char* diameter) {
+        Reopen();
+        window->PatternSettings->Thickness = 10;
+        window->PatternSettings->InOutMean = side;
+        Fill({{0, diameter}, {1, "100"}, {2, "4"}});
+        PressPattern();
+    };
+    const double allowance = 5 / std::cos(MathModule::Pi / 4);  // 7.07
+    build(2, "20");
+    EXPECT_TRUE(Refused(Messages::MessageText(17), 0));
+    build(2, "30");
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_NEAR(Model().BaseRad, 15 - allowance, 1e-12);
+    EXPECT_NEAR(Model().BaseRad, 7.93, 0.005);
+    build(1, "100");
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_NEAR(Model().BaseRad, 57.07, 0.005);
+}
+
+TEST_F(PrismWindow, RefusedEntries) {
+    struct Case { int type; BoxTexts texts; int focus; QString message; } cases[] = {
+        {0, {{0, "200"}, {1, "100"}, {2, "0"}}, 2, Limit(12, 3)},  // as a fresh window has it
+        {0, {{0, "200"}, {1, "100"}, {2, "2"}}, 2, Limit(12, 3)},
+        {0, {{0, "200"}, {1, "100"}, {2, "4.5"}}, 2, Messages::MessageText(18)},
+        {0, {{0, "200"}, {1, "100"}, {2, "32767"}}, 2, Limit(13, 32766)},
+        {0, {{0, "200"}, {1, "0"}, {2, "4"}}, 1, Limit(8, 0)},
+        // No width: a corner radius of 0 on the material line.
+        {0, {{0, "0"}, {1, "100"}, {2, "4"}}, 0, Messages::MessageText(10)},
+        {1, {{3, "0"}, {4, "100"}, {5, "10"}, {6, "4"}}, 3, Messages::MessageText(10)},
+        {2, {{7, "0"}, {8, "100"}, {9, "10"}, {11, "4"}}, 7, Messages::MessageText(10)},
+        {3, {{12, "0"}, {13, "100"}, {16, "4"}}, 12, Messages::MessageText(10)},
+        // The limits at 45 degrees for H = R.
+        {1, {{3, "200"}, {4, "100"}, {5, "45.1"}, {6, "4"}}, 5, Limit(5, 45)},
+        {1, {{3, "200"}, {4, "100"}, {5, "-45.1"}, {6, "4"}}, 5, Limit(8, -45)},
+        {3, {{12, "200"}, {13, "100"}, {14, "-90"}, {16, "4"}}, 14, Limit(8, -90)},
+        {3, {{12, "200"}, {13, "100"}, {15, "45.1"}, {16, "4"}}, 15, Limit(5, 45)},
+        // Angle 1 = 20: the bottom within 32.46 degrees either way.
+        {2, {{7, "200"}, {8, "100"}, {9, "20"}, {10, "32.5"}, {11, "4"}}, 10,
+         Limit(5, RadToDeg(std::atan(1 - std::tan(DegToRad(20)))))},
+        {2, {{7, "200"}, {8, "100"}, {9, "20"}, {10, "-32.5"}, {11, "4"}}, 10,
+         Limit(8, -RadToDeg(std::atan(1 - std::tan(DegToRad(20)))))},
+        // A falling angle 1 lowers the top at x = -R: the bottom may not rise through it there.
+        {2, {{7, "200"}, {8, "100"}, {9, "-40"}, {10, "-61"}, {11, "4"}}, 10,
+         Limit(8, -RadToDeg(std::atan(1 + std::tan(DegToRad(-40)))))},
+    };
+    for (const auto& c : cases) {
+        Build(c.type, c.texts);
+        EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1 << " focus " << c.focus;
+    }
+    for (const char* inside : {"44.9", "-44.9"}) {
+        Build(1, {{3, "200"}, {4, "100"}, {5, inside}, {6, "4"}});
+        EXPECT_TRUE(window->ModelReady) << inside;
+    }
+}
+
+// Whatever the window accepts, the top stays above the bottom at every corner.
+TEST_F(PrismWindow, EveryAcceptedInclinedPrismHasItsTopAboveItsBottom) {
+    int accepted = 0;
+    for (const char* a1 : {"-44", "-40", "-20", "0", "20", "40", "44"})
+        for (const char* a2 : {"-80", "-60", "-30", "-10", "0", "10", "30", "60", "80"})
+            for (const char* sides : {"3", "4", "7"}) {
+                Build(2, {{7, "200"}, {8, "100"}, {9, a1}, {10, a2}, {11, sides}});
+                if (!window->ModelReady) continue;
+                ++accepted;
+                Model().ConstructModel();
+                const CRuleSurf& s = *Model().ModelSurface;
+                for (int i = 1; i <= s.List1->Count(); ++i)
+                    EXPECT_GT(s.List1->Item(i)->Z - s.List2->Item(i)->Z, 0) << a1 << " " << a2 << " corner " << i;
+            }
+    EXPECT_GT(accepted, 40);
+}
+
+TEST_F(PrismWindow, ANewNumberOfSidesResetsTheJoinAngle) {
+    Fill({{0, "200"}, {1, "100"}, {2, "6"}});
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    window->PatternSettings->JoinAngle = 30;
+    window->Redraw();
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 30);
+    const QString path = QDir::current().filePath("prism.Cvd");
+    ASSERT_TRUE(window->SaveFile(path));
+    Type(2, "8");
+    window->Redraw();
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 0);
+    Reopen();
+    ASSERT_TRUE(window->LoadFile(path));
+    EXPECT_EQ(window->PatternSettings->JoinAngle, 30);
+    EXPECT_DOUBLE_EQ(Model().JoinAngle, DegToRad(30));
+}
