@@ -154,6 +154,12 @@ protected:
     QLineEdit* Box(int k) const { return window->txtParameter.at(static_cast<size_t>(k)); }
     bool HasFocus(int k) const { return window->focusWidget() == Box(k); }
     QString Label(int i) const { return window->LabelList->Item(i)->LabelString; }
+    // Every label line, in order.
+    QStringList Labels() const {
+        QStringList lines;
+        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
+        return lines;
+    }
     int Ink() const { return testsupport::Ink(*window); }
     // The last press refused the build with `message` on box `focus`: see testsupport::Refused.
     ::testing::AssertionResult Refused(const QString& message, int focus) {

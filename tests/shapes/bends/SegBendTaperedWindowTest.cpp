@@ -20,11 +20,6 @@ class TaperedBendWindow : public testsupport::ShapeWindowTest<FrmSegBendTapered>
 protected:
     TaperedBendWindow() : ShapeWindowTest("Tapered Bend") {}
     CSegBendTapered& Model() const { return static_cast<CSegBendTapered&>(*window->Model); }
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
-        return lines;
-    }
     QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
 };
 

@@ -26,11 +26,6 @@ protected:
         return this->window->template findChild<QRadioButton*>(QStringLiteral("optPatternSelect%1").arg(i));
     }
     CElbowPipeToCone& Model() const { return static_cast<CElbowPipeToCone&>(*this->window->Model); }
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= this->window->LabelList->Count(); ++i) lines << this->Label(i);
-        return lines;
-    }
     static QString M(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
     // A fresh window of the type on the material, filled in, a piece chosen (-1: none) and the
     // pattern pressed.

@@ -18,11 +18,6 @@ class ReducingElbowWindow : public testsupport::ShapeWindowTest<frmElbowReducing
 protected:
     ReducingElbowWindow() : ShapeWindowTest("Reducing Elbow") {}
     CElbowReducing& Model() const { return static_cast<CElbowReducing&>(*window->Model); }
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
-        return lines;
-    }
     QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
 };
 

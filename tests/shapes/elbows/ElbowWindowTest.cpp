@@ -17,11 +17,6 @@ class ElbowWindow : public testsupport::ShapeWindowTest<frmElbow> {
 protected:
     ElbowWindow() : ShapeWindowTest("Elbow") {}
     CElbow& Model() const { return static_cast<CElbow&>(*window->Model); }
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
-        return lines;
-    }
     QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
 };
 

@@ -9,11 +9,6 @@ class AugerWindow : public testsupport::ShapeWindowTest<frmAuger> {
 protected:
     AugerWindow() : ShapeWindowTest("Auger") {}
     CAuger& Model() { return static_cast<CAuger&>(*window->Model); }
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
-        return lines;
-    }
 };
 } // namespace
 
