@@ -5,6 +5,7 @@
 
 SHAPE_WINDOW(frmSegBendParallel);
 SHAPE_WINDOW(frmPipeToBend);
+SHAPE_WINDOW(frmSegBendOval);
 
 // The tapered bend's window also starts its patterns turned by 5 radians.
 class FrmSegBendTapered final : public frmShape {

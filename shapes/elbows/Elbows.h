@@ -7,3 +7,4 @@ SHAPE_WINDOW(frmElbow);
 SHAPE_WINDOW(frmElbowPipeCone1);
 SHAPE_WINDOW(frmElbowPipeCone2);
 SHAPE_WINDOW(frmElbowReducing);
+SHAPE_WINDOW(frmElbowOval);

@@ -7,7 +7,8 @@
 //       modelcontract::Of<CRightCylinder>("RightCylinder", ValidCylinder, &CRightCylinder::BaseRad),
 //       ...), modelcontract::CaseName);
 //
-// Include this header in one file of a test executable: it defines the suite's tests. The
+// Include this header in one file of a test executable: it defines the suite's tests (another
+// file that instantiates the suite too defines MODEL_CONTRACT_TESTS_ELSEWHERE first). The
 // checks are functions returning an assertion result, so a test can also show that a broken
 // model fails them.
 #include <gtest/gtest.h>
@@ -213,6 +214,9 @@ protected:
     }
 };
 
+// A second file of the same test executable that instantiates the suite defines this before
+// including the header: the tests are defined once, in the file that does not.
+#ifndef MODEL_CONTRACT_TESTS_ELSEWHERE
 TEST_P(ModelContract, EveryCallBuildsFreshSurfaces) {
     auto m = Make();
     EXPECT_TRUE(FreshSurfacesOnEveryCall(*m));
@@ -367,5 +371,7 @@ TEST_P(ModelContract, AHalfPatternHalvesTheSurface) {
         }
     }
 }
+
+#endif // MODEL_CONTRACT_TESTS_ELSEWHERE
 
 } // namespace modelcontract

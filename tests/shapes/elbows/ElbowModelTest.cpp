@@ -11,6 +11,7 @@
 
 #include "geometry/LapBits.h"
 #include "shapes/elbows/model/CElbow.h"
+#include "shapes/elbows/model/CElbowOval.h"
 #include "shapes/elbows/model/CElbowPipeToCone.h"
 #include "shapes/elbows/model/CElbowReducing.h"
 #include "tests/support/ModelContract.h"
@@ -51,6 +52,21 @@ INSTANTIATE_TEST_SUITE_P(ReducingElbows, ModelContract,
                                                                              &CElbowReducing::BigRad),
                                            modelcontract::Of<CElbowReducing>("ReducingElbowLength", ValidReducingElbow,
                                                                              &CElbowReducing::Length1)),
+                         modelcontract::CaseName);
+
+void ValidOval(CElbowOval& m) {
+    m.BaseRad = 50;
+    m.OvalCenterDistance = 120;
+    m.Length1 = 200;
+    m.Length2 = 300;
+    m.BendAngle = Rad(120);
+    m.KerfSpacing = 4;
+}
+
+// Its pieces cannot be halved: it develops them whole whatever it is asked.
+INSTANTIATE_TEST_SUITE_P(OvalElbows, ModelContract,
+                         ::testing::Values(modelcontract::Of<CElbowOval>("OvalElbow", ValidOval, &CElbowOval::BaseRad, {.half = modelcontract::HalfPatternRule::Ignored}),
+                                           modelcontract::Of<CElbowOval>("OvalElbowFlats", ValidOval, &CElbowOval::OvalCenterDistance, {.half = modelcontract::HalfPatternRule::Ignored})),
                          modelcontract::CaseName);
 
 struct Case {

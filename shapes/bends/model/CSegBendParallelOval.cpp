@@ -1,0 +1,129 @@
+#include "CSegBendParallelOval.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/GeometryError.h"
+#include "geometry/MathModule.h"
+#include "shapes/cones_cylinders/model/CRightCylinderOval.h"
+
+using MathModule::Pi;
+
+namespace {
+
+// Half the angle between consecutive pieces (the slope of every cut) and half the length of a
+// full piece on its axis.
+struct Joint {
+    double a;
+    double d;
+};
+
+Joint JointOf(int16_t bendSegments, double bendAngle, double bendRadius) {
+    // No caller asks for fewer than two pieces; a count below 1 would divide by 0 or turn back.
+    if (bendSegments < 1) geometry::Raise(geometry::ErrorKind::InvalidArgument, "a segmented bend needs at least two pieces");
+    const double a = bendAngle / bendSegments / 2;
+    return {a, std::tan(a) * bendRadius};
+}
+
+// The cut planes of one piece in its own frame: the upper z = h1 + x tan a1, the lower
+// z = h2 - x tan a2, x measured towards the outside of the bend.
+void SetFirst(CRightCylinderOval& c, const Joint& j, double length1) {
+    c.CPHeight1 = j.d;
+    c.CPAngle1 = j.a;
+    c.CPHeight2 = -length1;
+    c.CPAngle2 = 0;
+}
+void SetIntermediate(CRightCylinderOval& c, const Joint& j) {
+    c.CPHeight1 = j.d;
+    c.CPAngle1 = j.a;
+    c.CPHeight2 = -j.d;
+    c.CPAngle2 = j.a;
+}
+void SetLast(CRightCylinderOval& c, const Joint& j, double length2) {
+    c.CPHeight1 = length2;
+    c.CPAngle1 = 0;
+    c.CPHeight2 = -j.d;
+    c.CPAngle2 = j.a;
+}
+
+void SetSection(CRightCylinderOval& c, int32_t segs, double R, double d) {
+    c.segs = segs;
+    c.HalfPattern = false;
+    c.BaseRad = R;
+    c.OvalCenterDistance = d;
+}
+
+CRuleSurfPtr Built(const CRuleSurfPtr& surface) {
+    if (!surface) geometry::Raise(geometry::ErrorKind::AbsentObject, "a piece of the bend was not built");
+    return surface;
+}
+
+} // namespace
+
+void CSegBendParallelOval::ConstructSurfaces() {
+    const Joint j = JointOf(BendSegments, BendAngle, BendRadius);
+    const C3DPoint centre(-BendRadius, 0.0, 0.0);
+    auto list = std::make_shared<CRuleSurfs>();
+    CRightCylinderOval block;
+    SetSection(block, segs, BaseRad, OvalCenterDistance);
+
+    // Builds the block's piece and turns it into place about the bend axis.
+    auto place = [&](double turn) {
+        block.ConstructModel();
+        const CRuleSurfPtr piece = Built(block.ModelSurface);
+        piece->Rotate(2, centre, turn);
+        list->Add(piece);
+    };
+
+    SetFirst(block, j, Length1);
+    place(0.0);
+    double turned = 0.0;
+    for (int k = 1; k <= BendSegments - 1; ++k) {
+        SetIntermediate(block, j);
+        turned += BendAngle / BendSegments;
+        place(turned);
+    }
+    SetLast(block, j, Length2);
+    place(BendAngle);
+    ModelSurfaceList = list;
+}
+
+void CSegBendParallelOval::DevelopSurfaces() {
+    // The patterns alone: the pieces in place are ConstructModel's, which this does not run.
+    const Joint j = JointOf(BendSegments, BendAngle, BendRadius);
+    auto list = std::make_shared<CRuleSurfs>();
+    CRightCylinderOval block;
+    SetSection(block, segs, BaseRad, OvalCenterDistance);
+    block.JoinType = JoinType;
+    block.LapSize = LapSize;
+
+    const C3DPoint base;
+    C3DPoint target;
+    auto develop = [&](bool shift) {
+        block.DevelopModel();
+        const CRuleSurfPtr pattern = Built(block.PatternSurface);
+        if (shift) {
+            target.y += 2 * j.d + KerfSpacing;
+            pattern->Move(base, target);
+        }
+        list->Add(pattern);
+    };
+    // Half a girth on, every point's x across the section is negated, so a piece's lower cut
+    // unrolls onto the upper cut of the piece below it.
+    auto nextSeam = [&] { block.JoinAngle += Pi; };
+
+    SetFirst(block, j, Length1);
+    block.JoinAngle = 0;
+    develop(false);
+    // The reduced layout develops one intermediate piece, where the bend has one.
+    const int intermediates = Miscellaneous == 1 ? BendSegments - 1 : std::min(1, BendSegments - 1);
+    for (int i = 1; i <= intermediates; ++i) {
+        SetIntermediate(block, j);
+        nextSeam();
+        develop(true);
+    }
+    SetLast(block, j, Length2);
+    nextSeam();
+    develop(true);
+    PatternSurfaceList = list;
+}
