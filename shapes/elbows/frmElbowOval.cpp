@@ -77,7 +77,7 @@ void BendRadius(ShapeBuild& b) {
 }
 
 TypePanelDesign SectionPanel(int diameter, int length) {
-    return {"OvalElbowSection", {{diameter, 1200, 2130}, {length, 300, 1020}}};
+    return {"OvalElbowSection", {{diameter, 1320, 2130}, {length, 300, 1020}}};
 }
 
 } // namespace
