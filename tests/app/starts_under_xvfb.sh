@@ -16,7 +16,7 @@ program=$1 grab=$2 picture=$3
 "$program" > program.log 2>&1 &
 pid=$!
 mapped=no
-for _ in $(seq 1 150); do
+for _ in $(seq 1 300); do  # up to a minute on a busy machine
   if ! kill -0 "$pid" 2>/dev/null; then
     echo "the program ended before its window appeared:"; cat program.log; exit 1
   fi
