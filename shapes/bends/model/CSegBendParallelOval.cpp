@@ -3,48 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BendJoints.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/model/CRightCylinderOval.h"
 
 using MathModule::Pi;
 
+using namespace BendJoints;
+
 namespace {
-
-// Half the angle between consecutive pieces (the slope of every cut) and half the length of a
-// full piece on its axis.
-struct Joint {
-    double a;
-    double d;
-};
-
-Joint JointOf(int16_t bendSegments, double bendAngle, double bendRadius) {
-    // No caller asks for fewer than two pieces; a count below 1 would divide by 0 or turn back.
-    if (bendSegments < 1) geometry::Raise(geometry::ErrorKind::InvalidArgument, "a segmented bend needs at least two pieces");
-    const double a = bendAngle / bendSegments / 2;
-    return {a, std::tan(a) * bendRadius};
-}
-
-// The cut planes of one piece in its own frame: the upper z = h1 + x tan a1, the lower
-// z = h2 - x tan a2, x measured towards the outside of the bend.
-void SetFirst(CRightCylinderOval& c, const Joint& j, double length1) {
-    c.CPHeight1 = j.d;
-    c.CPAngle1 = j.a;
-    c.CPHeight2 = -length1;
-    c.CPAngle2 = 0;
-}
-void SetIntermediate(CRightCylinderOval& c, const Joint& j) {
-    c.CPHeight1 = j.d;
-    c.CPAngle1 = j.a;
-    c.CPHeight2 = -j.d;
-    c.CPAngle2 = j.a;
-}
-void SetLast(CRightCylinderOval& c, const Joint& j, double length2) {
-    c.CPHeight1 = length2;
-    c.CPAngle1 = 0;
-    c.CPHeight2 = -j.d;
-    c.CPAngle2 = j.a;
-}
 
 void SetSection(CRightCylinderOval& c, int32_t segs, double R, double d) {
     c.segs = segs;
