@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
-"""Draws the type-panel sketches of the reducing breech window (BreechReducing<i>.svg) into
-shapes/breeches/sketches/.
+"""Draws the type-panel sketches of the reducing breech window (BreechReducing<i>.svg) and of
+the two two-piece reducing breech windows (BreechTwoPiece*.svg) into shapes/breeches/sketches/.
 
 Each is a front view: the trunk hanging straight down from the joint point, the two cone legs
 rising to the left and right, drawn by the breech's own construction (all three pieces tangent
 to one sphere about the joint point), with the joint seams, the centre lines as chain lines and
 the dimensions: the pipe diameter under the trunk, the main pipe length on the right, the
 branch length along the left leg, the cone diameter across the left leg's end (and the right
-one's in Type 3) and the angles over the top. Each dimension's label stands where the window
-puts the box that holds it (in twips, the panel being 2750 by 2750 twips)."""
+one's in Type 3) and the angles over the top.
+
+The two-piece breeches are drawn from their own model: two legs rising from the pipe end, each
+leg's generators cut where they cross the centre plane between the legs. The front views show
+the angle top (end faces square to the legs, the included angle over them) and the parallel top
+(end faces level, the centre distance over them); the overflow panel shows a leg from the side,
+on the centre line and flush with the pipe's side, with its crotch curve dashed.
+
+Each dimension's label stands where the window puts the box that holds it (in twips, the panel
+being 2750 by 2750 twips)."""
 import math
 import os
 import sys
@@ -17,6 +25,7 @@ OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path
 
 STYLE = {
     "outline": 'stroke="#000000" stroke-width="20"',
+    "hidden": 'stroke="#000000" stroke-width="12" stroke-dasharray="60,40"',
     "seam": 'stroke="#000000" stroke-width="12"',
     "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
     "dim": 'stroke="#0038a8" stroke-width="10"',
@@ -32,9 +41,9 @@ def f(v):
     return ("%.1f" % v).rstrip("0").rstrip(".")
 
 
-def to_panel(p):
+def to_panel(p, origin=O_SKETCH):
     """A point of the construction (y up, O at the origin) on the panel (y down)."""
-    return (O_SKETCH[0] + p[0], O_SKETCH[1] - p[1])
+    return (origin[0] + p[0], origin[1] - p[1])
 
 
 def polar(p, deg, d):
@@ -56,21 +65,25 @@ def direction(p, q):
 
 
 class Sketch:
-    def __init__(self):
+    def __init__(self, origin=O_SKETCH):
         self.items = []
+        self.origin = origin
+
+    def to_panel(self, p):
+        return to_panel(p, self.origin)
 
     def line(self, p, q, kind):
-        p, q = to_panel(p), to_panel(q)
+        p, q = self.to_panel(p), self.to_panel(q)
         self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
 
     def poly(self, pts, kind, closed=False):
-        pts = [to_panel(p) for p in pts]
+        pts = [self.to_panel(p) for p in pts]
         s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
         tag = "polygon" if closed else "polyline"
         self.items.append('<%s points="%s" fill="none" %s stroke-linejoin="round"/>' % (tag, s, STYLE[kind]))
 
     def arrow(self, tip, towards):
-        tip, towards = to_panel(tip), to_panel(towards)
+        tip, towards = self.to_panel(tip), self.to_panel(towards)
         dx, dy = tip[0] - towards[0], tip[1] - towards[1]
         l = math.hypot(dx, dy)
         ux, uy = dx / l, dy / l
@@ -89,7 +102,7 @@ class Sketch:
         from it to the box's nearer edge when the box stands away from it."""
         cx, cy = box[0] + BOX_W / 2, box[1] + BOX_H / 2
         if reach is not None:
-            r = to_panel(reach)
+            r = self.to_panel(reach)
             if math.hypot(cx - r[0], cy - r[1]) > 260:
                 tx = min(max(r[0], box[0]), box[0] + BOX_W)
                 ty = min(max(r[1], box[1]), box[1] + BOX_H)
@@ -196,6 +209,136 @@ SKETCHES = {
     "BreechReducing1": breech(120, 120, 30, 45, [(1115, 2280), (0, 240), (2040, 1620), (300, 1440), (720, 120), (1560, 120)], True, False),
     "BreechReducing2": breech(100, 150, 30, 45, [(1115, 2280), (0, 240), (2040, 1620), (300, 1440), (720, 120), (1500, 120), (2220, 420)], True, True),
 }
+
+
+# The two-piece breeches, in the front plane (x across, z up, the pipe centre at the origin).
+TP_RP = 420   # the pipe's radius on the sketch
+TP_RC = 220   # the end circles' radius
+
+
+def crotch_top(rim):
+    """Where the seam generator, from the pipe's far side to the end's inner rim, crosses x = 0."""
+    x1, z1 = rim
+    x2 = -TP_RP
+    return (0, -x2 * z1 / (x1 - x2))
+
+
+def two_piece(origin, half_deg, length_or_height, centre_half, level, boxes):
+    """A front view. With level ends the end centres lie at (+-centre_half, height); else each
+    leg is length long at half_deg from the vertical with its end square to it. boxes: pipe
+    diameter, cone diameter, cone length or height, included angle or centre distance."""
+    s = Sketch(origin)
+    if level:
+        axis = math.degrees(math.atan2(length_or_height, centre_half))
+        end_a = (centre_half, length_or_height)
+    else:
+        axis = 90 - half_deg
+        end_a = polar((0, 0), axis, length_or_height)
+    face = 0 if level else axis - 90      # the direction of leg A's end face, towards its outer rim
+    outer_a, inner_a = polar(end_a, face, TP_RC), polar(end_a, face + 180, TP_RC)
+    mirror = lambda p: (-p[0], p[1])
+    end_b, outer_b, inner_b = mirror(end_a), mirror(outer_a), mirror(inner_a)
+    top = crotch_top(inner_a)
+    s.poly([(-TP_RP, 0), outer_b, inner_b, top, inner_a, outer_a, (TP_RP, 0)], "outline", closed=True)
+    # The centre plane from the crotch down to the pipe's centre, and the legs' centre lines.
+    s.line(top, (0, 0), "seam")
+    s.line((0, 0), (0, -150), "axis")
+    reach = 1750 if not level else length_or_height + 250
+    for e in (end_a, end_b):
+        d = math.hypot(e[0], e[1])
+        s.line((0, 0), (e[0] * (d + 250) / d, e[1] * (d + 250) / d) if not level else (e[0], reach), "axis")
+    if level:
+        s.line((0, 0), end_a, "axis")
+        s.line((0, 0), end_b, "axis")
+
+    # The pipe diameter under the pipe end, through its box.
+    y = origin[1] - (boxes[0][1] + BOX_H / 2)
+    for x in (-TP_RP, TP_RP):
+        s.line((x, -40), (x, y - 60), "dim")
+    s.dimension((-TP_RP, y), (TP_RP, y))
+    s.label(boxes[0], "D")
+
+    # The cone diameter across the right leg's end, beyond it.
+    if level:
+        y = origin[1] - (boxes[1][1] - 70)
+        a, b = (outer_a[0], y), (inner_a[0], y)
+        s.line((outer_a[0], outer_a[1] + 40), (outer_a[0], y + 60), "dim")
+        s.line((inner_a[0], inner_a[1] + 40), (inner_a[0], y + 60), "dim")
+    else:
+        a, b = polar(outer_a, axis, 170), polar(inner_a, axis, 170)
+        for r, e in ((outer_a, a), (inner_a, b)):
+            s.line(polar(r, axis, 40), polar(e, axis, 60), "dim")
+    s.dimension(a, b)
+    s.label(boxes[1], "d", reach=a)
+
+    if level:
+        # The cone height at the left, from the pipe end to the plane of the ends.
+        x = boxes[2][0] + BOX_W / 2 - origin[0]
+        s.line((outer_b[0] - 40, end_a[1]), (x - 60, end_a[1]), "dim")
+        s.line((-TP_RP - 40, 0), (x - 60, 0), "dim")
+        s.dimension((x, 0), (x, end_a[1]))
+        s.label(boxes[2], "H")
+        # The centre distance over the ends.
+        y = origin[1] - (boxes[3][1] + BOX_H / 2)
+        s.dimension((-centre_half, y), (centre_half, y))
+        s.label(boxes[3], "C")
+    else:
+        # The cone length along the left leg, on its outer side, from the pipe's centre.
+        off = 480
+        out = axis + 180 - 90 + 180   # square to leg B, away from the crotch
+        axis_b = 180 - axis
+        p = polar((0, 0), axis_b + 90, off)
+        q = polar(end_b, axis_b + 90, off)
+        s.line(polar((0, 0), axis_b + 90, 60), polar((0, 0), axis_b + 90, off + 60), "dim")
+        s.line(polar(end_b, axis_b + 90, TP_RC + 40), polar(end_b, axis_b + 90, off + 60), "dim")
+        s.dimension(p, q)
+        s.label(boxes[2], "L", reach=polar(p, axis_b, length_or_height * 0.35))
+        # The included angle over the legs.
+        rho = 1750
+        pts = [polar((0, 0), axis + (180 - 2 * axis) * i / 40, rho) for i in range(41)]
+        s.poly(pts, "dim")
+        s.arrow(pts[0], pts[2])
+        s.arrow(pts[-1], pts[-3])
+        s.label(boxes[3], "A", reach=(0, rho))
+    return s
+
+
+def side_views():
+    """A leg from the side, twice: on the centre line, and flush with the pipe's side."""
+    s = Sketch((0, 0))
+    rp, rc, height, half = 500, 260, 1300, 480
+
+    def view(cx, base, offset):
+        def at(y, z):
+            return (cx + y, -(base - z))
+        # The crotch: the cuts of leg A's generators from the pipe's far half, seen along x.
+        crotch = []
+        n = 24
+        for i in range(n + 1):
+            t = math.pi / 2 + math.pi * i / n
+            px, py = rp * math.cos(t), rp * math.sin(t)
+            ex, ey, ez = half + rc * math.cos(t), offset + rc * math.sin(t), height
+            d = ex - px
+            crotch.append(at(ey - ex * (ey - py) / d, -px * ez / d))
+        s.poly([at(-rp, 0), at(offset - rc, height), at(offset + rc, height), at(rp, 0)], "outline", closed=True)
+        s.poly(crotch, "hidden")
+        s.line(at(0, -150), at(0, height + 150), "axis")
+        if offset:
+            s.line(at(offset, height - 150), at(offset, height + 150), "axis")
+
+    view(730, 2150, 0)
+    view(2050, 2150, rc - rp)
+    return s
+
+
+TWO_PIECE = {
+    "BreechTwoPieceAngleTop": two_piece((1450, 2050), 25, 1100, 0, False,
+                                        [(1200, 2280), (2100, 600), (180, 1740), (1260, 0)]),
+    "BreechTwoPieceParallelTop": two_piece((1510, 2000), 0, 1250, 480, True,
+                                           [(1260, 2220), (1860, 540), (0, 1440), (1260, 120)]),
+    "BreechTwoPieceSide": side_views(),
+}
+SKETCHES.update(TWO_PIECE)
 
 if __name__ == "__main__":
     os.makedirs(OUT, exist_ok=True)

@@ -5,3 +5,5 @@
 
 SHAPE_WINDOW(frmBreech);
 SHAPE_WINDOW(frmBreechReducing);
+SHAPE_WINDOW(frmBreechTwoPieceAngleTop);
+SHAPE_WINDOW(frmBreechTwoPieceParallelTop);

@@ -2,4 +2,6 @@
 
 #include "shapes/breeches/Breeches.h"
 
-ShapeKindList BreechesKinds() { return ShapeKinds<frmBreech, frmBreechReducing>(); }
+ShapeKindList BreechesKinds() {
+    return ShapeKinds<frmBreech, frmBreechReducing, frmBreechTwoPieceAngleTop, frmBreechTwoPieceParallelTop>();
+}

@@ -4,6 +4,7 @@
 #include "geometry/MathModule.h"
 #include "shapes/breeches/model/CBreech.h"
 #include "shapes/breeches/model/CBreechReducing.h"
+#include "shapes/breeches/model/CBreechReducing2Prt.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
@@ -39,10 +40,25 @@ void ReducingTrunk(CBreechReducing& m) {
     m.Miscellaneous = 1;
 }
 
+// Legs 60 degrees apart with their ends square to them, flush with the pipe's side.
+void TwoPiece(CBreechReducing2Prt& m) {
+    m.PipeRad = 100;
+    m.ConeRadA = m.ConeRadB = 50;
+    m.ConeLengthA = m.ConeLengthB = 200;
+    m.CLAngleA = MathModule::DegToRad(30);
+    m.CLAngleB = -m.CLAngleA;
+    m.ConeFaceAngleA = -m.CLAngleA;
+    m.ConeFaceAngleB = m.CLAngleA;
+    m.Offset = -50;
+}
+
 INSTANTIATE_TEST_SUITE_P(Breeches, ModelContract,
                          ::testing::Values(Of<CBreech>("Breech", FivePipes, &CBreech::PipeLength1),
                                            Of<CBreechReducing>("ReducingBreechLeg", Reducing, &CBreechReducing::ConeLengthA),
-                                           Of<CBreechReducing>("ReducingBreechTrunk", ReducingTrunk, &CBreechReducing::PipeLength)),
+                                           Of<CBreechReducing>("ReducingBreechTrunk", ReducingTrunk, &CBreechReducing::PipeLength),
+                                           Of<CBreechReducing2Prt>("TwoPieceBreechLegA", TwoPiece,
+                                                                   &CBreechReducing2Prt::ConeLengthA,
+                                                                   {.patternReversed = true})),
                          modelcontract::CaseName);
 
 } // namespace
