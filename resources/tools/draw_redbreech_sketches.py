@@ -223,83 +223,94 @@ def crotch_top(rim):
     return (0, -x2 * z1 / (x1 - x2))
 
 
-def two_piece(origin, half_deg, length_or_height, centre_half, level, boxes):
-    """A front view. With level ends the end centres lie at (+-centre_half, height); else each
-    leg is length long at half_deg from the vertical with its end square to it. boxes: pipe
-    diameter, cone diameter, cone length or height, included angle or centre distance."""
-    s = Sketch(origin)
-    if level:
-        axis = math.degrees(math.atan2(length_or_height, centre_half))
-        end_a = (centre_half, length_or_height)
-    else:
-        axis = 90 - half_deg
-        end_a = polar((0, 0), axis, length_or_height)
-    face = 0 if level else axis - 90      # the direction of leg A's end face, towards its outer rim
+def two_piece_outline(s, end_a, face):
+    """Both legs from the pipe end to their ends, leg A's end centred on end_a with its face in
+    the direction face (degrees, towards its outer rim), leg B its mirror image; the centre
+    plane from the crotch down to the pipe's centre. Returns leg A's outer and inner rims."""
     outer_a, inner_a = polar(end_a, face, TP_RC), polar(end_a, face + 180, TP_RC)
     mirror = lambda p: (-p[0], p[1])
-    end_b, outer_b, inner_b = mirror(end_a), mirror(outer_a), mirror(inner_a)
     top = crotch_top(inner_a)
-    s.poly([(-TP_RP, 0), outer_b, inner_b, top, inner_a, outer_a, (TP_RP, 0)], "outline", closed=True)
-    # The centre plane from the crotch down to the pipe's centre, and the legs' centre lines.
+    s.poly([(-TP_RP, 0), mirror(outer_a), mirror(inner_a), top, inner_a, outer_a, (TP_RP, 0)], "outline", closed=True)
     s.line(top, (0, 0), "seam")
     s.line((0, 0), (0, -150), "axis")
-    reach = 1750 if not level else length_or_height + 250
-    for e in (end_a, end_b):
-        d = math.hypot(e[0], e[1])
-        s.line((0, 0), (e[0] * (d + 250) / d, e[1] * (d + 250) / d) if not level else (e[0], reach), "axis")
-    if level:
-        s.line((0, 0), end_a, "axis")
-        s.line((0, 0), end_b, "axis")
+    return outer_a, inner_a
 
-    # The pipe diameter under the pipe end, through its box.
-    y = origin[1] - (boxes[0][1] + BOX_H / 2)
+
+def pipe_diameter(s, origin, box):
+    """The pipe diameter under the pipe end, through its box."""
+    y = origin[1] - (box[1] + BOX_H / 2)
     for x in (-TP_RP, TP_RP):
         s.line((x, -40), (x, y - 60), "dim")
     s.dimension((-TP_RP, y), (TP_RP, y))
-    s.label(boxes[0], "D")
+    s.label(box, "D")
+
+
+def angle_top(origin, half_deg, length, boxes):
+    """The legs length long at half_deg either side of the vertical, each end square to its
+    leg. boxes: pipe diameter, cone diameter, cone length, included angle."""
+    s = Sketch(origin)
+    axis = 90 - half_deg
+    end_a = polar((0, 0), axis, length)
+    outer_a, inner_a = two_piece_outline(s, end_a, axis - 90)
+    rho = 1750  # the included angle's arc
+    for a in (axis, 180 - axis):
+        s.line((0, 0), polar((0, 0), a, rho + 80), "axis")
+    pipe_diameter(s, origin, boxes[0])
 
     # The cone diameter across the right leg's end, beyond it.
-    if level:
-        y = origin[1] - (boxes[1][1] - 70)
-        a, b = (outer_a[0], y), (inner_a[0], y)
-        s.line((outer_a[0], outer_a[1] + 40), (outer_a[0], y + 60), "dim")
-        s.line((inner_a[0], inner_a[1] + 40), (inner_a[0], y + 60), "dim")
-    else:
-        a, b = polar(outer_a, axis, 170), polar(inner_a, axis, 170)
-        for r, e in ((outer_a, a), (inner_a, b)):
-            s.line(polar(r, axis, 40), polar(e, axis, 60), "dim")
+    a, b = polar(outer_a, axis, 170), polar(inner_a, axis, 170)
+    for r, e in ((outer_a, a), (inner_a, b)):
+        s.line(polar(r, axis, 40), polar(e, axis, 60), "dim")
     s.dimension(a, b)
     s.label(boxes[1], "d", reach=a)
 
-    if level:
-        # The cone height at the left, from the pipe end to the plane of the ends.
-        x = boxes[2][0] + BOX_W / 2 - origin[0]
-        s.line((outer_b[0] - 40, end_a[1]), (x - 60, end_a[1]), "dim")
-        s.line((-TP_RP - 40, 0), (x - 60, 0), "dim")
-        s.dimension((x, 0), (x, end_a[1]))
-        s.label(boxes[2], "H")
-        # The centre distance over the ends.
-        y = origin[1] - (boxes[3][1] + BOX_H / 2)
-        s.dimension((-centre_half, y), (centre_half, y))
-        s.label(boxes[3], "C")
-    else:
-        # The cone length along the left leg, on its outer side, from the pipe's centre.
-        off = 480
-        out = axis + 180 - 90 + 180   # square to leg B, away from the crotch
-        axis_b = 180 - axis
-        p = polar((0, 0), axis_b + 90, off)
-        q = polar(end_b, axis_b + 90, off)
-        s.line(polar((0, 0), axis_b + 90, 60), polar((0, 0), axis_b + 90, off + 60), "dim")
-        s.line(polar(end_b, axis_b + 90, TP_RC + 40), polar(end_b, axis_b + 90, off + 60), "dim")
-        s.dimension(p, q)
-        s.label(boxes[2], "L", reach=polar(p, axis_b, length_or_height * 0.35))
-        # The included angle over the legs.
-        rho = 1750
-        pts = [polar((0, 0), axis + (180 - 2 * axis) * i / 40, rho) for i in range(41)]
-        s.poly(pts, "dim")
-        s.arrow(pts[0], pts[2])
-        s.arrow(pts[-1], pts[-3])
-        s.label(boxes[3], "A", reach=(0, rho))
+    # The cone length along the left leg, on its outer side, from the pipe's centre.
+    axis_b, off = 180 - axis, 480
+    p, q = polar((0, 0), axis_b + 90, off), polar(polar((0, 0), axis_b, length), axis_b + 90, off)
+    s.line(polar((0, 0), axis_b + 90, 60), polar((0, 0), axis_b + 90, off + 60), "dim")
+    s.line(polar(q, axis_b - 90, off - TP_RC - 40), polar(q, axis_b + 90, 60), "dim")
+    s.dimension(p, q)
+    s.label(boxes[2], "L", reach=polar(p, axis_b, length * 0.35))
+
+    # The included angle over the legs.
+    pts = [polar((0, 0), axis + (180 - 2 * axis) * i / 40, rho) for i in range(41)]
+    s.poly(pts, "dim")
+    s.arrow(pts[0], pts[2])
+    s.arrow(pts[-1], pts[-3])
+    s.label(boxes[3], "A", reach=(0, rho))
+    return s
+
+
+def parallel_top(origin, height, centre_half, boxes):
+    """Both ends level at height, their centres 2 centre_half apart. boxes: pipe diameter, cone
+    diameter, cone height, centre distance."""
+    s = Sketch(origin)
+    end_a = (centre_half, height)
+    outer_a, inner_a = two_piece_outline(s, end_a, 0)
+    for e in (end_a, (-centre_half, height)):
+        s.line((0, 0), (e[0] * 1.12, e[1] * 1.12), "axis")
+    pipe_diameter(s, origin, boxes[0])
+
+    # The cone diameter just above the right leg's end, under its box.
+    y = origin[1] - (boxes[1][1] + BOX_H + 75)
+    for x in (outer_a[0], inner_a[0]):
+        s.line((x, height + 40), (x, y + 60), "dim")
+    s.dimension((outer_a[0], y), (inner_a[0], y))
+    s.label(boxes[1], "d")
+
+    # The cone height at the left, from the pipe end to the plane of the ends.
+    x = boxes[2][0] + BOX_W / 2 - origin[0]
+    s.line((-centre_half - TP_RC - 40, height), (x - 60, height), "dim")
+    s.line((-TP_RP - 40, 0), (x - 60, 0), "dim")
+    s.dimension((x, 0), (x, height))
+    s.label(boxes[2], "H")
+
+    # The centre distance over the ends, from their centres.
+    y = origin[1] - (boxes[3][1] + BOX_H / 2)
+    for e in (-centre_half, centre_half):
+        s.line((e, height + 40), (e, y + 60), "dim")
+    s.dimension((-centre_half, y), (centre_half, y))
+    s.label(boxes[3], "C")
     return s
 
 
@@ -332,10 +343,8 @@ def side_views():
 
 
 TWO_PIECE = {
-    "BreechTwoPieceAngleTop": two_piece((1450, 2050), 25, 1100, 0, False,
-                                        [(1200, 2280), (2100, 600), (180, 1740), (1260, 0)]),
-    "BreechTwoPieceParallelTop": two_piece((1510, 2000), 0, 1250, 480, True,
-                                           [(1260, 2220), (1860, 540), (0, 1440), (1260, 120)]),
+    "BreechTwoPieceAngleTop": angle_top((1450, 2050), 25, 1100, [(1200, 2280), (2100, 600), (180, 1740), (1260, 0)]),
+    "BreechTwoPieceParallelTop": parallel_top((1510, 2000), 1000, 480, [(1260, 2220), (1860, 540), (0, 1440), (1260, 120)]),
     "BreechTwoPieceSide": side_views(),
 }
 SKETCHES.update(TWO_PIECE)
