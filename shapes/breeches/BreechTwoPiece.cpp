@@ -4,6 +4,7 @@
 
 #include "shapes/breeches/model/CBreechReducing2Prt.h"
 #include "shapewindow/ShapeWindowBuild.h"
+#include "shell/services/CPatternSettings.h"
 
 namespace BreechTwoPiece {
 
@@ -24,6 +25,13 @@ Radii CheckPipeAndCone(ShapeBuild& b) {
 }
 
 void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double length) {
+    // A leg set flush is not symmetrical about the plane of the legs' centre lines: half of it,
+    // cut twice, would be no leg at all.
+    CPatternSettings& s = b.Settings();
+    if (s.HalfPattern && r.offset != 0) {
+        b.Notice(19);
+        s.HalfPattern = false;
+    }
     auto& m = b.Model<CBreechReducing2Prt>();
     m.ConeRadA = r.rc;
     m.ConeRadB = r.rc;

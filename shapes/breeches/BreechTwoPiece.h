@@ -18,7 +18,8 @@ struct Radii {
 Radii CheckPipeAndCone(ShapeBuild& b);
 
 // Both legs symmetrical about the centre plane: leg A at `axis` from the vertical, its end face
-// turned by `face`, leg B the mirror image.
+// turned by `face`, leg B the mirror image. A half pattern of legs set flush is refused with
+// message 19, and the whole leg developed.
 void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double length);
 
 // The type panel with its four boxes and label lines, the More button where both put it.

@@ -316,3 +316,31 @@ TEST_F(AngleTopWindow, AParameterFileKeepsTheFlushSide) {
     ASSERT_EQ(after.Count(), int(before.size()));
     for (int i = 1; i <= after.Count(); ++i) EXPECT_NEAR(MathModule::Distance3D(*after.Item(i), before[size_t(i - 1)]), 0, 1e-12);
 }
+
+// A leg set flush is not symmetrical about the plane of the centre lines, so half of it is
+// no pattern: message 19, once, and the whole leg. On the centre line the half pattern stays.
+TEST_F(ParallelTopWindow, AHalfPatternOfALegSetFlushIsRefusedForTheWholeLeg) {
+    for (int side : {0, 1}) {
+        SCOPED_TRACE(side);
+        Reopen();
+        window->PatternSettings->HalfPattern = true;
+        Fill(Boxes("200", "100", "200", "300"));
+        window->btnMore_Click(0);
+        Side(side)->click();
+        PressPattern();
+        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+        const int segs = window->PatternSettings->segs;
+        if (side == 0) {
+            EXPECT_EQ(boxes->Count(), 0);
+            EXPECT_TRUE(window->PatternSettings->HalfPattern);
+            EXPECT_EQ(Drawn().Item(1)->List1->Count(), segs + 1);
+            continue;
+        }
+        ASSERT_EQ(boxes->Count(), 1);
+        EXPECT_EQ(LastMessage(), Msg(19));
+        EXPECT_NE(boxes->Last().title, "User Error");
+        EXPECT_FALSE(window->PatternSettings->HalfPattern);
+        EXPECT_EQ(Drawn().Item(1)->List1->Count(), 2 * segs + 1);
+        EXPECT_TRUE(Label(8).startsWith("Reducing Breech - Two Piece - Parallel Top  Full pattern  "));
+    }
+}
