@@ -46,32 +46,31 @@ void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double len
     m.JoinAngle = 0;
 }
 
-TypePanelDesign TypePanel(const char* sketch, std::vector<ParameterBoxPlace> boxes, std::function<void(ShapeBuild&)> build,
-                          std::vector<LabelLineDesign> lines) {
-    return {.sketch = sketch,
-            .boxes = std::move(boxes),
-            .build = std::move(build),
-            .lines = std::move(lines),
-            .seamAtZero = true,
-            .buttonLeft = ButtonLeft,
-            .buttonTop = ButtonTop};
+ShapeKindDesign KindDesign(const char* category, int helpContextId, const char* sketch,
+                           std::vector<ParameterBoxPlace> boxes, std::function<void(ShapeBuild&)> build,
+                           std::vector<LabelLineDesign> lines) {
+    return {.category = category,
+            .helpContextId = helpContextId,
+            .types = {{.sketch = sketch,
+                       .boxes = std::move(boxes),
+                       .build = std::move(build),
+                       .lines = std::move(lines),
+                       .seamAtZero = true,
+                       .buttonLeft = ButtonLeft,
+                       .buttonTop = ButtonTop}},
+            .overflow = {{.sketch = "BreechTwoPieceSide", .boxes = {}, .buttonLeft = ButtonLeft, .buttonTop = ButtonTop}},
+            .settings = {.LapEnable = LapBits::Seam},
+            // In a borderless frame over the top of the panel, so that each button keeps its
+            // designed width, over its side view, and stays on the panel.
+            .optionGroups = {{.name = "optFlushSide",
+                              .panel = 0,
+                              .onOverflow = true,
+                              .buttons = {{"Center line", 60, 180, 1335, 375}, {" Flush side", 1440, 180, 1215, 375}},
+                              .chosen = 0,
+                              .frame = {"fraFlushSide", 0, 0, ShapeDesignSize::Panel, 555}}},
+            .diagonalsAllowed = true,
+            .multiple = true,
+            .note = "Note: This shape is symmetrical. One branch only is developed.\r\n"};
 }
-
-TypePanelDesign SidePanel() {
-    return {.sketch = "BreechTwoPieceSide", .boxes = {}, .buttonLeft = ButtonLeft, .buttonTop = ButtonTop};
-}
-
-OptionGroupDesign FlushSide() {
-    // In a borderless frame over the top of the panel, so that each button keeps its designed
-    // width, over its side view, and stays on the panel.
-    return {.name = "optFlushSide",
-            .panel = 0,
-            .onOverflow = true,
-            .buttons = {{"Center line", 60, 180, 1335, 375}, {" Flush side", 1440, 180, 1215, 375}},
-            .chosen = 0,
-            .frame = {"fraFlushSide", 0, 0, ShapeDesignSize::Panel, 555}};
-}
-
-const char* const Note = "Note: This shape is symmetrical. One branch only is developed.\r\n";
 
 } // namespace BreechTwoPiece

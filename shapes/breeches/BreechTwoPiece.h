@@ -22,12 +22,10 @@ Radii CheckPipeAndCone(ShapeBuild& b);
 // message 19, and the whole leg developed.
 void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double length);
 
-// The type panel with its four boxes and label lines, the More button where both put it.
-TypePanelDesign TypePanel(const char* sketch, std::vector<ParameterBoxPlace> boxes, std::function<void(ShapeBuild&)> build,
-                          std::vector<LabelLineDesign> lines);
-// The overflow panel: side views of a leg over the flush-side choice.
-TypePanelDesign SidePanel();
-OptionGroupDesign FlushSide();
-extern const char* const Note;
+// The design of either window: its one type panel with the four boxes and their label lines,
+// the side views of a leg over the flush-side choice on its More panel, and the note.
+ShapeKindDesign KindDesign(const char* category, int helpContextId, const char* sketch,
+                           std::vector<ParameterBoxPlace> boxes, std::function<void(ShapeBuild&)> build,
+                           std::vector<LabelLineDesign> lines);
 
 } // namespace BreechTwoPiece

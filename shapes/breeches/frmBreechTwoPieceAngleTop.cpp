@@ -21,19 +21,10 @@ void AngleTop(ShapeBuild& b) {
 
 } // namespace
 
-const ShapeKindDesign frmBreechTwoPieceAngleTop::Design{
-    .category = "Reducing Breech - Two Piece - Angle Top",
-    .helpContextId = 2440,
-    .types = {BreechTwoPiece::TypePanel("BreechTwoPieceAngleTop", {{0, 1200, 2280}, {1, 2100, 600}, {2, 180, 1740}, {3, 1260, 0}},
-                                        AngleTop,
-                                        {{"Pipe diameter = ", 0},
-                                         {"Cone diameter = ", 1},
-                                         {"Cone length = ", 2},
-                                         {"Included Angle of branch = ", 3}})},
-    .overflow = {BreechTwoPiece::SidePanel()},
-    .settings = {.LapEnable = LapBits::Seam},
-    .optionGroups = {BreechTwoPiece::FlushSide()},
-    .diagonalsAllowed = true,
-    .multiple = true,
-    .note = BreechTwoPiece::Note,
-};
+const ShapeKindDesign frmBreechTwoPieceAngleTop::Design =
+    BreechTwoPiece::KindDesign("Reducing Breech - Two Piece - Angle Top", 2440, "BreechTwoPieceAngleTop",
+                               {{0, 1200, 2280}, {1, 2100, 600}, {2, 180, 1740}, {3, 1260, 0}}, AngleTop,
+                               {{"Pipe diameter = ", 0},
+                                {"Cone diameter = ", 1},
+                                {"Cone length = ", 2},
+                                {"Included Angle of branch = ", 3}});

@@ -20,19 +20,10 @@ void ParallelTop(ShapeBuild& b) {
 
 } // namespace
 
-const ShapeKindDesign frmBreechTwoPieceParallelTop::Design{
-    .category = "Reducing Breech - Two Piece - Parallel Top",
-    .helpContextId = 2450,
-    .types = {BreechTwoPiece::TypePanel("BreechTwoPieceParallelTop",
-                                        {{0, 1260, 2220}, {1, 1860, 540}, {2, 0, 1440}, {3, 1260, 120}}, ParallelTop,
-                                        {{"Pipe diameter = ", 0},
-                                         {"Cone diameter = ", 1},
-                                         {"Cone Height = ", 2},
-                                         {"Center distance = ", 3}})},
-    .overflow = {BreechTwoPiece::SidePanel()},
-    .settings = {.LapEnable = LapBits::Seam},
-    .optionGroups = {BreechTwoPiece::FlushSide()},
-    .diagonalsAllowed = true,
-    .multiple = true,
-    .note = BreechTwoPiece::Note,
-};
+const ShapeKindDesign frmBreechTwoPieceParallelTop::Design =
+    BreechTwoPiece::KindDesign("Reducing Breech - Two Piece - Parallel Top", 2450, "BreechTwoPieceParallelTop",
+                               {{0, 1260, 2220}, {1, 1860, 540}, {2, 0, 1440}, {3, 1260, 120}}, ParallelTop,
+                               {{"Pipe diameter = ", 0},
+                                {"Cone diameter = ", 1},
+                                {"Cone Height = ", 2},
+                                {"Center distance = ", 3}});

@@ -14,6 +14,20 @@ namespace {
 // Points this close to the centre plane count as on it.
 double Rounded5(double v) { return std::nearbyint(v * 1e5) / 1e5; }
 
+// n points round a level circle from plan angle `start`, the angle accumulated step by step,
+// every other one a fold line from the first.
+C3DPointsPtr LevelCircle(const C3DPoint& centre, double radius, double start, double step, int16_t n) {
+    auto points = NewPoints();
+    double t = start;
+    for (int32_t i = 1; i <= n; ++i) {
+        C3DPoint p = PolarPoint(centre, t, radius);
+        p.Flag = PointFlag::Alternating(i);
+        points->Add(p);
+        t += step;
+    }
+    return points;
+}
+
 // Moves every pipe point on the other leg's side along its generator onto x = 0; every pipe
 // point then on the plane is a corner of the crotch curve.
 void CutAtCentrePlane(CRuleSurf& leg, bool legA) {
@@ -46,26 +60,9 @@ CRuleSurfPtr CBreechReducing2Prt::Leg(const C3DPoint& centre, double coneRad, do
     if (segs < 1) geometry::Raise(geometry::ErrorKind::InvalidArgument, "a breech needs at least one fold line");
     const int16_t n = geometry::ToInt16(2LL * segs + 1);
     const double step = TwoPi / (2.0 * segs);
-    const C3DPoint origin;
-    auto end = NewPoints();
-    auto pipe = NewPoints();
-    double t = start;
-    for (int32_t i = 1; i <= n; ++i) {
-        C3DPoint p = PolarPoint(centre, t, coneRad);
-        p.Flag = PointFlag::Alternating(i);
-        end->Add(p);
-        t += step;
-    }
-    t = start;
-    for (int32_t i = 1; i <= n; ++i) {
-        C3DPoint p = PolarPoint(origin, t, PipeRad);
-        p.Flag = PointFlag::Alternating(i);
-        pipe->Add(p);
-        t += step;
-    }
     auto leg = std::make_shared<CRuleSurf>();
-    leg->List1 = end;
-    leg->List2 = pipe;
+    leg->List1 = LevelCircle(centre, coneRad, start, step, n);
+    leg->List2 = LevelCircle(C3DPoint(), PipeRad, start, step, n);
     leg->RotateList(1, 2, centre, faceAngle);
     CutAtCentrePlane(*leg, legA);
     if (HalfPattern) return HalfSurface(leg);

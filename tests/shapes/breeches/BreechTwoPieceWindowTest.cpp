@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <initializer_list>
 
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
@@ -13,6 +14,27 @@
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
+
+// A refused build: the entries, the material, the box blamed and the message.
+struct Refusal {
+    testsupport::BoxTexts texts;
+    double thickness;
+    int16_t material;
+    int focus;
+    QString message;
+};
+// An accepted one.
+struct Accepted {
+    testsupport::BoxTexts texts;
+    double thickness;
+    int16_t material;
+};
+
+QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
+
+testsupport::BoxTexts Boxes(const char* a, const char* b, const char* c, const char* d) {
+    return {{0, a}, {1, b}, {2, c}, {3, d}};
+}
 
 template <typename W>
 class TwoPieceWindow : public testsupport::ShapeWindowTest<W> {
@@ -35,6 +57,28 @@ protected:
         Side(side)->click();
         this->window->btnBack_Click(0);
         this->PressPattern();
+    }
+    // Each case refused as the user sees it, the label holding the comment lines alone.
+    void ExpectRefusals(std::initializer_list<Refusal> cases) {
+        for (const Refusal& c : cases) {
+            SCOPED_TRACE(c.message.toStdString());
+            Enter(c.texts, c.thickness, c.material);
+            EXPECT_TRUE(this->Refused(c.message, c.focus));
+            EXPECT_EQ(this->window->LabelList->Count(), 2);
+        }
+    }
+    // Each case built and drawn, on the centre line and flush.
+    void ExpectBuilt(std::initializer_list<Accepted> cases) {
+        for (const Accepted& c : cases) {
+            for (int side : {0, 1}) {
+                SCOPED_TRACE(testing::Message() << c.texts[2].second.toStdString() << " " << c.texts[3].second.toStdString()
+                                                << " material " << c.material << " side " << side);
+                Enter(c.texts, c.thickness, c.material, side);
+                EXPECT_EQ(this->boxes->Count(), 0) << this->LastMessage().toStdString();
+                ASSERT_TRUE(this->window->ModelReady);
+                EXPECT_GT(this->Ink(), 50);
+            }
+        }
     }
     CBreechReducing2Prt& Model() const { return static_cast<CBreechReducing2Prt&>(*this->window->Model); }
     const CRuleSurfs& Drawn() const { return *this->window->Display->Surfaces; }
@@ -80,27 +124,6 @@ protected:
     ParallelTopWindow() : TwoPieceWindow("Reducing Breech - Two Piece - Parallel Top") {}
 };
 
-// A refused build: the entries, the material, the box blamed and the message.
-struct Refusal {
-    testsupport::BoxTexts texts;
-    double thickness;
-    int16_t material;
-    int focus;
-    QString message;
-};
-// An accepted one.
-struct Accepted {
-    testsupport::BoxTexts texts;
-    double thickness;
-    int16_t material;
-};
-
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
-
-testsupport::BoxTexts Boxes(const char* a, const char* b, const char* c, const char* d) {
-    return {{0, a}, {1, b}, {2, c}, {3, d}};
-}
-
 } // namespace
 
 TEST_F(AngleTopWindow, OpensWithOneTypeAndTheFlushSideChoiceOnItsMorePanel) {
@@ -116,7 +139,7 @@ TEST_F(ParallelTopWindow, OpensWithOneTypeAndTheFlushSideChoiceOnItsMorePanel) {
 }
 
 TEST_F(AngleTopWindow, EntriesOutOfRangeAreRefusedOnTheirBox) {
-    const Refusal cases[] = {
+    ExpectRefusals({
         {Boxes("0", "100", "200", "60"), 0, 0, 0, Msg(10)},
         {Boxes("200", "0", "200", "60"), 0, 0, 1, Msg(10)},
         {Boxes("200", "100", "0", "60"), 0, 0, 2, Msg(10)},
@@ -133,37 +156,21 @@ TEST_F(AngleTopWindow, EntriesOutOfRangeAreRefusedOnTheirBox) {
         // above 50 / tan 20 degrees, about 137.37, or 52 / tan 20 degrees on the inside line.
         {Boxes("200", "100", "137", "40"), 0, 0, 2, Msg(8) + "137.4"},
         {Boxes("200", "100", "142.8", "40"), 4, 1, 2, Msg(8) + "142.9"},
-    };
-    for (const Refusal& c : cases) {
-        SCOPED_TRACE(c.message.toStdString());
-        Enter(c.texts, c.thickness, c.material);
-        EXPECT_TRUE(Refused(c.message, c.focus));
-        EXPECT_EQ(window->LabelList->Count(), 2) << "the comment lines alone";
-    }
+    });
 }
 
 TEST_F(AngleTopWindow, EntriesAtTheBoundsBuild) {
-    const Accepted cases[] = {
+    ExpectBuilt({
         {Boxes("200", "100", "200", "180"), 0, 0},
         {Boxes("200", "100", "100", "60"), 0, 0},  // the cone length equal to the pipe's radius
         {Boxes("200", "100", "102", "90"), 4, 1},
         {Boxes("200", "100", "137.4", "40"), 0, 0},
         {Boxes("200", "199.9", "2000", "5.8"), 0, 0},
-    };
-    for (const Accepted& c : cases) {
-        for (int side : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << c.texts[2].second.toStdString() << " " << c.texts[3].second.toStdString()
-                                            << " side " << side);
-            Enter(c.texts, c.thickness, c.material, side);
-            EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
-            ASSERT_TRUE(window->ModelReady);
-            EXPECT_GT(Ink(), 50);
-        }
-    }
+    });
 }
 
 TEST_F(ParallelTopWindow, EntriesOutOfRangeAreRefusedOnTheirBox) {
-    const Refusal cases[] = {
+    ExpectRefusals({
         {Boxes("200", "0", "200", "300"), 0, 0, 1, Msg(10)},
         {Boxes("200", "100", "0", "300"), 0, 0, 2, Msg(10)},
         {Boxes("200", "200", "200", "300"), 0, 0, 1, Msg(5) + "200"},
@@ -173,31 +180,16 @@ TEST_F(ParallelTopWindow, EntriesOutOfRangeAreRefusedOnTheirBox) {
         // plane.
         {Boxes("200", "100", "200", "103"), 4, 1, 3, Msg(8) + "104"},
         {Boxes("200", "100", "200", "104"), 4, 1, 3, Msg(8) + "104"},
-    };
-    for (const Refusal& c : cases) {
-        SCOPED_TRACE(c.message.toStdString());
-        Enter(c.texts, c.thickness, c.material);
-        EXPECT_TRUE(Refused(c.message, c.focus));
-    }
+    });
 }
 
 TEST_F(ParallelTopWindow, EntriesAtTheBoundsBuild) {
-    const Accepted cases[] = {
+    ExpectBuilt({
         {Boxes("200", "100", "200", "100.1"), 0, 0},
         {Boxes("200", "100", "200", "100.1"), 4, 2},  // outside, the ends are 96 across
         {Boxes("200", "100", "200", "104.1"), 4, 1},
         {Boxes("200", "100", "1", "3000"), 0, 0},
-    };
-    for (const Accepted& c : cases) {
-        for (int side : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << c.texts[3].second.toStdString() << " material " << c.material << " side "
-                                            << side);
-            Enter(c.texts, c.thickness, c.material, side);
-            EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
-            ASSERT_TRUE(window->ModelReady);
-            EXPECT_GT(Ink(), 50);
-        }
-    }
+    });
 }
 
 TEST_F(AngleTopWindow, TheLegsLeanHalfTheIncludedAngleWithTheirEndsSquareToThem) {
