@@ -187,3 +187,101 @@ if __name__ == "__main__":
     angled(True)
     end_view("Branch90Offset")
     end_view("BranchAngleOffset")
+
+
+# The cylinder cyclone: the barrel upright, the inlet entering from the right with its axis set
+# off sideways so that its far side runs flush with the barrel's side. Cyclone90 and
+# CycloneAngle are the type panels' views; CycloneTank90, CyclonePipe90, CycloneTankAngle and
+# CyclonePipeAngle repeat them with the piece to be developed solid and the other dashed.
+CR, cr = 300, 160           # barrel and inlet radius
+CE = CR - cr                # the tangential offset
+
+
+def cyclone_curve(a, cross):
+    """The side view of the line where an inlet at angle a (from the barrel axis, below the
+    crossing) meets the barrel; its axis crosses the barrel axis at the panel point `cross`."""
+    cot = math.tan(math.pi / 2 - a)
+    pts = []
+    for k in range(0, 73):
+        t = 2 * math.pi * k / 72
+        y = CE + cr * math.sin(t)
+        x = math.sqrt(CR * CR - y * y)
+        # Height above the point where the axis meets the barrel, which lies x0 cot a below the crossing.
+        x0 = math.sqrt(CR * CR - CE * CE)
+        z = cot * (x0 - x) + cr * math.cos(t) / math.sin(a)
+        pts.append((AX + x, cross[1] + x0 * cot - z))
+    return pts
+
+
+def cyclone_barrel(s, kind):
+    s.line((AX - CR, TOP), (AX - CR, BOTTOM), kind)
+    s.line((AX + CR, TOP), (AX + CR, BOTTOM), kind)
+    s.line((AX - CR, TOP), (AX + CR, TOP), kind)
+    s.line((AX - CR, BOTTOM), (AX + CR, BOTTOM), kind)
+    s.line((AX, TOP - 120), (AX, BOTTOM + 120), "axis")
+    # Barrel length at the left, its diameter below.
+    s.line((AX - CR - 40, TOP), (170, TOP), "dim")
+    s.line((AX - CR - 40, BOTTOM), (170, BOTTOM), "dim")
+    s.dim((250, TOP), (250, BOTTOM))
+    s.line((AX - CR, BOTTOM + 40), (AX - CR, 2460), "dim")
+    s.line((AX + CR, BOTTOM + 40), (AX + CR, 2460), "dim")
+    s.dim((AX - CR, 2400), (AX + CR, 2400))
+
+
+def cyclone_inlet(s, a, cross, length, kind):
+    """The inlet from its meeting line to its free end, `length` along its axis from the
+    crossing; returns the end's centre and the unit vectors along and across the axis."""
+    d = (math.sin(a), math.cos(a))
+    n = (math.cos(a), -math.sin(a))
+    curve = cyclone_curve(a, cross)
+    s.poly(curve, kind)
+    end = (cross[0] + length * d[0], cross[1] + length * d[1])
+    for k, side in ((0, 1), (36, -1)):
+        s.line(curve[k], (end[0] + side * cr * n[0], end[1] + side * cr * n[1]), kind)
+    s.line((end[0] + cr * n[0], end[1] + cr * n[1]), (end[0] - cr * n[0], end[1] - cr * n[1]), kind)
+    s.line(cross, (end[0] + 120 * d[0], end[1] + 120 * d[1]), "axis")
+    return end, d, n
+
+
+def cyclone(angled, solid, name):
+    """solid: "both", "barrel" or "inlet"."""
+    s = Sketch()
+    bk = "dashed" if solid == "inlet" else "solid"
+    ik = "dashed" if solid == "barrel" else "solid"
+    cyclone_barrel(s, bk)
+    if angled:
+        a, cross, length = math.radians(70), (AX, 1000), 1150
+    else:
+        a, cross, length = math.pi / 2, (AX, 1100), 950
+    end, d, n = cyclone_inlet(s, a, cross, length, ik)
+    # The inlet diameter just beyond its free end.
+    p = (end[0] + cr * n[0] + 200 * d[0], end[1] + cr * n[1] + 200 * d[1])
+    q = (end[0] - cr * n[0] + 200 * d[0], end[1] - cr * n[1] + 200 * d[1])
+    s.dim(p, q)
+    # The inlet length from the barrel axis to the free end, above the inlet.
+    off = 840 if angled else 840
+    p = (cross[0] + off * n[0], cross[1] + off * n[1])
+    q = (end[0] + off * n[0], end[1] + off * n[1])
+    if angled:
+        s.line((cross[0] + 60 * n[0], cross[1] + 60 * n[1]), (p[0] + 60 * n[0], p[1] + 60 * n[1]), "dim")
+    s.line((end[0] + (cr + 40) * n[0], end[1] + (cr + 40) * n[1]), (q[0] + 60 * n[0], q[1] + 60 * n[1]), "dim")
+    s.dim(p, q)
+    # The distance from the barrel's lower end to the inlet's axis.
+    s.line((AX - CR - 40, cross[1]), (570, cross[1]), "dim")
+    s.dim((650, cross[1]), (650, BOTTOM))
+    if angled:
+        # The angle between the barrel axis above the crossing and the inlet axis carried back.
+        rad = 700
+        s.line(cross, (cross[0] - (rad + 80) * d[0], cross[1] - (rad + 80) * d[1]), "axis")
+        arc = [(cross[0] - rad * math.sin(u), cross[1] - rad * math.cos(u)) for u in [a * k / 24 for k in range(25)]]
+        s.poly(arc, "dim")
+        s.arrow(arc[0], arc[1])
+        s.arrow(arc[-1], arc[-2])
+    s.save(name)
+
+
+if __name__ == "__main__":
+    for angled, view in ((False, "90"), (True, "Angle")):
+        cyclone(angled, "both", "Cyclone" + view)
+        cyclone(angled, "barrel", "CycloneTank" + view)
+        cyclone(angled, "inlet", "CyclonePipe" + view)

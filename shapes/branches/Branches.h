@@ -3,3 +3,4 @@
 // made from a design and build steps (frm<Name>.cpp).
 #include "shapes/branches/frmBranch.h"
 #include "shapewindow/ShapeKind.h"
+#include "shapes/branches/frmCyclone1.h"

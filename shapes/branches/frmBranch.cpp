@@ -1,18 +1,13 @@
 #include "shapes/branches/frmBranch.h"
 
-#include <QCheckBox>
-#include <QGroupBox>
-#include <QRadioButton>
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
-#include "platform/Numbers.h"
-#include "platform/Units.h"
+#include "shapes/branches/BranchJoin.h"
 #include "shapes/branches/frmBranchAdditional.h"
 #include "shapes/branches/model/CBranch.h"
 #include "shapewindow/ShapeWindowBuild.h"
@@ -59,24 +54,13 @@ frmBranch::frmBranch(QWidget* parent) : frmShape(Design, parent) {}
 void frmBranch::InitialiseShape() {
     BranchType = frmBranchAdditional::MeanToMean;
     HeelCompensation = 0;
-    auto twips = [this](double t) { return platform::Twips(this, t); };
-    btnPosition = new QPushButton(QStringLiteral("More"), fraControls2);
-    btnPosition->setObjectName(QStringLiteral("btnPosition"));
-    btnPosition->setGeometry(twips(1380), twips(360), twips(615), twips(375));
-    btnPosition->setFixedSize(btnPosition->size());
+    btnPosition = BranchJoin::AddPositionButton(*this);
     connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
     // The type sketches with the trunk or the branch drawn solid, for the panels to take.
-    auto hidden = [this](const char* name, const char* sketch) {
-        auto* box = new QLabel(this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setPixmap(SketchPicture(QString::fromLatin1(sketch)));
-        box->hide();
-        return box;
-    };
-    pbox90DegTrunk = hidden("pbox90DegTrunk", "Branch90Trunk");
-    pbox90DegBranch = hidden("pbox90DegBranch", "Branch90Branch");
-    pboxAngleTrunk = hidden("pboxAngleTrunk", "BranchAngleTrunk");
-    pboxAngleBranch = hidden("pboxAngleBranch", "BranchAngleBranch");
+    pbox90DegTrunk = BranchJoin::HiddenSketch(*this, "pbox90DegTrunk", "Branch90Trunk");
+    pbox90DegBranch = BranchJoin::HiddenSketch(*this, "pbox90DegBranch", "Branch90Branch");
+    pboxAngleTrunk = BranchJoin::HiddenSketch(*this, "pboxAngleTrunk", "BranchAngleTrunk");
+    pboxAngleBranch = BranchJoin::HiddenSketch(*this, "pboxAngleBranch", "BranchAngleBranch");
     SelectPatternSketch();
 }
 
@@ -93,30 +77,11 @@ void frmBranch::SelectPatternSketch() {
     SetPanelSketch(1, (trunk ? pboxAngleTrunk : pboxAngleBranch)->pixmap());
 }
 
-void frmBranch::AfterSave() {
-    // The file keeps one thickness: say so rather than lose these unnoticed.
-    if (PatternSettings->ThicknessA != 0 || PatternSettings->ThicknessB != 0)
-        platform::MessageBoxes().Show(QStringLiteral(
-            "The branch and trunk thicknesses are not stored in parameter files: enter them again after opening this file."));
-}
+void frmBranch::AfterSave() { BranchJoin::TellThicknessesNotKept(*PatternSettings); }
 
 void frmBranch::btnPosition_Click() {
     CommandScope command(*this);
-    {
-        auto dialog = std::make_unique<frmBranchAdditional>(this);
-        dialog->fraBranchTypes->move(platform::Twips(this, 50), platform::Twips(this, 50));
-        dialog->fraBranchTypes->show();
-        for (QWidget* frame : dialog->fraDescription) frame->hide();
-        const int join = std::clamp<int>(BranchType, 0, 2);
-        dialog->optInOrOn[size_t(join)]->setChecked(true);
-        dialog->optInOrOn_Click(join);
-        dialog->chkHeelCompensation->setChecked(HeelCompensation == 1);
-        dialog->ShowModal();
-        if (dialog->lblStatus->text() == QLatin1String("OK") && dialog->ChosenJoin() >= 0) {
-            BranchType = static_cast<int16_t>(dialog->ChosenJoin());
-            HeelCompensation = dialog->chkHeelCompensation->isChecked() ? 1 : 0;
-        }
-    }
+    BranchJoin::Ask(this, BranchType, &HeelCompensation);
     RefreshDisplay();
 }
 
@@ -226,9 +191,7 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         b.Line("Branch angle = ", 10);
         b.Line("Offset = ", 12);
     }
-    b.Text(Msg(34) + platform::Numbers::FormatGeneral(tA));
-    b.Text(Msg(35) + platform::Numbers::FormatGeneral(tB));
-    b.Text(Msg(38 + std::clamp<int>(BranchType, 0, 2)));
+    BranchJoin::ThicknessAndJoinLines(b, tA, tB, BranchType);
 
     if (s.HalfPattern && offset_ != 0) {
         // An offset branch is not symmetric: full patterns from here on.

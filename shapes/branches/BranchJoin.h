@@ -1,0 +1,35 @@
+#pragma once
+// What the windows on the branch model share: the "More" button that opens the join dialog,
+// the dialog's calling protocol, the hidden sketches they copy into their panels, the label
+// lines of the two thicknesses and the join, and the notice that a save loses the thicknesses.
+#include <QString>
+
+#include <cstdint>
+
+class CPatternSettings;
+class QLabel;
+class QPushButton;
+class QWidget;
+class ShapeBuild;
+class frmShape;
+
+namespace BranchJoin {
+
+// btnPosition "More" in the window's pattern frame, at its designed place and size.
+QPushButton* AddPositionButton(frmShape& window);
+
+// A hidden picture box named `name` holding the design's sketch `sketch`.
+QLabel* HiddenSketch(frmShape& window, const char* name, const char* sketch);
+
+// The join dialog as its callers show it: the join preset (and the heel box, when `heel` is
+// given), shown modally; after OK the chosen join (and heel box) are written back and true is
+// returned. Cancel or the close box change nothing.
+bool Ask(QWidget* parent, int16_t& join, int16_t* heel);
+
+// "Thickness of branch pipe = " tA, "Thickness of trunk pipe = " tB, and the join's line.
+void ThicknessAndJoinLines(const ShapeBuild& b, double tA, double tB, int16_t join);
+
+// After a save: the file keeps one thickness, so say the two set here are lost.
+void TellThicknessesNotKept(const CPatternSettings& settings);
+
+} // namespace BranchJoin
