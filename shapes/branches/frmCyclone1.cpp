@@ -130,14 +130,24 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
     const double rb = B.NewDistance(b.Value(barrelBox) / 2, 0, 0);
     if (!CheckInletFit(ri, rb, tA, tB, inletBox, barrelBox)) throw ShapeBuild::Refused{};
     b.AtLeast(lengthBox, rb + tB / 2);  // the inlet reaches at least the barrel's outside
+    auto& m = b.Model<CBranch>();
+    SetJoinRadii(m, ri, rb, tA, tB);
     if (Dtype == 0) {
         b.AtLeast(distanceBox, ri);
         b.AtLeast(barrelLengthBox, ri + distance);
     } else {
         b.Greater(10, 0);
         b.AtMost(10, 90);
-        b.AtLeast(distanceBox, ri / std::sin(a) + rb / std::tan(a));
-        b.AtLeast(barrelLengthBox, ri / std::tan(a) + rb / std::sin(a));
+        // Set off, a sloping inlet's hole reaches lower and higher on the barrel than a crossing
+        // inlet's, and its heel further out: each limit is the larger of the crossing inlet's and
+        // what this one needs, so that the hole stays on the barrel and every generator of the
+        // inlet runs out to its free end.
+        m.AxialAngle = a;
+        m.LengthToIP = distance;
+        b.AtLeast(lengthBox, m.LeastLengthPipeA());
+        const auto [lowest, highest] = m.HoleSpan();
+        b.AtLeast(distanceBox, std::max(ri / std::sin(a) + rb / std::tan(a), distance - lowest));
+        b.AtLeast(barrelLengthBox, std::max(ri / std::tan(a) + rb / std::sin(a), highest));
     }
     b.Line("Branch pipe diameter = ", inletBox);
     b.Line("Main pipe diameter = ", barrelBox);
@@ -147,7 +157,6 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
     if (Dtype == 1) b.Line("Branch angle = ", 10);
     BranchJoin::ThicknessAndJoinLines(b, tA, tB, BranchType);
 
-    auto& m = b.Model<CBranch>();
     m.AxialAngle = a;
     m.LengthPipeA = length;
     m.LengthPipeB = barrelLength;
@@ -156,6 +165,9 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
     m.TemplateType = s.TemplateType;
     m.TrunkThickness = tB;
     m.BranchThickness = tA;
+}
+
+void frmCyclone1::SetJoinRadii(CBranch& m, double ri, double rb, double tA, double tB) const {
     m.BranchRadiusPipeA = ri;
     m.TrunkRadiusPipeB = rb;
     switch (BranchType) {

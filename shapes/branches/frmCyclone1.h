@@ -11,7 +11,7 @@
 
 #include "shapewindow/ShapeKind.h"
 
-class QLineEdit;
+class CBranch;
 
 class frmCyclone1 : public frmShape {
 public:
@@ -42,4 +42,8 @@ protected:
     void AfterOptionClick(const QString& group, int index) override;
     void AfterSave() override;
     void BuildModel(ShapeBuild& b) override;
+
+private:
+    // The model's two radius pairs for the join, and the offset that sets the inlet tangential.
+    void SetJoinRadii(CBranch& m, double ri, double rb, double tA, double tB) const;
 };

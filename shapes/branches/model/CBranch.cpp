@@ -1,5 +1,6 @@
 #include "shapes/branches/model/CBranch.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "geometry/GeometryError.h"
@@ -98,6 +99,46 @@ CRuleSurfPtr CBranch::TrunkSurface() const {
     s->List3 = ReversePoints(H);
     if (HalfPattern) return HalfSurface(s);
     return s;
+}
+
+std::pair<double, double> CBranch::OverTurn(const std::function<double(double)>& f) {
+    // Sampled finely, then each extreme closed in on between its neighbouring samples.
+    constexpr int kSamples = 3600;
+    const double step = TwoPi / kSamples;
+    int lo = 0, hi = 0;
+    double fLo = f(0), fHi = fLo;
+    for (int k = 1; k < kSamples; ++k) {
+        const double v = f(k * step);
+        if (v < fLo) fLo = v, lo = k;
+        if (v > fHi) fHi = v, hi = k;
+    }
+    auto refine = [&f, step](int k, double sign) {
+        const double g = (std::sqrt(5.0) - 1) / 2;
+        double a = (k - 1) * step, b = (k + 1) * step;
+        for (int i = 0; i < 80; ++i) {
+            const double c = b - g * (b - a), d = a + g * (b - a);
+            if (sign * f(c) > sign * f(d)) b = d;
+            else a = c;
+        }
+        return f((a + b) / 2);
+    };
+    return {std::min(fLo, refine(lo, -1)), std::max(fHi, refine(hi, 1))};
+}
+
+double CBranch::LeastLengthPipeA() const {
+    const double rA = BranchRadiusPipeA, rB = BranchRadiusPipeB, phi0 = Phi0(rB), a = AxialAngle;
+    // Generator t reaches past its meeting point to the free end while L sin a >= x(t) - rA cos t cos a.
+    return OverTurn([&](double t) {
+               return CheckedDiv(BranchPoint(t, phi0, rA * std::cos(t), rA, rB).x - rA * std::cos(t) * std::cos(a),
+                                 std::sin(a));
+           }).second;
+}
+
+std::pair<double, double> CBranch::HoleSpan() const {
+    const double rA = TrunkRadiusPipeA, rB = TrunkRadiusPipeB, phi0 = Phi0(rB);
+    // ConstructModel lifts the hole by LengthToIP - h, as it lifts the trunk's bottom edge to 0.
+    const double lift = LengthToIP - CheckedDiv(rB, std::tan(AxialAngle));
+    return OverTurn([&](double t) { return BranchPoint(t, phi0, rA * std::cos(t), rA, rB).Z + lift; });
 }
 
 void CBranch::ConstructSurfaces() {

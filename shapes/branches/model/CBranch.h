@@ -10,6 +10,8 @@
 // A branch point is named by its angle t about the branch axis: t = 0 on the upper side, pi/2
 // towards +y.
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "geometry/C3DPoint.h"
 #include "geometry/CRuleSurf.h"
@@ -48,6 +50,13 @@ public:
     // The free end: point i square to the axis from point i of `curve`.
     C3DPointsPtr BranchEndCurve(const C3DPoints& curve, double rA, double rB, double phi0, double step) const;
 
+    // Over the whole turn of the branch, not only at its fold lines, from the current
+    // properties: the least LengthPipeA that leaves every generator running out from the trunk
+    // to the free end, and the lowest and highest points of the hole above the trunk's bottom
+    // edge. A window holds its entries to them where the axes need not cross.
+    double LeastLengthPipeA() const;
+    std::pair<double, double> HoleSpan() const;
+
 protected:
     // ModelSurfaceList: the branch (1) and the trunk with its hole as List3 (2), the trunk's
     // bottom edge at z = 0.
@@ -63,6 +72,8 @@ private:
     CRuleSurfPtr TrunkPattern() const;
     double Step() const;
     double Phi0(double rB) const;
+    // The least and greatest of f over one turn of t.
+    static std::pair<double, double> OverTurn(const std::function<double(double)>& f);
 
     double trunkBaseHeight_ = 0.0;
 };

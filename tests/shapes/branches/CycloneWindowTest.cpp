@@ -3,6 +3,7 @@
 // dialog, what a parameter file keeps, and the meeting curves of the inlets it builds.
 #include <QCheckBox>
 #include <QDir>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTest>
 
@@ -225,8 +226,8 @@ TEST_F(CycloneWindow, TheLimitsOfEachType) {
         {1, {{6, "0"}}, 10, "", 6},
         {1, {{10, "0"}}, 8, "0", 10},
         {1, {{10, "90.5"}}, 13, "90", 10},
-        {1, {{8, "400"}}, 12, Limit(100 / std::sin(a) + 500 / std::tan(a)), 8},
-        {1, {{9, "600"}}, 12, Limit(100 / std::tan(a) + 500 / std::sin(a)), 9},
+        // An inlet as wide as the barrel is not set off: the crossing inlet's limit.
+        {1, {{5, "1000"}, {8, "866"}}, 12, Limit(500 / std::sin(a) + 500 / std::tan(a)), 8},
     };
     for (const auto& c : cases) {
         BoxTexts texts = c.type == 0 ? kSquare : kAngled;
@@ -237,6 +238,53 @@ TEST_F(CycloneWindow, TheLimitsOfEachType) {
     // At the limits: accepted.
     BuildWith(0, {{0, "200"}, {1, "1000"}, {2, "600"}, {3, "100"}, {4, "200"}}, Mean);
     EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
+}
+
+// Set off, a sloping inlet's hole runs lower and higher than a crossing inlet's and its heel
+// further out: the limits keep the hole on the barrel and the inlet's free end beyond its meeting
+// line. Each limit is checked against the pieces drawn with many fold lines.
+TEST_F(CycloneWindow, ASlopingInletsHoleStaysOnTheBarrelAndItsHeelReachesOut) {
+    const BoxTexts roomy = {{5, "200"}, {6, "1000"}, {7, "2000"}, {8, "2000"}, {9, "4000"}, {10, "40"}};
+    Reopen();
+    window->PatternSettings->segs = 720;
+    StepTo(1);
+    Fill(roomy);
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    CBranch& m = Model();
+    m.ConstructModel();
+    double lowest = 1e300, highest = -1e300, shortest = 1e300;
+    for (const auto& p : *m.ModelSurfaceList->Item(2)->List3) lowest = std::min(lowest, p->Z), highest = std::max(highest, p->Z);
+    const CRuleSurf& inlet = *m.ModelSurfaceList->Item(1);
+    for (int i = 1; i <= inlet.List1->Count(); ++i)
+        shortest = std::min(shortest, MathModule::Distance3D(*inlet.List1->Item(i), *inlet.List2->Item(i)));
+    const double a = DegToRad(40);
+    struct Case { int box; QString text; double need, crossing; } cases[] = {
+        {8, "700", 2000 - lowest, 100 / std::sin(a) + 500 / std::tan(a)},
+        {9, "800", highest, 100 / std::tan(a) + 500 / std::sin(a)},
+        {7, "510", 2000 - shortest, 500},
+    };
+    for (const auto& c : cases) {
+        EXPECT_GT(c.need, c.crossing + 10) << c.box;  // beyond what a crossing inlet needs
+        BoxTexts texts = roomy;
+        texts.push_back({c.box, c.text});
+        Reopen();
+        StepTo(1);
+        Fill(texts);
+        PressPattern();
+        ASSERT_FALSE(window->ModelReady) << c.box;
+        ASSERT_EQ(boxes->Count(), 1) << c.box;
+        ASSERT_TRUE(boxes->Last().text.startsWith(Msg(12))) << boxes->Last().text.toStdString();
+        EXPECT_TRUE(HasFocus(c.box));
+        const double limit = QLocale().toDouble(boxes->Last().text.mid(Msg(12).size()));
+        EXPECT_NEAR(limit, c.need, 0.06) << c.box;  // to the one decimal shown
+        // Just above the limit the entry is accepted.
+        QLocale plain;
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        Type(c.box, plain.toString(c.need + 0.02, 'f', 3));
+        PressPattern();
+        EXPECT_TRUE(window->ModelReady) << c.box << ": " << LastMessage().toStdString();
+    }
 }
 
 TEST_F(CycloneWindow, TheSecondTypeAtNinetyDegreesBuildsAsTheFirst) {
