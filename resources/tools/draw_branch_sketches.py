@@ -214,15 +214,8 @@ def cyclone_curve(a, cross):
 
 
 def cyclone_barrel(s, kind):
-    s.line((AX - CR, TOP), (AX - CR, BOTTOM), kind)
-    s.line((AX + CR, TOP), (AX + CR, BOTTOM), kind)
-    s.line((AX - CR, TOP), (AX + CR, TOP), kind)
-    s.line((AX - CR, BOTTOM), (AX + CR, BOTTOM), kind)
-    s.line((AX, TOP - 120), (AX, BOTTOM + 120), "axis")
-    # Barrel length at the left, its diameter below.
-    s.line((AX - CR - 40, TOP), (170, TOP), "dim")
-    s.line((AX - CR - 40, BOTTOM), (170, BOTTOM), "dim")
-    s.dim((250, TOP), (250, BOTTOM))
+    trunk(s, kind)  # the same barrel as the branch's trunk, CR = R
+    # Its diameter below.
     s.line((AX - CR, BOTTOM + 40), (AX - CR, 2460), "dim")
     s.line((AX + CR, BOTTOM + 40), (AX + CR, 2460), "dim")
     s.dim((AX - CR, 2400), (AX + CR, 2400))

@@ -17,7 +17,7 @@
 #include "shapes/branches/model/CBranch.h"
 #include "shell/services/GlobalProcesses.h"
 #include "tests/support/ShapeWindowKit.h"
-#include "tests/support/WhenModal.h"
+#include "tests/shapes/branches/JoinDialogKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -365,16 +365,7 @@ class BranchJoinDialog : public BranchWindow {
 protected:
     // Presses More, runs `step` on the dialog while it is up.
     void WithDialog(const std::function<void(frmBranchAdditional&)>& step) {
-        bool ran = false;
-        testsupport::WhenModal([&](QWidget* modal) {
-            auto* d = qobject_cast<frmBranchAdditional*>(modal);
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            step(*d);
-            if (d->isVisible()) d->close();
-        });
-        window->btnPosition->click();
-        EXPECT_TRUE(ran);
+        branchtests::WithJoinDialog(window->btnPosition, step);
     }
 };
 

@@ -16,7 +16,7 @@
 #include "shell/services/GlobalProcesses.h"
 #include "tests/shapes/branches/MeetingCurves.h"
 #include "tests/support/ShapeWindowKit.h"
-#include "tests/support/WhenModal.h"
+#include "tests/shapes/branches/JoinDialogKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -380,16 +380,7 @@ TEST_F(CycloneWindow, TheJoinDialogChoosesTheJoinAndRedrawsAfterCancelToo) {
     PressPattern();
     ASSERT_TRUE(window->ModelReady);
     auto withDialog = [this](const std::function<void(frmBranchAdditional&)>& step) {
-        bool ran = false;
-        testsupport::WhenModal([&](QWidget* modal) {
-            auto* d = qobject_cast<frmBranchAdditional*>(modal);
-            ASSERT_NE(d, nullptr);
-            ran = true;
-            step(*d);
-            if (d->isVisible()) d->close();
-        });
-        window->btnPosition->click();
-        EXPECT_TRUE(ran);
+        branchtests::WithJoinDialog(window->btnPosition, step);
     };
     const auto labels = window->LabelList;
     withDialog([](frmBranchAdditional& d) {
