@@ -133,8 +133,11 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
     auto& m = b.Model<CBranch>();
     SetJoinRadii(m, ri, rb, tA, tB);
     if (Dtype == 0) {
-        b.AtLeast(distanceBox, ri);
-        b.AtLeast(barrelLengthBox, ri + distance);
+        // The hole reaches its own radius above and below the inlet's axis: set in, the inlet's
+        // outside.
+        const double hole = std::max(ri, m.TrunkRadiusPipeA);
+        b.AtLeast(distanceBox, hole);
+        b.AtLeast(barrelLengthBox, hole + distance);
     } else {
         b.Greater(10, 0);
         b.AtMost(10, 90);

@@ -251,3 +251,17 @@ TEST(BranchModel, ABranchThatMissesTheTrunkFails) {
     CBranch none = Make({50, 100, 1.0, 0}, 0);
     EXPECT_ANY_THROW(none.ConstructModel());
 }
+
+// With the axes crossing, the least branch length and the hole's span over the whole turn are
+// those of the branch's heel and of the hole's lowest and highest generators.
+TEST(BranchModel, TheLeastLengthAndTheHolesSpanOfACrossingBranch) {
+    for (double a : {HalfPi, Pi / 3, Pi / 5}) {
+        CBranch m = Make({50, 100, a, 0});
+        const double cot = std::tan(HalfPi - a);
+        EXPECT_NEAR(m.LeastLengthPipeA(), 100 / std::sin(a) + 50 * cot, 1e-9) << a;
+        const auto [lowest, highest] = m.HoleSpan();
+        EXPECT_NEAR(lowest, 500 - 100 * cot - 50 / std::sin(a), 1e-9) << a;
+        // The top generator meets the trunk at its full radius too.
+        EXPECT_NEAR(highest, 500 - 100 * cot + 50 / std::sin(a), 1e-9) << a;
+    }
+}

@@ -238,6 +238,18 @@ TEST_F(CycloneWindow, TheLimitsOfEachType) {
     // At the limits: accepted.
     BuildWith(0, {{0, "200"}, {1, "1000"}, {2, "600"}, {3, "100"}, {4, "200"}}, Mean);
     EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    // Set in, the hole is cut to the inlet's outside: it keeps that radius clear of both ends.
+    BuildWith(0, {{0, "200"}, {1, "1000"}, {2, "600"}, {3, "100"}, {4, "400"}}, SetIn, 4, 6);
+    EXPECT_TRUE(Refused(Msg(12) + Limit(102), 3));
+    BuildWith(0, {{0, "200"}, {1, "1000"}, {2, "600"}, {3, "102"}, {4, "203.9"}}, SetIn, 4, 6);
+    EXPECT_TRUE(Refused(Msg(12) + Limit(204), 4));
+    BuildWith(0, {{0, "200"}, {1, "1000"}, {2, "600"}, {3, "102"}, {4, "204"}}, SetIn, 4, 6);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    Model().ConstructModel();
+    for (const auto& p : *Model().ModelSurfaceList->Item(2)->List3) {
+        EXPECT_GE(p->Z, -1e-9);
+        EXPECT_LE(p->Z, 204 + 1e-9);
+    }
 }
 
 // Set off, a sloping inlet's hole runs lower and higher than a crossing inlet's and its heel
