@@ -1,6 +1,5 @@
 #include "shapes/branches/frmBranch.h"
 
-
 #include <algorithm>
 #include <cmath>
 

@@ -179,6 +179,24 @@ TEST_F(CycloneWindow, ThePairWithTheSmallerGapTouchesTheBarrelsSide) {
     }
 }
 
+// Sizes whose tangential offset, worked out in floating point, would leave the touching side a
+// hair beyond the barrel: every piece still builds and draws, on either type.
+TEST_F(CycloneWindow, TangentialSizesThatDoNotRoundEvenlyStillBuild) {
+    struct Case { const char* inlet; double tA, tB; int16_t join; } cases[] = {
+        {"131.2", 3.175, 2, SetOn}, {"131.2", 3.175, 2, Mean}, {"127.7", 1.5, 6, SetIn}, {"131.2", 1.5, 6, SetIn}};
+    for (const auto& c : cases)
+        for (int type : {0, 1})
+            for (int piece : {0, 1}) {
+                const int k = type == 0 ? 0 : 5;
+                BoxTexts texts = {{k, c.inlet}, {k + 1, "999.9"}, {k + 2, "2000"}, {k + 3, "2000"}, {k + 4, "4000"}};
+                if (type == 1) texts.push_back({10, "50"});
+                BuildWith(type, texts, c.join, c.tA, c.tB, piece);
+                EXPECT_TRUE(window->ModelReady) << c.inlet << " " << c.join << " type " << type << ": " << LastMessage().toStdString();
+                EXPECT_EQ(boxes->Count(), 0);
+                EXPECT_GT(Ink(), 50);
+            }
+}
+
 // Both radius pairs of the join are tested whatever piece is developed, the chosen piece's
 // first; a pair that fails stops the build with its message and the focus on the inlet box.
 // Barrel 1000 (rb 500), inlet 4 thick, barrel 6.
