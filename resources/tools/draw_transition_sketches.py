@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Draws the panel sketches of the rectangle to round window into shapes/transitions/sketches/:
-RectRound0.svg and RectRound1.svg, the plans of type 1 (the round centred in the rectangle)
-and type 2 (the round moved right and up), and RectRoundSide0.svg and RectRoundSide1.svg, the
-side views of their overflow panels (level ends, and an inclined top and base).
+"""Draws the panel sketches of the general transition windows into shapes/transitions/sketches/.
+For each window <Name>0.svg and <Name>1.svg are the plans of type 1 (the top centred over the
+base) and type 2 (the top moved right and up), <Name>Side0.svg and <Name>Side1.svg the side
+views of their overflow panels: RectRound (rectangle to round), RectRadRound (rectangle with
+corner radius to round), RectEllipse (rectangle to ellipse), RectToRectRad (rectangle to
+rectangle, folded) and OvalToOval.
 
 The plans show the rectangle, the round, the fan of fold lines from each corner to the nearer
 quarter of the round, the triangles of the straight sides and the centre lines; the dimension
@@ -141,13 +143,18 @@ def plan_type2():
     return sk
 
 
-def elevation(sk, base, top):
+def elevation(sk, base, top, base_fans=0):
     """The side view between the base line and the top line (each two end points), with the
-    fold lines from the base ends to the top."""
-    for b in base:
+    fold lines from the base ends to the top; where the base's corners are round the fold lines
+    start spread over base_fans along the base."""
+    dx, dy = base[1][0] - base[0][0], base[1][1] - base[0][1]
+    ux, uy = dx / math.hypot(dx, dy), dy / math.hypot(dx, dy)
+    for j, b in enumerate(base):
+        d = base_fans if j == 0 else -base_fans
         for i in range(FANS):
             t = i / (FANS - 1)
-            sk.line(b, (top[0][0] + (top[1][0] - top[0][0]) * t, top[0][1] + (top[1][1] - top[0][1]) * t), "fold")
+            sk.line((b[0] + d * (1 - t) * ux, b[1] + d * (1 - t) * uy),
+                    (top[0][0] + (top[1][0] - top[0][0]) * t, top[0][1] + (top[1][1] - top[0][1]) * t), "fold")
     sk.poly([base[0], base[1], top[1], top[0]], "outline", closed=True)
 
 
@@ -168,8 +175,8 @@ def side_type1():
     return sk
 
 
-def side_type2():
-    sk = Sketch("Rectangle to round, inclined side view")
+def side_type2(title="Rectangle to round, inclined side view", base_fans=0, top_half=420):
+    sk = Sketch(title)
     cx = 1400
     tc, bc = (cx, 900), (cx, 1850)
     ta, ba = math.radians(15), math.radians(-8)
@@ -178,8 +185,8 @@ def side_type2():
         return [(c[0] - half * math.cos(a), c[1] + half * math.sin(a)),
                 (c[0] + half * math.cos(a), c[1] - half * math.sin(a))]
 
-    top, base = ends(tc, 420, ta), ends(bc, 720, ba)
-    elevation(sk, base, top)
+    top, base = ends(tc, top_half, ta), ends(bc, 720, ba)
+    elevation(sk, base, top, base_fans)
     sk.line((cx, 620), (cx, 2120), "axis")
     # The levels of the two centres, dashed, and the height between them at the left, box 9
     # (0..500 x 1200..1485) on it.
@@ -204,10 +211,261 @@ def side_type2():
     return sk
 
 
+# The ends of the other windows, each a rounded rectangle (a rectangle whose corners are
+# quarter ellipses) about its centre: lengths along X and Y and the corner semi-axes.
+class End:
+    def __init__(self, c, lx, ly, r1, r2):
+        self.c, self.lx, self.ly, self.r1, self.r2 = c, lx, ly, r1, r2
+
+    def point(self, k, a):
+        """The point of corner k (0 at +X+Y, counter-clockwise) at plan angle a."""
+        e, g = self.lx / 2 - self.r1, self.ly / 2 - self.r2
+        sx, sy = (1, -1, -1, 1)[k], (1, 1, -1, -1)[k]
+        cx, cy = self.c[0] + sx * e, self.c[1] - sy * g
+        if self.r1 == 0 or self.r2 == 0:
+            return cx, cy
+        r = self.r1 * self.r2 / math.hypot(self.r2 * math.cos(a), self.r1 * math.sin(a))
+        return cx + r * math.cos(a), cy - r * math.sin(a)
+
+    def corner_centre(self, k):
+        return self.point(k, 0) if self.r1 == 0 else (
+            self.c[0] + (1, -1, -1, 1)[k] * (self.lx / 2 - self.r1),
+            self.c[1] - (1, 1, -1, -1)[k] * (self.ly / 2 - self.r2))
+
+    def outline(self, steps=12):
+        return [self.point(k, math.radians(90 * k + 90 * i / steps)) for k in range(4) for i in range(steps + 1)]
+
+    def left(self):
+        return self.c[0] - self.lx / 2
+
+    def right(self):
+        return self.c[0] + self.lx / 2
+
+    def top(self):
+        return self.c[1] - self.ly / 2
+
+    def bottom(self):
+        return self.c[1] + self.ly / 2
+
+
+def transition(sk, base, top):
+    """Both outlines and, from each corner of the base, the fan of fold lines to the same
+    corner of the top; the straight sides between the fans are flat."""
+    for k in range(4):
+        for i in range(FANS):
+            a = math.radians(90 * k + 90 * i / (FANS - 1))
+            sk.line(base.point(k, a), top.point(k, a), "fold")
+    sk.poly(base.outline(), "outline", closed=True)
+    sk.poly(top.outline(), "outline", closed=True)
+
+
+def cross(sk, p):
+    sk.line((p[0] - 50, p[1] - 50), (p[0] + 50, p[1] + 50), "dim")
+    sk.line((p[0] - 50, p[1] + 50), (p[0] + 50, p[1] - 50), "dim")
+
+
+def radius_leader(sk, end, box_at, cross_centre=True):
+    """A leader from the box at `box_at` to the +X+Y corner arc of the end."""
+    tip = end.point(0, math.radians(45))
+    sk.line(box_at, (tip[0] + 40, tip[1] - 40), "dim")
+    sk.arrow(tip, (tip[0] + 100, tip[1] - 100))
+    if cross_centre:
+        cross(sk, end.corner_centre(0))
+
+
+def width_dim(sk, x0, x1, y, ext_from, label=None, label_x=None):
+    """A dimension along X at height y, its extension lines from ext_from (the outline) on."""
+    for x in (x0, x1):
+        sk.line((x, ext_from), (x, y + (60 if y > ext_from else -60)), "dim")
+    sk.dim((x0, y), (x1, y))
+    if label:
+        sk.text(label_x, y - 30, label)
+
+
+def height_dim(sk, y0, y1, x, ext_from, label=None, label_y=None):
+    """A dimension along Y at x, its extension lines from ext_from (the outline) on."""
+    for y in (y0, y1):
+        sk.line((ext_from, y), (x + (60 if x > ext_from else -60), y), "dim")
+    sk.dim((x, y0), (x, y1))
+    if label:
+        sk.text(x - 220, label_y, label)
+
+
+def offsets(sk, base_c, top_c, x_at_y, y_at_x):
+    """Offset X dimensioned at the top between the two vertical centre lines, offset Y at the
+    right between the two horizontal ones."""
+    sk.dim((base_c[0], x_at_y), (top_c[0], x_at_y))
+    sk.dim((y_at_x, top_c[1]), (y_at_x, base_c[1]))
+
+
+def axis_cross(sk):
+    """X to the right and Y upwards at the lower left, its captions "X" and "Y" beside the
+    arrow tips."""
+    o = (150, 2560)
+    sk.line(o, (500, o[1]), "dim")
+    sk.arrow((520, o[1]), o)
+    sk.line(o, (o[0], 2220), "dim")
+    sk.arrow((o[0], 2200), o)
+
+
+def rect_rad_round(offset):
+    sk = Sketch("Rectangle (radius) to round, type %d" % (2 if offset else 1))
+    if not offset:
+        base = End((1450, 1075), 1500, 1450, 260, 260)
+        top = End(base.c, 820, 820, 410, 410)
+    else:
+        base = End((1350, 1200), 1400, 1350, 240, 240)
+        top = End((base.c[0] + 300, base.c[1] - 280), 700, 700, 350, 350)
+    transition(sk, base, top)
+    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    if offset:
+        centre_lines(sk, top.c, top.left() - 100, 2450, 250, top.bottom() + 100)
+        offsets(sk, base.c, top.c, 160, 2400)
+        sk.line((1220, 160), (base.c[0], 160), "dim")
+    # D1 on a diameter, above the diameter's box.
+    y = (870 if not offset else 750)
+    sk.dim((top.left(), y), (top.right(), y))
+    sk.text(top.left() + 190, y - 40, "D1")
+    width_dim(sk, base.left(), base.right(), 2130 if not offset else 2190, base.bottom() + 40, "L1",
+              2050 if not offset else 1900)
+    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40, "L2", 1550 if not offset else 1650)
+    radius_leader(sk, base, (2200, 310) if not offset else (2350, 310))
+    return sk
+
+
+def rect_ellipse(offset):
+    sk = Sketch("Rectangle to ellipse, type %d" % (2 if offset else 1))
+    if not offset:
+        base = End((1400, 1100), 1600, 1500, 240, 240)
+        top = End(base.c, 1100, 700, 550, 350)
+    else:
+        base = End((1350, 1230), 1450, 1400, 220, 220)
+        top = End((base.c[0] + 260, base.c[1] - 250), 1000, 640, 500, 320)
+    transition(sk, base, top)
+    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    if offset:
+        centre_lines(sk, top.c, top.left() - 100, 2450, 250, top.bottom() + 100)
+        offsets(sk, base.c, top.c, 160, 2380)
+        sk.line((1160, 160), (base.c[0], 160), "dim")
+    # The ellipse's length along X across it under its box, its length along Y up through it
+    # beside its box.
+    box_x = (1080, 1200) if not offset else (1080, 1140)
+    box_y = (1500, 840) if not offset else (1490, 780)
+    sk.dim((top.left(), box_x[1] + 330), (top.right(), box_x[1] + 330))
+    sk.dim((box_y[0] - 60, top.top()), (box_y[0] - 60, top.bottom()))
+    width_dim(sk, base.left(), base.right(), 2130 if not offset else 2190, base.bottom() + 40, "L1",
+              2050 if not offset else 1900)
+    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40, "L2", 1550 if not offset else 1650)
+    radius_leader(sk, base, (2200, 310) if not offset else (2300, 310))
+    return sk
+
+
+def rect_to_rect_rad(offset):
+    sk = Sketch("Rectangle to rectangle (folded), type %d" % (2 if offset else 1))
+    if not offset:
+        base = End((1350, 1070), 1500, 1400, 280, 280)
+        top = End(base.c, 800, 700, 140, 140)
+    else:
+        base = End((1300, 1200), 1400, 1350, 260, 260)
+        top = End((base.c[0] + 260, base.c[1] - 220), 760, 660, 130, 130)
+    transition(sk, base, top)
+    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    if not offset:
+        # Top lengths inside the top rectangle, under box 0 and beside box 1.
+        sk.dim((top.left(), 1480), (top.right(), 1480))
+        sk.dim((860, top.top()), (860, top.bottom()))
+        radius_leader(sk, base, (2200, 285))
+        radius_leader(sk, top, (2200, 945), cross_centre=False)
+    else:
+        centre_lines(sk, top.c, top.left() - 100, 2450, 300, top.bottom() + 100)
+        offsets(sk, base.c, top.c, 200, 2400)
+        sk.line((1100, 200), (base.c[0], 200), "dim")
+        sk.line((2400, 1380), (2400, base.c[1]), "dim")
+        sk.dim((top.left(), 1420), (top.right(), 1420))
+        sk.dim((980, top.top()), (980, top.bottom()))
+        radius_leader(sk, base, (2200, 285))
+        radius_leader(sk, top, (2200, 645), cross_centre=False)
+    width_dim(sk, base.left(), base.right(), 1880 if not offset else 1940, base.bottom() + 40)
+    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40)
+    axis_cross(sk)
+    return sk
+
+
+def oval_to_oval(offset):
+    sk = Sketch("Oval to oval, type %d" % (2 if offset else 1))
+    if not offset:
+        base = End((1400, 1180), 1900, 1000, 500, 500)
+        top = End(base.c, 1300, 560, 280, 280)
+    else:
+        base = End((1300, 1300), 1800, 960, 480, 480)
+        top = End((base.c[0] + 260, base.c[1] - 200), 1200, 520, 260, 260)
+    transition(sk, base, top)
+    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    if offset:
+        centre_lines(sk, top.c, top.left() - 100, 2450, 380, top.bottom() + 100)
+        offsets(sk, base.c, top.c, 560, 2400)
+        sk.line((740, 560), (base.c[0], 560), "dim")
+        sk.line((2400, 1500), (2400, base.c[1]), "dim")
+    # The top's length along X above the ovals, its length along Y inside it beside its box.
+    width_dim(sk, top.left(), top.right(), 380, top.c[1] - 100)
+    sk.dim(((1000 if not offset else 820), top.top()), ((1000 if not offset else 820), top.bottom()))
+    width_dim(sk, base.left(), base.right(), 1930 if not offset else 2050, base.bottom() + 40)
+    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40)
+    axis_cross(sk)
+    return sk
+
+
+def side(title, base, top, box, label=None, base_fans=0):
+    """A level side view: the base and top lines (each two end points) with the fold lines
+    from the base's ends (spread over base_fans along the base where its corners are round),
+    and the height dimensioned at the left past the box (left, top) on it."""
+    sk = Sketch(title)
+    for j, b in enumerate(base):
+        d = base_fans if j == 0 else -base_fans
+        for i in range(FANS):
+            t = i / (FANS - 1)
+            sk.line((b[0] + d * (1 - t), b[1]),
+                    (top[0][0] + (top[1][0] - top[0][0]) * t, top[0][1]), "fold")
+    sk.poly([base[0], base[1], top[1], top[0]], "outline", closed=True)
+    cx = (base[0][0] + base[1][0]) / 2
+    sk.line((cx, top[0][1] - 150), (cx, base[0][1] + 150), "axis")
+    x = box[0] + 250
+    sk.line((top[0][0] - 40, top[0][1]), (x - 70, top[0][1]), "dim")
+    sk.line((base[0][0] - 40, base[0][1]), (x - 70, base[0][1]), "dim")
+    sk.line((x, top[0][1]), (x, box[1]), "dim")
+    sk.line((x, box[1] + 285), (x, base[0][1]), "dim")
+    sk.arrow((x, top[0][1]), (x, top[0][1] + 100))
+    sk.arrow((x, base[0][1]), (x, base[0][1] - 100))
+    if label:
+        sk.text(x, box[1] + 540, label)
+    return sk
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, sketch in (("RectRound0", plan_type1), ("RectRound1", plan_type2),
-                         ("RectRoundSide0", side_type1), ("RectRoundSide1", side_type2)):
+    for name, sketch in (
+            ("RectRound0", plan_type1), ("RectRound1", plan_type2),
+            ("RectRoundSide0", side_type1), ("RectRoundSide1", side_type2),
+            ("RectRadRound0", lambda: rect_rad_round(False)), ("RectRadRound1", lambda: rect_rad_round(True)),
+            ("RectRadRoundSide0", lambda: side("Rectangle (radius) to round, side view", [(750, 2000), (2250, 2000)],
+                                               [(1100, 700), (1900, 700)], (120, 1140), "H1", 180)),
+            ("RectRadRoundSide1", lambda: side_type2("Rectangle (radius) to round, inclined side view", 180)),
+            ("RectEllipse0", lambda: rect_ellipse(False)), ("RectEllipse1", lambda: rect_ellipse(True)),
+            ("RectEllipseSide0", lambda: side("Rectangle to ellipse, side view", [(700, 2000), (2300, 2000)],
+                                              [(900, 700), (2100, 700)], (120, 1140), "H1", 160)),
+            ("RectEllipseSide1", lambda: side_type2("Rectangle to ellipse, inclined side view", 160, 560)),
+            ("RectToRectRad0", lambda: rect_to_rect_rad(False)), ("RectToRectRad1", lambda: rect_to_rect_rad(True)),
+            ("RectToRectRadSide0", lambda: side("Rectangle to rectangle (folded), side view",
+                                                [(700, 2000), (2300, 2000)], [(1050, 700), (1950, 700)], (0, 1140),
+                                                None, 200)),
+            ("RectToRectRadSide1", lambda: side("Rectangle to rectangle (folded), offset side view",
+                                                [(650, 2000), (2150, 2000)], [(1250, 700), (2150, 700)], (0, 1140),
+                                                None, 200)),
+            ("OvalToOval0", lambda: oval_to_oval(False)), ("OvalToOval1", lambda: oval_to_oval(True)),
+            ("OvalToOvalSide0", lambda: side("Oval to oval, side view", [(650, 2000), (2350, 2000)],
+                                             [(950, 700), (2050, 700)], (0, 1140), None, 350)),
+            ("OvalToOvalSide1", lambda: side("Oval to oval, offset side view", [(600, 2000), (2200, 2000)],
+                                             [(1150, 700), (2250, 700)], (0, 1140), None, 350))):
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
             fh.write(sketch().svg())
 

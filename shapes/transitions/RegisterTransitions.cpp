@@ -2,4 +2,6 @@
 
 #include "shapes/transitions/Transitions.h"
 
-ShapeKindList TransitionsKinds() { return ShapeKinds<frmRectRound1>(); }
+ShapeKindList TransitionsKinds() {
+    return ShapeKinds<frmRectRound1, frmRectRound2, frmRectEllipse, frmRectToRectRad, frmOvalToOval>();
+}

@@ -4,3 +4,7 @@
 #include "shapewindow/ShapeKind.h"
 
 SHAPE_WINDOW(frmRectRound1);
+SHAPE_WINDOW(frmRectRound2);
+SHAPE_WINDOW(frmRectEllipse);
+SHAPE_WINDOW(frmRectToRectRad);
+SHAPE_WINDOW(frmOvalToOval);

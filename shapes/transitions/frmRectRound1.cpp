@@ -1,9 +1,10 @@
 #include "geometry/LapBits.h"
-#include "geometry/MathModule.h"
+#include "shapes/transitions/TransitionBuild.h"
 #include "shapes/transitions/Transitions.h"
-#include "shapes/transitions/model/CTransition.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
+
+using namespace transitions;
 
 namespace {
 
@@ -31,28 +32,8 @@ void AllowForThickness(const ShapeBuild& b, int diameter, int lengthX, int lengt
     b.ThicknessMinimum(diameter, T);
 }
 
-struct Tilts {
-    double topX = 0, topY = 0, baseX = 0, baseY = 0;
-};
-
-void SetModel(const ShapeBuild& b, const Ends& ends, double offsetX, double offsetY, double height, const Tilts& t) {
-    auto& m = b.Model<CTransition>();
-    m.TopLengthX = 2 * ends.topRadius;
-    m.TopLengthY = 2 * ends.topRadius;
-    m.TopOffsetX = offsetX;
-    m.TopOffsetY = offsetY;
-    m.TopRad1 = ends.topRadius;
-    m.TopRad2 = ends.topRadius;
-    m.Height = height;
-    m.BaseLengthX = ends.lengthX;
-    m.BaseLengthY = ends.lengthY;
-    m.BaseRad1 = 0;
-    m.BaseRad2 = 0;
-    m.BaseTiltX = t.baseX;
-    m.BaseTiltY = t.baseY;
-    m.TopTiltX = t.topX;
-    m.TopTiltY = t.topY;
-    m.JoinAngle = 0;
+void SetEnds(const ShapeBuild& b, const Ends& ends, double offsetX, double offsetY, double height, const Tilts& t) {
+    SetModel(b, Round(ends.topRadius), Rounded(ends.lengthX, ends.lengthY, 0), offsetX, offsetY, height, t);
 }
 
 void Lines(const ShapeBuild& b, int diameter, int lengthX, int lengthY) {
@@ -72,19 +53,7 @@ void Centred(ShapeBuild& b) {
     b.Text("Offset X = 0");
     b.Text("Offset Y = 0");
     b.Line("Height = ", 3);
-    SetModel(b, ends, 0, 0, height, {});
-}
-
-// A tilt needs its axis; with none chosen the build ends, with no box to blame.
-void AxisChosen(const ShapeBuild& b, int angle, const char* group) {
-    if (b.Value(angle) == 0) return;
-    const frmShape& w = b.Window();
-    if (w.OptionButtonValue(group, 0) != true && w.OptionButtonValue(group, 1) != true) b.RefusePlain(23);
-}
-
-// The box's angle in radians when the group's button `index` is chosen, else 0.
-double Tilt(const ShapeBuild& b, int angle, const char* group, int index) {
-    return b.Window().OptionButtonValue(group, index) == true ? MathModule::DegToRad(b.Value(angle)) : 0.0;
+    SetEnds(b, ends, 0, 0, height, {});
 }
 
 // Type 2: the round offset in X and Y, the top and the base each tilted about X or Y.
@@ -96,41 +65,13 @@ void OffsetTilted(ShapeBuild& b) {
     const double height = b.Value(9);
     AllowForThickness(b, 4, 5, 6);
     b.NotEqual(9, 0);
-    for (int angle : {10, 11}) {
-        b.AtMost(angle, 90);
-        b.AtLeast(angle, -90);
-    }
-    AxisChosen(b, 10, "optTopAngle");
-    AxisChosen(b, 11, "optBaseAngle");
-    Tilts t;
-    t.topX = Tilt(b, 10, "optTopAngle", 0);
-    t.topY = Tilt(b, 10, "optTopAngle", 1);
-    t.baseX = Tilt(b, 11, "optBaseAngle", 0);
-    t.baseY = Tilt(b, 11, "optBaseAngle", 1);
+    const Tilts t = ReadTilts(b, 10, 11);
     Lines(b, 4, 5, 6);
     b.Line("Offset X = ", 7);
     b.Line("Offset Y = ", 8);
     b.Line("Height = ", 9);
-    // Only a surface symmetric about the X-Z plane can be halved.
-    CPatternSettings& s = b.Settings();
-    if (s.HalfPattern && (offsetY != 0 || t.baseX != 0 || t.topX != 0)) {
-        b.Notice(19);
-        s.HalfPattern = false;
-    }
-    SetModel(b, ends, offsetX, offsetY, height, t);
-}
-
-constexpr int ButtonLeft = 2040, ButtonTop = 2340;
-
-// The axis of one angle: "Angle about Y-axis" chosen when the window opens.
-OptionGroupDesign AxisGroup(const char* name, const char* frame, int top, int width, int buttonWidth) {
-    return {.name = name,
-            .panel = 1,
-            .onOverflow = true,
-            .buttons = {{"Angle about X-axis", 0, 0, buttonWidth, 195}, {"Angle about Y-axis", 0, 240, buttonWidth, 195}},
-            .chosen = 1,
-            .frame = {frame, 60, top, width, 435},
-            .buttonsRight = true};
+    HalfPatternWhereSymmetric(b, offsetY, t);
+    SetEnds(b, ends, offsetX, offsetY, height, t);
 }
 
 } // namespace
@@ -152,7 +93,6 @@ const ShapeKindDesign frmRectRound1::Design{
     },
     // The seam lies on the +X side whatever the settings say; only a seam lap is offered.
     .settings = {.LapEnable = LapBits::Seam},
-    .optionGroups = {AxisGroup("optTopAngle", "fraTopAngle", 60, 1935, 1755),
-                     AxisGroup("optBaseAngle", "fraBaseAngle", 2220, 1815, 1695)},
+    .optionGroups = AxisGroups(),
     .diagonalsAllowed = false,
 };
