@@ -264,11 +264,13 @@ def cross(sk, p):
     sk.line((p[0] - 50, p[1] + 50), (p[0] + 50, p[1] - 50), "dim")
 
 
-def radius_leader(sk, end, box_at, cross_centre=True):
-    """A leader from the box at `box_at` to the +X+Y corner arc of the end."""
+def radius_leader(sk, end, box, cross_centre=True):
+    """A leader from the left of the box at (left, top) to the +X+Y corner arc of the end,
+    the arc's centre marked with a cross."""
     tip = end.point(0, math.radians(45))
-    sk.line(box_at, (tip[0] + 40, tip[1] - 40), "dim")
-    sk.arrow(tip, (tip[0] + 100, tip[1] - 100))
+    start = (box[0], box[1] + 142)
+    sk.line(start, tip, "dim")
+    sk.arrow(tip, start)
     if cross_centre:
         cross(sk, end.corner_centre(0))
 
@@ -291,21 +293,35 @@ def height_dim(sk, y0, y1, x, ext_from, label=None, label_y=None):
         sk.text(x - 220, label_y, label)
 
 
-def offsets(sk, base_c, top_c, x_at_y, y_at_x):
-    """Offset X dimensioned at the top between the two vertical centre lines, offset Y at the
-    right between the two horizontal ones."""
+def offsets(sk, base_c, top_c, x_at_y, y_at_x, x_from, y_to):
+    """Offset X dimensioned between the two vertical centre lines at height x_at_y, led from
+    its box's side at x_from; offset Y between the two horizontal ones at x = y_at_x, led to
+    its box's top at y_to."""
+    sk.line((x_from, x_at_y), (base_c[0], x_at_y), "dim")
     sk.dim((base_c[0], x_at_y), (top_c[0], x_at_y))
     sk.dim((y_at_x, top_c[1]), (y_at_x, base_c[1]))
+    sk.line((y_at_x, base_c[1]), (y_at_x, y_to), "dim")
+
+
+def both_centre_lines(sk, base, top, offset, top_reach):
+    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    if offset:
+        centre_lines(sk, top.c, top.left() - 100, 2470, top_reach, top.bottom() + 100)
 
 
 def axis_cross(sk):
-    """X to the right and Y upwards at the lower left, its captions "X" and "Y" beside the
-    arrow tips."""
+    """X to the right and Y upwards at the lower left, beside the captions "X" and "Y"."""
     o = (150, 2560)
     sk.line(o, (500, o[1]), "dim")
     sk.arrow((520, o[1]), o)
     sk.line(o, (o[0], 2220), "dim")
     sk.arrow((o[0], 2200), o)
+
+
+def base_dims(sk, base, l1_y, l1_label_x=None, l2_label_y=None):
+    """L1 along the base's X below it (the box on its line), L2 along its Y at its left."""
+    width_dim(sk, base.left(), base.right(), l1_y, base.bottom() + 40, l1_label_x and "L1", l1_label_x)
+    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40, l2_label_y and "L2", l2_label_y)
 
 
 def rect_rad_round(offset):
@@ -314,22 +330,18 @@ def rect_rad_round(offset):
         base = End((1450, 1075), 1500, 1450, 260, 260)
         top = End(base.c, 820, 820, 410, 410)
     else:
-        base = End((1350, 1200), 1400, 1350, 240, 240)
-        top = End((base.c[0] + 300, base.c[1] - 280), 700, 700, 350, 350)
+        base = End((1350, 1230), 1400, 1360, 240, 240)
+        top = End((base.c[0] + 220, base.c[1] - 200), 620, 620, 310, 310)
     transition(sk, base, top)
-    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    both_centre_lines(sk, base, top, offset, 380)
     if offset:
-        centre_lines(sk, top.c, top.left() - 100, 2450, 250, top.bottom() + 100)
-        offsets(sk, base.c, top.c, 160, 2400)
-        sk.line((1220, 160), (base.c[0], 160), "dim")
-    # D1 on a diameter, above the diameter's box.
-    y = (870 if not offset else 750)
+        offsets(sk, base.c, top.c, 167, 2400, 1220, 480)
+    # D1 on a diameter, just above the diameter's box.
+    y = 860 if not offset else 760
     sk.dim((top.left(), y), (top.right(), y))
-    sk.text(top.left() + 190, y - 40, "D1")
-    width_dim(sk, base.left(), base.right(), 2130 if not offset else 2190, base.bottom() + 40, "L1",
-              2050 if not offset else 1900)
-    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40, "L2", 1550 if not offset else 1650)
-    radius_leader(sk, base, (2200, 310) if not offset else (2350, 310))
+    sk.text(top.left() + 190, y - 60, "D1")
+    base_dims(sk, base, 2062 if not offset else 2122, 1950, 1550 if not offset else 1700)
+    radius_leader(sk, base, (2160, 25) if not offset else (2220, 25), cross_centre=not offset)
     return sk
 
 
@@ -339,54 +351,44 @@ def rect_ellipse(offset):
         base = End((1400, 1100), 1600, 1500, 240, 240)
         top = End(base.c, 1100, 700, 550, 350)
     else:
-        base = End((1350, 1230), 1450, 1400, 220, 220)
-        top = End((base.c[0] + 260, base.c[1] - 250), 1000, 640, 500, 320)
+        base = End((1350, 1230), 1450, 1360, 220, 220)
+        top = End((base.c[0] + 200, base.c[1] - 180), 900, 560, 450, 280)
     transition(sk, base, top)
-    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    both_centre_lines(sk, base, top, offset, 380)
     if offset:
-        centre_lines(sk, top.c, top.left() - 100, 2450, 250, top.bottom() + 100)
-        offsets(sk, base.c, top.c, 160, 2380)
-        sk.line((1160, 160), (base.c[0], 160), "dim")
-    # The ellipse's length along X across it under its box, its length along Y up through it
-    # beside its box.
-    box_x = (1080, 1200) if not offset else (1080, 1140)
-    box_y = (1500, 840) if not offset else (1490, 780)
-    sk.dim((top.left(), box_x[1] + 330), (top.right(), box_x[1] + 330))
-    sk.dim((box_y[0] - 60, top.top()), (box_y[0] - 60, top.bottom()))
-    width_dim(sk, base.left(), base.right(), 2130 if not offset else 2190, base.bottom() + 40, "L1",
-              2050 if not offset else 1900)
-    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40, "L2", 1550 if not offset else 1650)
-    radius_leader(sk, base, (2200, 310) if not offset else (2300, 310))
+        offsets(sk, base.c, top.c, 167, 2400, 1160, 540)
+    # The ellipse's lengths along its own centre lines, its boxes beside them.
+    sk.dim((top.left(), top.c[1]), (top.right(), top.c[1]))
+    x = top.c[0] if not offset else 1470
+    sk.dim((x, top.top()), (x, top.bottom()))
+    base_dims(sk, base, 2062 if not offset else 2122, 1950 if not offset else 1900, 1550 if not offset else 1700)
+    radius_leader(sk, base, (2160, 25) if not offset else (2200, 25), cross_centre=not offset)
     return sk
 
 
 def rect_to_rect_rad(offset):
     sk = Sketch("Rectangle to rectangle (folded), type %d" % (2 if offset else 1))
     if not offset:
-        base = End((1350, 1070), 1500, 1400, 280, 280)
-        top = End(base.c, 800, 700, 140, 140)
+        base = End((1350, 1090), 1500, 1400, 280, 280)
+        top = End(base.c, 1000, 820, 140, 140)
+        boxes = {"topX": (1200, 1140), "topY": (900, 840), "baseX": (1140, 1920), "topR": (2160, 660),
+                 "baseR": (2160, 0)}
     else:
-        base = End((1300, 1200), 1400, 1350, 260, 260)
-        top = End((base.c[0] + 260, base.c[1] - 220), 760, 660, 130, 130)
+        base = End((1300, 1230), 1450, 1380, 260, 260)
+        top = End((1450, 1010), 900, 720, 130, 130)
+        boxes = {"topX": (1380, 1080), "topY": (1020, 780), "baseX": (1140, 1980), "topR": (2160, 360),
+                 "baseR": (2160, 0)}
     transition(sk, base, top)
-    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
-    if not offset:
-        # Top lengths inside the top rectangle, under box 0 and beside box 1.
-        sk.dim((top.left(), 1480), (top.right(), 1480))
-        sk.dim((860, top.top()), (860, top.bottom()))
-        radius_leader(sk, base, (2200, 285))
-        radius_leader(sk, top, (2200, 945), cross_centre=False)
-    else:
-        centre_lines(sk, top.c, top.left() - 100, 2450, 300, top.bottom() + 100)
-        offsets(sk, base.c, top.c, 200, 2400)
-        sk.line((1100, 200), (base.c[0], 200), "dim")
-        sk.line((2400, 1380), (2400, base.c[1]), "dim")
-        sk.dim((top.left(), 1420), (top.right(), 1420))
-        sk.dim((980, top.top()), (980, top.bottom()))
-        radius_leader(sk, base, (2200, 285))
-        radius_leader(sk, top, (2200, 645), cross_centre=False)
-    width_dim(sk, base.left(), base.right(), 1880 if not offset else 1940, base.bottom() + 40)
-    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40)
+    both_centre_lines(sk, base, top, offset, 300)
+    if offset:
+        offsets(sk, base.c, top.c, 202, 2400, 1100, 1380)
+    # The top's lengths across it, each box on its own dimension line.
+    sk.dim((top.left(), boxes["topX"][1] + 142), (top.right(), boxes["topX"][1] + 142))
+    x = boxes["topY"][0] + 250
+    sk.dim((x, top.top()), (x, top.bottom()))
+    base_dims(sk, base, boxes["baseX"][1] + 142)
+    radius_leader(sk, base, boxes["baseR"], cross_centre=not offset)
+    radius_leader(sk, top, boxes["topR"], cross_centre=False)
     axis_cross(sk)
     return sk
 
@@ -396,36 +398,37 @@ def oval_to_oval(offset):
     if not offset:
         base = End((1400, 1180), 1900, 1000, 500, 500)
         top = End(base.c, 1300, 560, 280, 280)
+        boxes = {"topX": (1320, 60), "topY": (1020, 1080), "baseX": (1260, 1980)}
     else:
         base = End((1300, 1300), 1800, 960, 480, 480)
-        top = End((base.c[0] + 260, base.c[1] - 200), 1200, 520, 260, 260)
+        top = End((1450, 1180), 1000, 480, 240, 240)
+        boxes = {"topX": (1140, 60), "topY": (840, 1080), "baseX": (1080, 2100)}
     transition(sk, base, top)
-    centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
+    both_centre_lines(sk, base, top, offset, 450)
     if offset:
-        centre_lines(sk, top.c, top.left() - 100, 2450, 380, top.bottom() + 100)
-        offsets(sk, base.c, top.c, 560, 2400)
-        sk.line((740, 560), (base.c[0], 560), "dim")
-        sk.line((2400, 1500), (2400, base.c[1]), "dim")
-    # The top's length along X above the ovals, its length along Y inside it beside its box.
-    width_dim(sk, top.left(), top.right(), 380, top.c[1] - 100)
-    sk.dim(((1000 if not offset else 820), top.top()), ((1000 if not offset else 820), top.bottom()))
-    width_dim(sk, base.left(), base.right(), 1930 if not offset else 2050, base.bottom() + 40)
-    height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40)
+        offsets(sk, base.c, top.c, 562, 2400, 740, 1500)
+    # The top's length along X above the ovals, along Y up through it, the base's below and at
+    # the left; each box on its own line.
+    width_dim(sk, top.left(), top.right(), boxes["topX"][1] + 142, top.c[1] - 60)
+    x = boxes["topY"][0] + 250
+    sk.dim((x, top.top()), (x, top.bottom()))
+    base_dims(sk, base, boxes["baseX"][1] + 142)
     axis_cross(sk)
     return sk
 
 
-def side(title, base, top, box, label=None, base_fans=0):
-    """A level side view: the base and top lines (each two end points) with the fold lines
-    from the base's ends (spread over base_fans along the base where its corners are round),
-    and the height dimensioned at the left past the box (left, top) on it."""
+def side(title, base, top, box, base_spread, top_spread, label=None):
+    """A level side view: the base and top lines (each two end points), the fold lines of each
+    end fanning from its corners on the base (spread over base_spread) to those on the top
+    (spread over top_spread), and the height dimensioned at the left through the box at
+    (left, top)."""
     sk = Sketch(title)
-    for j, b in enumerate(base):
-        d = base_fans if j == 0 else -base_fans
+    for j in (0, 1):
+        sign = 1 if j == 0 else -1
         for i in range(FANS):
             t = i / (FANS - 1)
-            sk.line((b[0] + d * (1 - t), b[1]),
-                    (top[0][0] + (top[1][0] - top[0][0]) * t, top[0][1]), "fold")
+            sk.line((base[j][0] + sign * base_spread * t, base[j][1]),
+                    (top[j][0] + sign * top_spread * t, top[j][1]), "fold")
     sk.poly([base[0], base[1], top[1], top[0]], "outline", closed=True)
     cx = (base[0][0] + base[1][0]) / 2
     sk.line((cx, top[0][1] - 150), (cx, base[0][1] + 150), "axis")
@@ -443,29 +446,28 @@ def side(title, base, top, box, label=None, base_fans=0):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, sketch in (
-            ("RectRound0", plan_type1), ("RectRound1", plan_type2),
-            ("RectRoundSide0", side_type1), ("RectRoundSide1", side_type2),
-            ("RectRadRound0", lambda: rect_rad_round(False)), ("RectRadRound1", lambda: rect_rad_round(True)),
-            ("RectRadRoundSide0", lambda: side("Rectangle (radius) to round, side view", [(750, 2000), (2250, 2000)],
-                                               [(1100, 700), (1900, 700)], (120, 1140), "H1", 180)),
-            ("RectRadRoundSide1", lambda: side_type2("Rectangle (radius) to round, inclined side view", 180)),
-            ("RectEllipse0", lambda: rect_ellipse(False)), ("RectEllipse1", lambda: rect_ellipse(True)),
-            ("RectEllipseSide0", lambda: side("Rectangle to ellipse, side view", [(700, 2000), (2300, 2000)],
-                                              [(900, 700), (2100, 700)], (120, 1140), "H1", 160)),
-            ("RectEllipseSide1", lambda: side_type2("Rectangle to ellipse, inclined side view", 160, 560)),
-            ("RectToRectRad0", lambda: rect_to_rect_rad(False)), ("RectToRectRad1", lambda: rect_to_rect_rad(True)),
-            ("RectToRectRadSide0", lambda: side("Rectangle to rectangle (folded), side view",
-                                                [(700, 2000), (2300, 2000)], [(1050, 700), (1950, 700)], (0, 1140),
-                                                None, 200)),
-            ("RectToRectRadSide1", lambda: side("Rectangle to rectangle (folded), offset side view",
-                                                [(650, 2000), (2150, 2000)], [(1250, 700), (2150, 700)], (0, 1140),
-                                                None, 200)),
-            ("OvalToOval0", lambda: oval_to_oval(False)), ("OvalToOval1", lambda: oval_to_oval(True)),
-            ("OvalToOvalSide0", lambda: side("Oval to oval, side view", [(650, 2000), (2350, 2000)],
-                                             [(950, 700), (2050, 700)], (0, 1140), None, 350)),
-            ("OvalToOvalSide1", lambda: side("Oval to oval, offset side view", [(600, 2000), (2200, 2000)],
-                                             [(1150, 700), (2250, 700)], (0, 1140), None, 350))):
+    level_rect = ("Rectangle to rectangle (folded), side view", [(700, 2000), (2300, 2000)],
+                  [(1050, 700), (1950, 700)], (0, 1140), 220, 110)
+    level_oval = ("Oval to oval, side view", [(650, 2000), (2350, 2000)], [(950, 700), (2050, 700)], (0, 1140),
+                  500, 280)
+    sketches = [
+        ("RectRound0", plan_type1), ("RectRound1", plan_type2),
+        ("RectRoundSide0", side_type1), ("RectRoundSide1", side_type2),
+        ("RectRadRound0", lambda: rect_rad_round(False)), ("RectRadRound1", lambda: rect_rad_round(True)),
+        ("RectRadRoundSide0", lambda: side("Rectangle (radius) to round, side view", [(750, 2000), (2250, 2000)],
+                                           [(1100, 700), (1900, 700)], (120, 1140), 180, 400, "H1")),
+        ("RectRadRoundSide1", lambda: side_type2("Rectangle (radius) to round, inclined side view", 180)),
+        ("RectEllipse0", lambda: rect_ellipse(False)), ("RectEllipse1", lambda: rect_ellipse(True)),
+        ("RectEllipseSide0", lambda: side("Rectangle to ellipse, side view", [(700, 2000), (2300, 2000)],
+                                          [(900, 700), (2100, 700)], (120, 1140), 160, 600, "H1")),
+        ("RectEllipseSide1", lambda: side_type2("Rectangle to ellipse, inclined side view", 160, 560)),
+        # Both types of the folded transition and of the oval to oval share one level side view.
+        ("RectToRectRad0", lambda: rect_to_rect_rad(False)), ("RectToRectRad1", lambda: rect_to_rect_rad(True)),
+        ("RectToRectRadSide0", lambda: side(*level_rect)), ("RectToRectRadSide1", lambda: side(*level_rect)),
+        ("OvalToOval0", lambda: oval_to_oval(False)), ("OvalToOval1", lambda: oval_to_oval(True)),
+        ("OvalToOvalSide0", lambda: side(*level_oval)), ("OvalToOvalSide1", lambda: side(*level_oval)),
+    ]
+    for name, sketch in sketches:
         with open(os.path.join(OUT, name + ".svg"), "w") as fh:
             fh.write(sketch().svg())
 

@@ -2,12 +2,10 @@
 
 #include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
-#include "platform/AppIdentity.h"
-#include "platform/MessageBoxService.h"
 #include "shapes/transitions/Transitions.h"
 #include "shapes/transitions/model/CTransition.h"
+#include "tests/shapes/transitions/TransitionWindowKit.h"
 #include "tests/support/DevelopmentIsometry.h"
-#include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
@@ -15,13 +13,9 @@ const testsupport::BoxTexts Type1 = {{0, "300"}, {1, "500"}, {2, "400"}, {3, "35
 const testsupport::BoxTexts Type2 = {{4, "300"}, {5, "500"}, {6, "400"}, {7, "60"},
                                      {8, "-40"}, {9, "350"}, {10, "12"}, {11, "-8"}};
 
-class RectRoundWindow : public testsupport::ShapeWindowTest<frmRectRound1> {
+class RectRoundWindow : public transitiontest::TransitionWindowTest<frmRectRound1> {
 protected:
-    RectRoundWindow() : ShapeWindowTest("Rectangle to Round") {}
-    CTransition& Model() { return static_cast<CTransition&>(*window->Model); }
-    void Choose(const char* group, int index, bool value = true) {
-        ASSERT_TRUE(window->SetOptionButtonValue(group, index, value));
-    }
+    RectRoundWindow() : TransitionWindowTest("Rectangle to Round") {}
     // A fresh type 2 window with the given boxes changed from Type2, and the axes chosen.
     void BuildType2(const BoxTexts& changes, int topAxis = 1, int baseAxis = 1) {
         Reopen();
@@ -31,16 +25,6 @@ protected:
         Choose("optTopAngle", topAxis);
         Choose("optBaseAngle", baseAxis);
         PressPattern();
-    }
-    // The last press showed one plain box saying message n.
-    ::testing::AssertionResult OnePlainBox(int n) {
-        if (boxes->Count() != 1) return ::testing::AssertionFailure() << boxes->Count() << " boxes";
-        const auto& shown = boxes->Last();
-        if (shown.text != Messages::MessageText(int16_t(n)) || shown.icon != platform::MsgIcon::None ||
-            shown.title != platform::ApplicationTitle())
-            return ::testing::AssertionFailure() << '"' << shown.text.toStdString() << "\" under \""
-                                                 << shown.title.toStdString() << '"';
-        return ::testing::AssertionSuccess();
     }
 };
 
