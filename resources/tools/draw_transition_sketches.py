@@ -324,45 +324,52 @@ def base_dims(sk, base, l1_y, l1_label_x=None, l2_label_y=None):
     height_dim(sk, base.top(), base.bottom(), 560, base.left() - 40, l2_label_y and "L2", l2_label_y)
 
 
-def rect_rad_round(offset):
-    sk = Sketch("Rectangle (radius) to round, type %d" % (2 if offset else 1))
-    if not offset:
-        base = End((1450, 1075), 1500, 1450, 260, 260)
-        top = End(base.c, 820, 820, 410, 410)
-    else:
-        base = End((1350, 1230), 1400, 1360, 240, 240)
-        top = End((base.c[0] + 220, base.c[1] - 200), 620, 620, 310, 310)
+def radius_base_plan(title, offset, base, top, offset_boxes, radius_box, l1_y, l1_label_x, l2_label_y):
+    """The plan of a base with round corners under a top: the fold lines, the centre lines,
+    on type 2 the offsets (offset_boxes: the right of box 7, the top of box 8), L1, L2 and the
+    leader of the corner radius."""
+    sk = Sketch(title % (2 if offset else 1))
     transition(sk, base, top)
     both_centre_lines(sk, base, top, offset, 380)
     if offset:
-        offsets(sk, base.c, top.c, 167, 2400, 1220, 480)
+        offsets(sk, base.c, top.c, 167, 2400, *offset_boxes)
+    base_dims(sk, base, l1_y, l1_label_x, l2_label_y)
+    radius_leader(sk, base, radius_box, cross_centre=not offset)
+    return sk
+
+
+def rect_rad_round(offset):
+    if not offset:
+        base = End((1450, 1075), 1500, 1450, 260, 260)
+        top = End(base.c, 820, 820, 410, 410)
+        sk = radius_base_plan("Rectangle (radius) to round, type %d", offset, base, top, None, (2160, 25), 2062,
+                              1950, 1550)
+    else:
+        base = End((1350, 1230), 1400, 1360, 240, 240)
+        top = End((base.c[0] + 220, base.c[1] - 200), 620, 620, 310, 310)
+        sk = radius_base_plan("Rectangle (radius) to round, type %d", offset, base, top, (1220, 480), (2220, 25),
+                              2122, 1950, 1700)
     # D1 on a diameter, just above the diameter's box.
     y = 860 if not offset else 760
     sk.dim((top.left(), y), (top.right(), y))
     sk.text(top.left() + 190, y - 60, "D1")
-    base_dims(sk, base, 2062 if not offset else 2122, 1950, 1550 if not offset else 1700)
-    radius_leader(sk, base, (2160, 25) if not offset else (2220, 25), cross_centre=not offset)
     return sk
 
 
 def rect_ellipse(offset):
-    sk = Sketch("Rectangle to ellipse, type %d" % (2 if offset else 1))
     if not offset:
         base = End((1400, 1100), 1600, 1500, 240, 240)
         top = End(base.c, 1100, 700, 550, 350)
+        sk = radius_base_plan("Rectangle to ellipse, type %d", offset, base, top, None, (2160, 25), 2062, 1950, 1550)
     else:
         base = End((1350, 1230), 1450, 1360, 220, 220)
         top = End((base.c[0] + 200, base.c[1] - 180), 900, 560, 450, 280)
-    transition(sk, base, top)
-    both_centre_lines(sk, base, top, offset, 380)
-    if offset:
-        offsets(sk, base.c, top.c, 167, 2400, 1160, 540)
+        sk = radius_base_plan("Rectangle to ellipse, type %d", offset, base, top, (1160, 540), (2200, 25), 2122,
+                              1900, 1700)
     # The ellipse's lengths along its own centre lines, its boxes beside them.
     sk.dim((top.left(), top.c[1]), (top.right(), top.c[1]))
     x = top.c[0] if not offset else 1470
     sk.dim((x, top.top()), (x, top.bottom()))
-    base_dims(sk, base, 2062 if not offset else 2122, 1950 if not offset else 1900, 1550 if not offset else 1700)
-    radius_leader(sk, base, (2160, 25) if not offset else (2200, 25), cross_centre=not offset)
     return sk
 
 

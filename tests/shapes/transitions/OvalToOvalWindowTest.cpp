@@ -46,18 +46,7 @@ TEST_F(OvalToOvalWindow, TheWorkedCase) {
     EXPECT_EQ(lines.mid(0, 8), QStringList({"", "", "Top length X = 400", "Top length Y = 200", "Base length X = 500",
                                             "Base length Y = 300", "Height = 250", "Thickness = 0"}));
     EXPECT_TRUE(lines[8].startsWith("Oval to Oval  Full pattern  "));
-    const CTransition& m = Model();
-    EXPECT_EQ(m.BaseLengthX, 500);
-    EXPECT_EQ(m.BaseLengthY, 300);
-    EXPECT_EQ(m.BaseRad1, 150);
-    EXPECT_EQ(m.BaseRad2, 150);
-    EXPECT_EQ(m.TopLengthX, 400);
-    EXPECT_EQ(m.TopLengthY, 200);
-    EXPECT_EQ(m.TopRad1, 100);
-    EXPECT_EQ(m.TopRad2, 100);
-    EXPECT_EQ(m.Height, 250);
-    EXPECT_EQ(m.TopOffsetX, 0);
-    EXPECT_EQ(m.TopOffsetY, 0);
+    EXPECT_TRUE(transitiontest::Sets(Model(), {400, 200, 100, 100, 500, 300, 150, 0, 0, 250}));
     Shot("OvalToOval1");
 }
 
@@ -135,19 +124,5 @@ TEST_F(OvalToOvalWindow, TheThicknessTestSwitchesNoPanel) {
 // An offset in Y switches the half pattern off with message 19; an offset in X keeps it, and
 // type 1 always does, without a message.
 TEST_F(OvalToOvalWindow, HalfPatternOnlyWithoutAnOffsetInY) {
-    struct Case { int type; BoxTexts changes; bool kept; } cases[] = {
-        {1, {}, false}, {1, {{9, "0"}}, true}, {0, {}, true}};
-    for (const auto& c : cases) {
-        Reopen();
-        Settings().HalfPattern = true;
-        StepTo(c.type);
-        Fill(Entries[size_t(c.type)]);
-        Fill(c.changes);
-        PressPattern();
-        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
-        if (c.kept) EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
-        else EXPECT_TRUE(OnePlainBox(19));
-        EXPECT_EQ(Settings().HalfPattern, c.kept);
-        EXPECT_TRUE(Labels().last().startsWith(c.kept ? "Oval to Oval  Half pattern  " : "Oval to Oval  Full pattern  "));
-    }
+    ExpectHalfPatterns(Entries, {{1, {}, false}, {1, {{9, "0"}}, true}, {0, {}, true}});
 }

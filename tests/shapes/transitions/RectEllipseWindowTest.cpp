@@ -31,18 +31,7 @@ TEST_F(RectEllipseWindow, EachTypeBuildsItsTransition) {
                            "Rectangle length Y = 400", "Offset X = 0", "Offset Y = 0", "Height = 350", "Radius = 50",
                            "Thickness = 0"}));
     EXPECT_TRUE(lines[11].startsWith("Rectangle to Ellipse  Full pattern  "));
-    const CTransition& m = Model();
-    EXPECT_EQ(m.TopLengthX, 400);
-    EXPECT_EQ(m.TopLengthY, 250);
-    EXPECT_EQ(m.TopRad1, 200);
-    EXPECT_EQ(m.TopRad2, 125);
-    EXPECT_EQ(m.BaseLengthX, 500);
-    EXPECT_EQ(m.BaseLengthY, 400);
-    EXPECT_EQ(m.BaseRad1, 50);
-    EXPECT_EQ(m.BaseRad2, 50);
-    EXPECT_EQ(m.Height, 350);
-    EXPECT_EQ(m.TopOffsetX, 0);
-    EXPECT_EQ(m.TopOffsetY, 0);
+    EXPECT_TRUE(transitiontest::Sets(Model(), {400, 250, 200, 125, 500, 400, 50, 0, 0, 350}));
     Shot("RectEllipse1Pattern");
     window->btnView_Click(0);
     ASSERT_TRUE(window->ModelReady);
@@ -52,10 +41,7 @@ TEST_F(RectEllipseWindow, EachTypeBuildsItsTransition) {
     // Inside the line the half-axes and the radius grow by T/2 and the lengths by T.
     BuildWith(0, Entries[0], {}, 2, 1);
     ASSERT_TRUE(window->ModelReady);
-    EXPECT_EQ(Model().TopLengthX, 402);
-    EXPECT_EQ(Model().TopRad2, 126);
-    EXPECT_EQ(Model().BaseLengthY, 402);
-    EXPECT_EQ(Model().BaseRad1, 51);
+    EXPECT_TRUE(transitiontest::Sets(Model(), {402, 252, 201, 126, 502, 402, 51, 0, 0, 350}));
 
     // Type 2: the typed offset Y in its label, negated in the model; the top about Y, the base
     // about X.

@@ -29,20 +29,8 @@ TEST_F(RectRadRoundWindow, EachTypeBuildsItsTransition) {
                                              "Rectangle length Y = 400", "Offset X = 0", "Offset Y = 0",
                                              "Height = 350", "Radius = 50", "Thickness = 0"}));
     EXPECT_TRUE(lines[10].startsWith("Rectangle (Radius) to Round  Full pattern  "));
-    const CTransition& m = Model();
-    EXPECT_EQ(m.Dtype, 0);
-    EXPECT_EQ(m.TopLengthX, 300);
-    EXPECT_EQ(m.TopLengthY, 300);
-    EXPECT_EQ(m.TopRad1, 150);
-    EXPECT_EQ(m.TopRad2, 150);
-    EXPECT_EQ(m.BaseLengthX, 500);
-    EXPECT_EQ(m.BaseLengthY, 400);
-    EXPECT_EQ(m.BaseRad1, 50);
-    EXPECT_EQ(m.BaseRad2, 50);
-    EXPECT_EQ(m.Height, 350);
-    EXPECT_EQ(m.TopOffsetX, 0);
-    EXPECT_EQ(m.TopOffsetY, 0);
-    EXPECT_EQ(m.TopTiltX + m.TopTiltY + m.BaseTiltX + m.BaseTiltY, 0);
+    EXPECT_EQ(Model().Dtype, 0);
+    EXPECT_TRUE(transitiontest::Sets(Model(), {300, 300, 150, 150, 500, 400, 50, 0, 0, 350}));
     Shot("RectRadRound1");
 
     // Type 2: box 8 measures the offset the other way, the tilts go by their axes.

@@ -56,16 +56,7 @@ TEST_F(RectToRectRadWindow, EachTypeBuildsItsTransition) {
                                              "Base length Y = 400", "Offset X = 0", "Offset Y = 0", "Height = 300",
                                              "Top Radius = 40", "Base Radius = 60", "Thickness = 0"}));
     EXPECT_TRUE(lines[12].startsWith("Rectangle to Rectangle (folded)  Full pattern  "));
-    const CTransition& m = Model();
-    EXPECT_EQ(m.TopLengthX, 300);
-    EXPECT_EQ(m.TopLengthY, 200);
-    EXPECT_EQ(m.TopRad1, 40);
-    EXPECT_EQ(m.TopRad2, 40);
-    EXPECT_EQ(m.BaseLengthX, 500);
-    EXPECT_EQ(m.BaseLengthY, 400);
-    EXPECT_EQ(m.BaseRad1, 60);
-    EXPECT_EQ(m.BaseRad2, 60);
-    EXPECT_EQ(m.Height, 300);
+    EXPECT_TRUE(transitiontest::Sets(Model(), {300, 200, 40, 40, 500, 400, 60, 0, 0, 300}));
     Shot("RectToRectRad1");
 
     // Type 2: the captions of the radii in lower case; the offset Y typed in its label and
@@ -77,9 +68,7 @@ TEST_F(RectToRectRadWindow, EachTypeBuildsItsTransition) {
     ASSERT_EQ(lines.size(), 13);
     EXPECT_EQ(lines.mid(6, 5),
               QStringList({"Offset X = 60", "Offset Y = 40", "Height = 300", "Top radius = 40", "Base radius = 60"}));
-    EXPECT_EQ(Model().TopOffsetX, 60);
-    EXPECT_EQ(Model().TopOffsetY, -40);
-    EXPECT_EQ(Model().TopTiltX + Model().TopTiltY + Model().BaseTiltX + Model().BaseTiltY, 0);
+    EXPECT_TRUE(transitiontest::Sets(Model(), {300, 200, 40, 40, 500, 400, 60, 60, -40, 300}));
     const C3DPoint& seam = *Model().ModelSurface->List1->Item(1);
     EXPECT_EQ(seam.x, 210);
     EXPECT_EQ(seam.y, -40);
@@ -89,11 +78,7 @@ TEST_F(RectToRectRadWindow, EachTypeBuildsItsTransition) {
     // base and a negative height build.
     BuildWith(1, Entries[1], {{6, "800"}, {9, "-300"}}, 2, 1);
     ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
-    EXPECT_EQ(Model().TopLengthX, 802);
-    EXPECT_EQ(Model().TopRad1, 41);
-    EXPECT_EQ(Model().BaseLengthY, 402);
-    EXPECT_EQ(Model().BaseRad2, 61);
-    EXPECT_EQ(Model().Height, -300);
+    EXPECT_TRUE(transitiontest::Sets(Model(), {802, 202, 41, 41, 502, 402, 61, 60, -40, -300}));
 }
 
 // The corner radius fits half of each side both as typed and on the material line: inside,
@@ -151,20 +136,5 @@ TEST_F(RectToRectRadWindow, BadEntriesAreRefusedOnTheirBox) {
 // Only an offset in Y makes the surface lopsided: it switches the half pattern off with
 // message 19; an offset in X keeps it, and type 1 always does.
 TEST_F(RectToRectRadWindow, HalfPatternOnlyWithoutAnOffsetInY) {
-    struct Case { int type; transitiontest::BoxTexts changes; bool kept; } cases[] = {
-        {1, {{14, "5"}}, false}, {1, {{14, "0"}, {12, "5"}}, true}, {0, {}, true}};
-    for (const auto& c : cases) {
-        Reopen();
-        Settings().HalfPattern = true;
-        StepTo(c.type);
-        Fill(Entries[size_t(c.type)]);
-        Fill(c.changes);
-        PressPattern();
-        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
-        if (c.kept) EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
-        else EXPECT_TRUE(OnePlainBox(19));
-        EXPECT_EQ(Settings().HalfPattern, c.kept);
-        EXPECT_TRUE(Labels().last().startsWith(c.kept ? "Rectangle to Rectangle (folded)  Half pattern  "
-                                                      : "Rectangle to Rectangle (folded)  Full pattern  "));
-    }
+    ExpectHalfPatterns(Entries, {{1, {{14, "5"}}, false}, {1, {{14, "0"}, {12, "5"}}, true}, {0, {}, true}});
 }
