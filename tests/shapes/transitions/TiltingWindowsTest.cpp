@@ -129,8 +129,11 @@ TYPED_TEST(TiltingWindow, HalfPatternOnlyWhereTheShapeIsSymmetric) {
     for (const auto& c : cases) {
         this->BuildType2(c.changes, c.topAxis, c.baseAxis, true);
         ASSERT_TRUE(this->window->ModelReady) << this->LastMessage().toStdString();
-        if (c.kept) EXPECT_EQ(this->boxes->Count(), 0) << this->LastMessage().toStdString();
-        else EXPECT_TRUE(this->OnePlainBox(19));
+        if (c.kept) {
+            EXPECT_EQ(this->boxes->Count(), 0) << this->LastMessage().toStdString();
+        } else {
+            EXPECT_TRUE(this->OnePlainBox(19));
+        }
         EXPECT_EQ(this->Settings().HalfPattern, c.kept);
         const QStringList lines = this->Labels();
         EXPECT_TRUE(lines.last().startsWith(QString(TypeParam::Category) +
@@ -159,8 +162,11 @@ TYPED_TEST(TiltingWindow, DiagonalsOnlyForRoundCorners) {
         ASSERT_TRUE(this->window->ModelReady);
         EXPECT_EQ(this->window->DiagonalsAllowed, c.offered) << c.radius.toStdString();
         EXPECT_EQ(this->window->Display->DiagonalsRequested, c.offered);
-        if (c.offered) EXPECT_GT(this->Ink(), plain) << "the diagonals are drawn";
-        else EXPECT_EQ(this->Ink(), plain) << "no diagonals are drawn";
+        if (c.offered) {
+            EXPECT_GT(this->Ink(), plain) << "the diagonals are drawn";
+        } else {
+            EXPECT_EQ(this->Ink(), plain) << "no diagonals are drawn";
+        }
         bool enabled = !c.offered;
         testsupport::WhenModal([&](QWidget* modal) {
             auto* d = qobject_cast<frmDimensionOptions*>(modal);

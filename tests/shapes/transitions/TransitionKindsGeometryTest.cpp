@@ -190,15 +190,21 @@ TEST_P(TransitionKind, OutlinesAndPatternAreTheShapes) {
     m.DevelopModel();
     const CRuleSurf &model = *m.ModelSurface, &pattern = *m.PatternSurface;
 
-    if (c.top) EXPECT_TRUE(OnRing(*model.List1, *c.top, c.segs)) << "the top";
-    if (c.base) EXPECT_TRUE(OnRing(*model.List2, *c.base, c.segs)) << "the base";
+    if (c.top) {
+        EXPECT_TRUE(OnRing(*model.List1, *c.top, c.segs)) << "the top";
+    }
+    if (c.base) {
+        EXPECT_TRUE(OnRing(*model.List2, *c.base, c.segs)) << "the base";
+    }
     // Every generator, top chord and diagonal is kept; each planar strip's base chord too.
     EXPECT_TRUE(testsupport::IsExactDevelopment(model, pattern, {.everyStripPlanar = c.planar}));
     if (c.planar) {
         EXPECT_NEAR(EdgeLength(*pattern.List1), EdgeLength(*model.List1), 1e-9);
         EXPECT_NEAR(EdgeLength(*pattern.List2), EdgeLength(*model.List2), 1e-9);
     }
-    if (c.symmetric) EXPECT_TRUE(MirrorSymmetric(pattern, c.segs / 2 + 1));
+    if (c.symmetric) {
+        EXPECT_TRUE(MirrorSymmetric(pattern, c.segs / 2 + 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TransitionKind, ::testing::ValuesIn(Cases),

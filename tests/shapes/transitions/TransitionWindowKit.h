@@ -107,8 +107,11 @@ protected:
             this->Fill(c.changes);
             this->PressPattern();
             ASSERT_TRUE(this->window->ModelReady) << this->LastMessage().toStdString();
-            if (c.kept) EXPECT_EQ(this->boxes->Count(), 0) << this->LastMessage().toStdString();
-            else EXPECT_TRUE(OnePlainBox(19));
+            if (c.kept) {
+                EXPECT_EQ(this->boxes->Count(), 0) << this->LastMessage().toStdString();
+            } else {
+                EXPECT_TRUE(OnePlainBox(19));
+            }
             EXPECT_EQ(Settings().HalfPattern, c.kept);
             const QString title = this->window->Category + (c.kept ? "  Half pattern  " : "  Full pattern  ");
             EXPECT_TRUE(this->Labels().last().startsWith(title)) << this->Labels().last().toStdString();
