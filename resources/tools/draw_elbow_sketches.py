@@ -133,11 +133,49 @@ def bend_radius():
     return sk
 
 
+def mitre_elbow():
+    """MitreElbow0.svg: the plan of the rectangular duct mitre elbow, as the model lays it out
+    (end 1 along x towards the mitre point, end 2 leaving it at 180 + the angle degrees), drawn
+    with the page's y down so that end 2 rises to the right: the plan width across end 1's end,
+    L1 below it, L2 along end 2 outside the bend and the angle between the centre lines."""
+    sk = Sketch()
+    M, r, L1, L2, A = (1350, 1750), 260, 650, 1150, 120
+    a = math.radians(180 + A)
+    t = -1 / math.tan(math.radians(A / 2))
+    d2 = (math.cos(a), math.sin(a))                         # along end 2, away from M
+    n2 = (math.cos(a + math.pi / 2), math.sin(a + math.pi / 2))  # across it, towards side B
+    E2 = add(M, d2, L2)
+    p1, p6 = (M[0] - L1, M[1] - r), (M[0] - L1, M[1] + r)
+    p2, p5 = (M[0] + r * t, M[1] - r), (M[0] - r * t, M[1] + r)
+    p3, p4 = add(E2, n2, -r), add(E2, n2, r)
+    sk.poly([p1, p2, p3, p4, p5, p6, p1], "outline")
+    sk.line(p2, p5, "outline")
+    sk.line((p1[0] - 120, M[1]), M, "axis")
+    sk.line(M, add(E2, d2, 120), "axis")
+    # The plan width across end 1's end, its box to the left.
+    sk.vdim(600, p1[1], p6[1], p1, p6, outside=(True, True))
+    # L1 below, from end 1's end to the mitre point.
+    sk.hdim(p6[0], M[0], 2360, p6, M)
+    # L2 along end 2, outside the bend.
+    off = r + 250
+    p, q = add(M, n2, off), add(E2, n2, off)
+    sk.line(add(M, n2, 40), add(p, n2, 60), "dim")
+    sk.line(add(p4, n2, 40), add(q, n2, 60), "dim")
+    sk.line(p, q, "dim")
+    sk.arrow(p, add(p, d2, 1))
+    sk.arrow(q, add(q, d2, -1))
+    # The angle between the two centre lines, on the inside of the bend.
+    sk.arc(M, 420, 180, 180 + A)
+    return sk
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for i, draw in enumerate((any_angle, right_angle, bend_radius)):
         with open(os.path.join(OUT, "Elbow%d.svg" % i), "w") as fh:
             fh.write(draw().svg())
+    with open(os.path.join(OUT, "MitreElbow0.svg"), "w") as fh:
+        fh.write(mitre_elbow().svg())
 
 
 if __name__ == "__main__":

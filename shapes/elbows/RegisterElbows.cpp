@@ -2,4 +2,4 @@
 
 #include "shapes/elbows/Elbows.h"
 
-ShapeKindList ElbowsKinds() { return ShapeKinds<frmElbow, frmElbowReducing, frmElbowOval, frmElbowPipeCone1, frmElbowPipeCone2>(); }
+ShapeKindList ElbowsKinds() { return ShapeKinds<frmElbow, frmElbowReducing, frmElbowOval, frmElbowPipeCone1, frmElbowPipeCone2, frmMitreElbow>(); }

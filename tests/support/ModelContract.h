@@ -47,6 +47,9 @@ struct Traits {
     // The pattern's lists run in the reverse order of the model's generators (a development by
     // triangulation), so the generators a half pattern shares with the full one end its lists.
     bool patternReversed = false;
+    // The patterns are cut from a model piece, each with a generator count of its own (the
+    // wrappers and the cheek of a duct mitre elbow).
+    bool patternsCutFromModel = false;
 };
 
 struct ModelCase {
@@ -261,7 +264,9 @@ TEST_P(ModelContract, AButtJoinAddsNoLapsWhateverTheLapSize) {
         const CRuleSurf& p = *patterns[k];
         EXPECT_TRUE(!p.LapList1 || p.LapList1->Count() == 0) << "piece " << k + 1;
         EXPECT_TRUE(!p.LapList2 || p.LapList2->Count() == 0) << "piece " << k + 1;
-        EXPECT_TRUE(SameGeneratorCount(models, patterns, k)) << "piece " << k + 1;
+        if (!GetParam().traits.patternsCutFromModel) {
+            EXPECT_TRUE(SameGeneratorCount(models, patterns, k)) << "piece " << k + 1;
+        }
     }
     EXPECT_TRUE(m->TakeWarnings().empty());
 }
