@@ -278,3 +278,182 @@ if __name__ == "__main__":
         cyclone(angled, "both", "Cyclone" + view)
         cyclone(angled, "barrel", "CycloneTank" + view)
         cyclone(angled, "inlet", "CyclonePipe" + view)
+
+
+# Pipe to cone: PipeConeHorizCone, PipeConeHorizPipe (horizontal pipe), PipeConeVerticalCone,
+# PipeConeVerticalPipe (pipe standing on the base plane), PipeConeAngleCone, PipeConeAnglePipe
+# (inclined pipe), each a side view with the piece to be developed in full lines and the other
+# dashed; PipeConeHorizOffset, PipeConeVerticalOffset, PipeConeAngleOffset, the plan views with
+# the offset between the centre lines. The type panels show their cone sketches until the window
+# copies the chosen piece's in.
+
+
+def frustum(s, cx, base_y, R, top_y, r, kind, folds=True):
+    """A frustum in side view, axis x = cx, base (half width R) at base_y, top (r) at top_y."""
+    s.poly([(cx - R, base_y), (cx - r, top_y), (cx + r, top_y), (cx + R, base_y), (cx - R, base_y)], kind)
+    if folds:
+        for k in range(1, 6):
+            c = math.cos(math.pi * k / 6)
+            s.line((cx + R * c, base_y), (cx + r * c, top_y), "dashed" if kind == "solid" else kind)
+    s.line((cx, top_y - 150), (cx, base_y + 120), "axis")
+
+
+def cone_radius(R, H, z):
+    return R * (1 - z / H)
+
+
+def hor_and_angle_cut(cx, base_y, R, H, c, rp, a):
+    """Side-view points of the cut of a pipe from the axis at height c, rising at angle a, on a
+    cone of base R and apex height H (panel units): for each generator, where it leaves."""
+    d = (math.cos(a), math.sin(a))
+    n = (-math.sin(a), math.cos(a))
+    pts = []
+    for k in range(0, 73):
+        t = 2 * math.pi * k / 72
+        y = rp * math.sin(t)
+        p = (rp * math.cos(t) * n[0], c + rp * math.cos(t) * n[1])
+        lo, hi = 0.0, 4 * R
+        for _ in range(60):
+            mid = (lo + hi) / 2
+            x, z = p[0] + mid * d[0], p[1] + mid * d[1]
+            if math.hypot(x, y) < cone_radius(R, H, z):
+                lo = mid
+            else:
+                hi = mid
+        x, z = p[0] + lo * d[0], p[1] + lo * d[1]
+        pts.append((cx + x, base_y - z, t))
+    return pts
+
+
+def pipe_sketch(name, cone_solid, angle_deg):
+    s = Sketch()
+    ck, pk = ("solid", "dashed") if cone_solid else ("dashed", "solid")
+    cx, base_y, R, top_y, r = 1270, 2050, 700, 850, 350
+    H = (base_y - top_y) * R / (R - r)
+    a = math.radians(angle_deg)
+    frustum(s, cx, base_y, R, top_y, r, ck)
+    c, rp, length = (710, 150, 880) if angle_deg == 0 else (550, 140, 1000)
+    cut = hor_and_angle_cut(cx, base_y, R, H, c, rp, a)
+    s.poly([(x, y) for x, y, _ in cut], pk)
+    d = (math.cos(a), -math.sin(a))
+    n = (math.sin(a), math.cos(a))
+    axis = (cx, base_y - c)
+    end = (axis[0] + length * d[0], axis[1] + length * d[1])
+    upper, lower = cut[0], min(cut, key=lambda p: abs(p[2] - math.pi))
+    s.line((upper[0], upper[1]), (end[0] - rp * n[0], end[1] - rp * n[1]), pk)
+    s.line((lower[0], lower[1]), (end[0] + rp * n[0], end[1] + rp * n[1]), pk)
+    s.line((end[0] - rp * n[0], end[1] - rp * n[1]), (end[0] + rp * n[0], end[1] + rp * n[1]), pk)
+    s.line(axis, (end[0] + 120 * d[0], end[1] + 120 * d[1]), "axis")
+    # Base and top diameters, the cutting-plane height at the left.
+    for x in (cx - R, cx + R):
+        s.line((x, base_y + 40), (x, 2420), "dim")
+    s.dim((cx - R, 2360), (cx + R, 2360))
+    for x in (cx - r, cx + r):
+        s.line((x, top_y - 40), (x, 600), "dim")
+    s.dim((cx - r, 660), (cx + r, 660))
+    s.line((cx - R - 40, base_y), (170, base_y), "dim")
+    s.line((cx - r - 40, top_y), (170, top_y), "dim")
+    s.dim((250, top_y), (250, base_y))
+    # The centre distance up the cone's axis.
+    s.dim((cx, axis[1]), (cx, base_y))
+    if angle_deg == 0:
+        # Pipe diameter at its end, length from the cone's axis.
+        s.line((end[0] + 40, end[1] - rp), (2480, end[1] - rp), "dim")
+        s.line((end[0] + 40, end[1] + rp), (2480, end[1] + rp), "dim")
+        s.dim((2400, end[1] - rp), (2400, end[1] + rp))
+        s.line((end[0], end[1] - rp - 40), (end[0], 100), "dim")
+        s.line((cx, top_y - 160), (cx, 100), "dim")
+        s.dim((cx, 160), (end[0], 160))
+    else:
+        # Pipe diameter beyond its end, length along its axis, the angle from the level.
+        p = (end[0] + 200 * d[0] - rp * n[0], end[1] + 200 * d[1] - rp * n[1])
+        q = (end[0] + 200 * d[0] + rp * n[0], end[1] + 200 * d[1] + rp * n[1])
+        s.dim(p, q)
+        off = 760
+        p = (axis[0] - off * n[0], axis[1] - off * n[1])
+        q = (end[0] - off * n[0], end[1] - off * n[1])
+        s.line((axis[0] - 60 * n[0], axis[1] - 60 * n[1]), (p[0] - 60 * n[0], p[1] - 60 * n[1]), "dim")
+        s.line((end[0] - (rp + 40) * n[0], end[1] - (rp + 40) * n[1]), (q[0] - 60 * n[0], q[1] - 60 * n[1]), "dim")
+        s.dim(p, q)
+        s.line(axis, (2300, axis[1]), "dim")
+        rad = 900
+        arc = [(axis[0] + rad * math.cos(u), axis[1] - rad * math.sin(u)) for u in [a * k / 20 for k in range(21)]]
+        s.poly(arc, "dim")
+        s.arrow(arc[0], arc[1])
+        s.arrow(arc[-1], arc[-2])
+    s.save(name)
+
+
+def vertical_sketch(name, cone_solid):
+    s = Sketch()
+    ck, pk = ("solid", "dashed") if cone_solid else ("dashed", "solid")
+    cx, base_y, R, top_y, r = 1250, 2050, 750, 850, 300
+    H = (base_y - top_y) * R / (R - r)
+    px, rp, end_y = 1800, 130, 700
+    frustum(s, cx, base_y, R, top_y, r, ck)
+    # Where each generator of the standing pipe leaves the cone.
+    cut = []
+    for k in range(0, 73):
+        t = 2 * math.pi * k / 72
+        x, y = px - cx + rp * math.cos(t), rp * math.sin(t)
+        z = H * (1 - math.hypot(x, y) / R)
+        cut.append((cx + x, base_y - z))
+    s.poly(cut, pk)
+    s.line(cut[36], (px - rp, end_y), pk)
+    s.line(cut[0], (px + rp, end_y), pk)
+    s.line((px - rp, end_y), (px + rp, end_y), pk)
+    s.line((px, base_y + 120), (px, end_y - 150), "axis")
+    for x in (cx - R, cx + R):
+        s.line((x, base_y + 40), (x, 2420), "dim")
+    s.dim((cx - R, 2360), (cx + R, 2360))
+    # Top and pipe diameters side by side above.
+    for x in (cx - r, cx + r):
+        s.line((x, top_y - 40), (x, 500), "dim")
+    s.dim((cx - r, 560), (cx + r, 560))
+    for x in (px - rp, px + rp):
+        s.line((x, end_y - 40), (x, 500), "dim")
+    s.dim((px - rp, 560), (px + rp, 560))
+    s.line((cx - R - 40, base_y), (170, base_y), "dim")
+    s.line((cx - r - 40, top_y), (170, top_y), "dim")
+    s.dim((250, top_y), (250, base_y))
+    # Pipe length up from the base plane; centre distance from the cone's axis.
+    s.line((cx + R + 40, base_y), (2480, base_y), "dim")
+    s.line((px + rp + 40, end_y), (2480, end_y), "dim")
+    s.dim((2400, end_y), (2400, base_y))
+    s.line((cx, top_y - 160), (cx, 80), "dim")
+    s.line((px, end_y - 160), (px, 80), "dim")
+    s.dim((cx, 140), (px, 140))
+    s.save(name)
+
+
+def offset_plan(name, standing):
+    """The plan of the cone with the pipe set off sideways, the offset at the right."""
+    s = Sketch()
+    c, big, small, off = (1150, 1550), 750, 380, 300
+    s.circle(c, big, "solid")
+    s.circle(c, small, "dashed")
+    py = c[1] - off
+    if standing:
+        s.circle((c[0] + 520, py), 140, "solid")
+        s.line((c[0] + 520, py - 250), (c[0] + 520, py + 250), "axis")
+    else:
+        x0 = c[0] + math.sqrt(big * big - (py - 160 - c[1]) ** 2) - 200
+        x1 = c[0] + math.sqrt(big * big - (py + 160 - c[1]) ** 2) - 200
+        s.line((x0, py - 160), (2300, py - 160), "solid")
+        s.line((x1, py + 160), (2300, py + 160), "solid")
+        s.line((2300, py - 160), (2300, py + 160), "solid")
+    s.line((c[0] - big - 150, c[1]), (2600, c[1]), "axis")
+    s.line((c[0], c[1] - big - 150), (c[0], c[1] + big + 150), "axis")
+    s.line((c[0] + 200, py), (2600, py), "axis")
+    s.dim((2480, py), (2480, c[1]))
+    s.save(name)
+
+
+if __name__ == "__main__":
+    for cone_solid, part in ((True, "Cone"), (False, "Pipe")):
+        pipe_sketch("PipeConeHoriz" + part, cone_solid, 0)
+        vertical_sketch("PipeConeVertical" + part, cone_solid)
+        pipe_sketch("PipeConeAngle" + part, cone_solid, 40)
+    offset_plan("PipeConeHorizOffset", False)
+    offset_plan("PipeConeVerticalOffset", True)
+    offset_plan("PipeConeAngleOffset", False)

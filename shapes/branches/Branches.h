@@ -4,3 +4,4 @@
 #include "shapes/branches/frmBranch.h"
 #include "shapewindow/ShapeKind.h"
 #include "shapes/branches/frmCyclone1.h"
+#include "shapes/branches/frmPipeToCone.h"

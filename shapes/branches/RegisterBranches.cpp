@@ -2,4 +2,4 @@
 
 #include "shapes/branches/Branches.h"
 
-ShapeKindList BranchesKinds() { return ShapeKinds<frmBranch, frmCyclone1>(); }
+ShapeKindList BranchesKinds() { return ShapeKinds<frmBranch, frmCyclone1, frmPipeToCone>(); }

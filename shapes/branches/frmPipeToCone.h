@@ -1,0 +1,43 @@
+#pragma once
+// The pipe-to-cone window: a round pipe meeting the side of a cone frustum, horizontal (type 1),
+// standing on the base plane (type 2) or inclined (type 3), each with an offset panel. The user
+// picks the piece to develop; only that piece is taken to the material line.
+#include <QLabel>
+
+#include "shapewindow/ShapeKind.h"
+
+class CPipeToCone;
+
+class frmPipeToCone : public frmShape {
+public:
+    static const ShapeKindDesign Design;
+    explicit frmPipeToCone(QWidget* parent = nullptr);
+
+    // What the window says of a pipe that would be cut beyond the cone's side.
+    static const QString NotOnSide;
+
+    // The chosen piece's sketch on the type panels.
+    virtual void SelectPatternSketch();
+
+    QLabel* pboxHorizCone = nullptr;
+    QLabel* pboxHorizPipe = nullptr;
+    QLabel* pboxVerticalCone = nullptr;
+    QLabel* pboxVerticalPipe = nullptr;
+    QLabel* pboxAngleCone = nullptr;
+    QLabel* pboxAnglePipe = nullptr;
+
+protected:
+    frmPipeToCone(const ShapeKindDesign& design, QWidget* parent);
+    void InitialiseShape() override;
+    // Shared with the cone cyclone: the sketch follows the type.
+    void AfterTypeChange() override;
+    void AfterOptionClick(const QString& group, int index) override;
+    void BuildModel(ShapeBuild& b) override;
+
+    // A hidden picture holding the sketch `name`, for the panels to take.
+    QLabel* HiddenSketch(const char* objectName, const char* sketch);
+    // Refuses the build, in a plain box, when a generator of the model's pipe would meet the
+    // cone off its side (beyond its base or its top, or nowhere); otherwise the farthest cut
+    // along the pipe from its start end. The model has all its dimensions.
+    static double CheckPipeMeetsSide(const ShapeBuild& b, CPipeToCone& m);
+};
