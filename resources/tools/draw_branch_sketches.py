@@ -285,7 +285,8 @@ if __name__ == "__main__":
 # (inclined pipe), each a side view with the piece to be developed in full lines and the other
 # dashed; PipeConeHorizOffset, PipeConeVerticalOffset, PipeConeAngleOffset, the plan views with
 # the offset between the centre lines. The type panels show their cone sketches until the window
-# copies the chosen piece's in.
+# copies the chosen piece's in. The cone cyclone: CycloneCone (both solid), CycloneConeTank (the
+# cone solid) and CycloneConePipe (the inlet solid), wide end up.
 
 
 def frustum(s, cx, base_y, R, top_y, r, kind, folds=True):
@@ -449,6 +450,43 @@ def offset_plan(name, standing):
     s.save(name)
 
 
+def cyclone_sketch(name, cone_kind, pipe_kind):
+    s = Sketch()
+    cx, top_y, R, base_y, r = 1250, 400, 750, 1800, 200
+    s.poly([(cx - R, top_y), (cx - r, base_y), (cx + r, base_y), (cx + R, top_y), (cx - R, top_y)], cone_kind)
+    for k in range(1, 6):
+        cc = math.cos(math.pi * k / 6)
+        s.line((cx + R * cc, top_y), (cx + r * cc, base_y), "dashed" if cone_kind == "solid" else cone_kind)
+    s.line((cx, top_y - 150), (cx, base_y + 120), "axis")
+    iy, rp, end_x = 1150, 130, 2150
+    wall = lambda y: cx + r + (base_y - y) * (R - r) / (base_y - top_y)
+    s.line((wall(iy - rp), iy - rp), (end_x, iy - rp), pipe_kind)
+    s.line((wall(iy + rp), iy + rp), (end_x, iy + rp), pipe_kind)
+    s.line((end_x, iy - rp), (end_x, iy + rp), pipe_kind)
+    s.line((wall(iy - rp), iy - rp), (wall(iy + rp), iy + rp), pipe_kind)
+    s.line((cx, iy), (end_x + 120, iy), "axis")
+    # Top above, base below, height at the left.
+    for x in (cx - R, cx + R):
+        s.line((x, top_y - 40), (x, 80), "dim")
+    s.dim((cx - R, 140), (cx + R, 140))
+    for x in (cx - r, cx + r):
+        s.line((x, base_y + 40), (x, 2120), "dim")
+    s.dim((cx - r, 2060), (cx + r, 2060))
+    s.line((cx - R - 40, top_y), (170, top_y), "dim")
+    s.line((cx - r - 40, base_y), (170, base_y), "dim")
+    s.dim((250, top_y), (250, base_y))
+    # The inlet's depth below the top, inside the cone; its diameter and its length.
+    s.dim((cx - 160, top_y), (cx - 160, iy))
+    s.line((cx - 200, iy), (cx, iy), "dim")
+    s.line((end_x + 40, iy - rp), (2480, iy - rp), "dim")
+    s.line((end_x + 40, iy + rp), (2480, iy + rp), "dim")
+    s.dim((2400, iy - rp), (2400, iy + rp))
+    s.line((cx, base_y + 160), (cx, 2480), "dim")
+    s.line((end_x, iy + rp + 40), (end_x, 2480), "dim")
+    s.dim((cx, 2420), (end_x, 2420))
+    s.save(name)
+
+
 if __name__ == "__main__":
     for cone_solid, part in ((True, "Cone"), (False, "Pipe")):
         pipe_sketch("PipeConeHoriz" + part, cone_solid, 0)
@@ -457,3 +495,6 @@ if __name__ == "__main__":
     offset_plan("PipeConeHorizOffset", False)
     offset_plan("PipeConeVerticalOffset", True)
     offset_plan("PipeConeAngleOffset", False)
+    cyclone_sketch("CycloneCone", "solid", "solid")
+    cyclone_sketch("CycloneConeTank", "solid", "dashed")
+    cyclone_sketch("CycloneConePipe", "dashed", "solid")

@@ -5,3 +5,4 @@
 #include "shapewindow/ShapeKind.h"
 #include "shapes/branches/frmCyclone1.h"
 #include "shapes/branches/frmPipeToCone.h"
+#include "shapes/branches/frmCyclone2.h"

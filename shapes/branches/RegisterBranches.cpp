@@ -2,4 +2,4 @@
 
 #include "shapes/branches/Branches.h"
 
-ShapeKindList BranchesKinds() { return ShapeKinds<frmBranch, frmCyclone1, frmPipeToCone>(); }
+ShapeKindList BranchesKinds() { return ShapeKinds<frmBranch, frmCyclone1, frmPipeToCone, frmCyclone2>(); }

@@ -1,4 +1,5 @@
 // Opening shape windows through the main window, with every family registered as start-up does.
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
@@ -111,4 +112,21 @@ TEST_F(OpenFromCatalogue, TheMainWindowShowsTheDevelopedPattern) {
     const QImage picture = main->grab().toImage();
     EXPECT_GT(CountColour(picture, QColor(255, 0, 0)), 500);
     testsupport::SaveShot(picture, "main-window-cone");
+}
+
+TEST_F(OpenFromCatalogue, TheConeCycloneOpensByItsKeyWhileItsPictureStaysHidden) {
+    frmCategoryMenu catalogue;
+    catalogue.show();
+    QApplication::processEvents();
+    const int index = int(frmCategoryMenu::CategoryKeys().indexOf("Cyclone (Cone)"));
+    ASSERT_EQ(index, 24);
+    EXPECT_FALSE(catalogue.Picture1(index)->isVisible());
+    EXPECT_TRUE(catalogue.Picture1(int(frmCategoryMenu::CategoryKeys().indexOf("Pipe to Cone")))->isVisible());
+    choice = "Cyclone (Cone)";
+    env.boxes->Clear();
+    auto* shape = qobject_cast<frmShape*>(main->OpenShapeWindow(false));
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(env.boxes->Count(), 0);
+    EXPECT_EQ(shape->Category, "Cyclone (Cone)");
+    EXPECT_EQ(shape->HelpContextID, 2380);
 }
