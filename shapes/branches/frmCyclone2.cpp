@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/LapBits.h"
+#include "shapes/branches/BranchJoin.h"
 #include "shapes/branches/model/CPipeToCone.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
@@ -35,8 +36,8 @@ const ShapeKindDesign frmCyclone2::Design{
 frmCyclone2::frmCyclone2(QWidget* parent) : frmPipeToCone(Design, parent) {}
 
 void frmCyclone2::InitialiseShape() {
-    pboxTank90 = HiddenSketch("pboxTank90", "CycloneConeTank");
-    pboxPipe90 = HiddenSketch("pboxPipe90", "CycloneConePipe");
+    pboxTank90 = BranchJoin::HiddenSketch(*this, "pboxTank90", "CycloneConeTank");
+    pboxPipe90 = BranchJoin::HiddenSketch(*this, "pboxPipe90", "CycloneConePipe");
     SelectPatternSketch();
 }
 
@@ -48,7 +49,6 @@ void frmCyclone2::SelectPatternSketch() {
 
 void frmCyclone2::BuildModel(ShapeBuild& b) {
     CPatternSettings& s = b.Settings();
-    const double T = s.Thickness;
 
     b.Positive(0, 1, 2);
     // The lower, narrow end is the smaller.
@@ -60,19 +60,8 @@ void frmCyclone2::BuildModel(ShapeBuild& b) {
     double J = H * rt / (rt - rbot);  // from the top plane to the apex
     const double theta = std::atan(rt / J);
 
-    // Only the piece developed goes to the material line; the cone keeps its typed angle.
-    if (Miscellaneous == CPipeToCone::DevelopConePattern) {
-        const CThickCompensator tc = b.Compensator(0);
-        rt = tc.NewDistance(rt, theta, 0);
-        rbot = tc.NewDistance(rbot, theta, 0);
-        const double a = std::cos(theta) * T / 2;
-        b.Thickness(0, rt, a);
-        b.Thickness(1, rbot, a);
-        J = H * rt / (rt - rbot);
-    } else {
-        rp = b.Compensator(1).NewDistance(rp, 0, 0);
-        b.Thickness(2, rp, T / 2);
-    }
+    // The cone keeps its typed angle.
+    if (MaterialLine(b, theta, {0, 1, 2}, rt, rbot, rp)) J = H * rt / (rt - rbot);
     // The inlet lies below the top plane and above the bottom one, and reaches past the top's
     // radius.
     b.AtLeast(5, rp);

@@ -1,10 +1,12 @@
 #include "shapes/branches/frmPipeToCone.h"
 
+#include <array>
 #include <cmath>
 
 #include "geometry/GeometryError.h"
 #include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
+#include "shapes/branches/BranchJoin.h"
 #include "shapes/branches/model/CPipeToCone.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
@@ -76,21 +78,13 @@ const ShapeKindDesign frmPipeToCone::Design{
 frmPipeToCone::frmPipeToCone(QWidget* parent) : frmShape(Design, parent) {}
 frmPipeToCone::frmPipeToCone(const ShapeKindDesign& design, QWidget* parent) : frmShape(design, parent) {}
 
-QLabel* frmPipeToCone::HiddenSketch(const char* objectName, const char* sketch) {
-    auto* box = new QLabel(this);
-    box->setObjectName(QString::fromLatin1(objectName));
-    box->setPixmap(SketchPicture(QString::fromLatin1(sketch)));
-    box->hide();
-    return box;
-}
-
 void frmPipeToCone::InitialiseShape() {
-    pboxHorizCone = HiddenSketch("pboxHorizCone", "PipeConeHorizCone");
-    pboxHorizPipe = HiddenSketch("pboxHorizPipe", "PipeConeHorizPipe");
-    pboxVerticalCone = HiddenSketch("pboxVerticalCone", "PipeConeVerticalCone");
-    pboxVerticalPipe = HiddenSketch("pboxVerticalPipe", "PipeConeVerticalPipe");
-    pboxAngleCone = HiddenSketch("pboxAngleCone", "PipeConeAngleCone");
-    pboxAnglePipe = HiddenSketch("pboxAnglePipe", "PipeConeAnglePipe");
+    pboxHorizCone = BranchJoin::HiddenSketch(*this, "pboxHorizCone", "PipeConeHorizCone");
+    pboxHorizPipe = BranchJoin::HiddenSketch(*this, "pboxHorizPipe", "PipeConeHorizPipe");
+    pboxVerticalCone = BranchJoin::HiddenSketch(*this, "pboxVerticalCone", "PipeConeVerticalCone");
+    pboxVerticalPipe = BranchJoin::HiddenSketch(*this, "pboxVerticalPipe", "PipeConeVerticalPipe");
+    pboxAngleCone = BranchJoin::HiddenSketch(*this, "pboxAngleCone", "PipeConeAngleCone");
+    pboxAnglePipe = BranchJoin::HiddenSketch(*this, "pboxAnglePipe", "PipeConeAnglePipe");
     SelectPatternSketch();
 }
 
@@ -118,11 +112,28 @@ double frmPipeToCone::CheckPipeMeetsSide(const ShapeBuild& b, CPipeToCone& m) {
     return cut.reach;
 }
 
+bool frmPipeToCone::MaterialLine(const ShapeBuild& b, double coneAngle, const std::array<int, 3>& boxes, double& R,
+                                 double& r, double& rp) const {
+    const double T = b.Settings().Thickness;
+    if (Miscellaneous == CPipeToCone::DevelopConePattern) {
+        // The cone keeps its angle: both ends move by the allowance across the wall.
+        const CThickCompensator tc = b.Compensator(0);
+        R = tc.NewDistance(R, coneAngle, 0);
+        r = tc.NewDistance(r, coneAngle, 0);
+        const double t = std::cos(coneAngle) * T / 2;
+        b.Thickness(boxes[0], R, t);
+        b.Thickness(boxes[1], r, t);
+        return true;
+    }
+    rp = b.Compensator(1).NewDistance(rp, 0, 0);
+    b.Thickness(boxes[2], rp, T / 2);
+    return false;
+}
+
 void frmPipeToCone::BuildModel(ShapeBuild& b) {
     if (Dtype < 0 || Dtype > 2) throw ShapeDesignError("\"Pipe to Cone\" has no type " + std::to_string(Dtype + 1));
     const Boxes& k = kBoxes[Dtype];
     CPatternSettings& s = b.Settings();
-    const double T = s.Thickness;
 
     b.Positive(k.D0, k.D1, k.Dp);
     b.Less(k.D1, b.Value(k.D0));
@@ -133,19 +144,7 @@ void frmPipeToCone::BuildModel(ShapeBuild& b) {
     double Ha = h * R / (R - r);
     const double alpha = std::atan(R / Ha);
 
-    // Only the piece developed goes to the material line.
-    if (Miscellaneous == CPipeToCone::DevelopConePattern) {
-        const CThickCompensator tc = b.Compensator(0);
-        R = tc.NewDistance(R, alpha, 0);
-        r = tc.NewDistance(r, alpha, 0);
-        const double t = std::cos(alpha) * T / 2;
-        b.Thickness(k.D0, R, t);
-        b.Thickness(k.D1, r, t);
-        if (Dtype != 1) Ha = h * R / (R - r);
-    } else {
-        rp = b.Compensator(1).NewDistance(rp, 0, 0);
-        b.Thickness(k.Dp, rp, T / 2);
-    }
+    if (MaterialLine(b, alpha, {k.D0, k.D1, k.Dp}, R, r, rp) && Dtype != 1) Ha = h * R / (R - r);
 
     double pipeAngle = 0;
     if (Dtype == 1) {

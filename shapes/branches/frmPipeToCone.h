@@ -4,6 +4,8 @@
 // picks the piece to develop; only that piece is taken to the material line.
 #include <QLabel>
 
+#include <array>
+
 #include "shapewindow/ShapeKind.h"
 
 class CPipeToCone;
@@ -34,10 +36,12 @@ protected:
     void AfterOptionClick(const QString& group, int index) override;
     void BuildModel(ShapeBuild& b) override;
 
-    // A hidden picture holding the sketch `name`, for the panels to take.
-    QLabel* HiddenSketch(const char* objectName, const char* sketch);
     // Refuses the build, in a plain box, when a generator of the model's pipe would meet the
     // cone off its side (beyond its base or its top, or nowhere); otherwise the farthest cut
     // along the pipe from its start end. The model has all its dimensions.
     static double CheckPipeMeetsSide(const ShapeBuild& b, CPipeToCone& m);
+    // Only the piece developed goes to the material line: for the cone its two radii R and r
+    // (true), else the pipe's rp, each held against the thickness on its box (base, top, pipe).
+    bool MaterialLine(const ShapeBuild& b, double coneAngle, const std::array<int, 3>& boxes, double& R, double& r,
+                      double& rp) const;
 };

@@ -2,45 +2,22 @@
 // the only piece taken to the material line, the turned-over model and its trunk pattern, the
 // mended refusals, and the window opened from its parameter file.
 #include <QDir>
-#include <QRadioButton>
-#include <QTest>
 
 #include <cmath>
 
 #include "geometry/MathModule.h"
-#include "shapes/branches/Branches.h"
-#include "shapes/branches/model/CPipeToCone.h"
 #include "shell/services/GlobalProcesses.h"
-#include "tests/support/ShapeWindowKit.h"
+#include "tests/shapes/branches/PipeToConeWindowKit.h"
 
 namespace {
-
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 // Top 1000, base 200, height 800, inlet 100 at 200 below the top, 600 long.
 const testsupport::BoxTexts kWorked = {{0, "1000"}, {1, "200"}, {2, "100"}, {3, "800"}, {4, "600"}, {5, "200"}};
 const double kTheta = std::atan(0.5);
 
-class CycloneConeWindow : public testsupport::ShapeWindowTest<frmCyclone2> {
+class CycloneConeWindow : public testsupport::PipeToConeWindowTest<frmCyclone2> {
 protected:
-    CycloneConeWindow() : ShapeWindowTest("Cyclone (Cone)") {}
-    CPipeToCone& Model() { return static_cast<CPipeToCone&>(*window->Model); }
-    static BoxTexts With(BoxTexts texts, const BoxTexts& more) {
-        texts.insert(texts.end(), more.begin(), more.end());
-        return texts;
-    }
-    QImage PanelSketch() const { return window->Picture1[0]->findChild<QLabel*>("picSketch")->pixmap().toImage(); }
-    void Choose(int index) {
-        QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect" + QString::number(index)), Qt::LeftButton);
-    }
-    ::testing::AssertionResult OnePlainBox(const QString& text) {
-        if (boxes->Count() != 1) return ::testing::AssertionFailure() << boxes->Count() << " boxes";
-        const auto& b = boxes->Last();
-        if (b.text != text) return ::testing::AssertionFailure() << "it says " << b.text.toStdString();
-        if (b.icon != platform::MsgIcon::None || b.title == QLatin1String("User Error"))
-            return ::testing::AssertionFailure() << "not a plain box";
-        return ::testing::AssertionSuccess();
-    }
+    CycloneConeWindow() : PipeToConeWindowTest("Cyclone (Cone)") {}
 };
 
 TEST_F(CycloneConeWindow, OpensOnTheTrunkWithTheSettingsItAllows) {
@@ -100,6 +77,7 @@ TEST_F(CycloneConeWindow, TheWorkedCaseTouchesTheWallAndTurnsTheModelOver) {
     // The inlet's cut points lie on the turned-over cone, apex at z = -1000, between its wide
     // top and the cut 800 below; the inlet runs towards +x, its axis 200 below the top.
     m.ConstructModel();
+    EXPECT_NEAR(m.ApexHeight, 1000, 1e-9);  // J, from the wide end to the apex
     const CRuleSurf& inlet = *m.ModelSurfaceList->Item(2);
     double nearest = 1e9;
     for (int i = 1; i <= inlet.List2->Count(); ++i) {

@@ -1,16 +1,11 @@
 // The pipe-to-cone window offscreen: its checks with their limits and panels, the mended
 // refusals, the piece chosen and the only piece taken to the material line, the half pattern
 // of an offset pipe, and its sketches.
-#include <QRadioButton>
-#include <QTest>
-
 #include <cmath>
 
 #include "geometry/MathModule.h"
-#include "shapes/branches/Branches.h"
-#include "shapes/branches/model/CPipeToCone.h"
 #include "shell/services/GlobalProcesses.h"
-#include "tests/support/ShapeWindowKit.h"
+#include "tests/shapes/branches/PipeToConeWindowKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -18,7 +13,6 @@ using MathModule::HalfPi;
 namespace {
 
 QString Limit(double v) { return GlobalProcesses::FormatRounded(v); }
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 // The Part's frustum: base 1000, top 500, height 1000, so the apex stands at 2000.
 const testsupport::BoxTexts kType1 = {{0, "1000"}, {1, "500"}, {2, "200"}, {3, "1000"}, {4, "900"}, {5, "400"}};
@@ -27,26 +21,9 @@ const testsupport::BoxTexts kType3 = {{12, "1000"}, {13, "500"}, {14, "200"}, {1
                                       {16, "1000"}, {17, "400"}, {18, "30"}};
 const double kAlpha = std::atan(0.25);
 
-class PipeToConeWindow : public testsupport::ShapeWindowTest<frmPipeToCone> {
+class PipeToConeWindow : public testsupport::PipeToConeWindowTest<frmPipeToCone> {
 protected:
-    PipeToConeWindow() : ShapeWindowTest("Pipe to Cone") {}
-    CPipeToCone& Model() { return static_cast<CPipeToCone&>(*window->Model); }
-    static BoxTexts With(BoxTexts texts, const BoxTexts& more) {
-        texts.insert(texts.end(), more.begin(), more.end());
-        return texts;
-    }
-    QImage PanelSketch(int type) const {
-        return window->Picture1[size_t(type)]->findChild<QLabel*>("picSketch")->pixmap().toImage();
-    }
-    void Choose(int index) { QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect" + QString::number(index)), Qt::LeftButton); }
-    ::testing::AssertionResult OnePlainBox(const QString& text) {
-        if (boxes->Count() != 1) return ::testing::AssertionFailure() << boxes->Count() << " boxes";
-        const auto& b = boxes->Last();
-        if (b.text != text) return ::testing::AssertionFailure() << "it says " << b.text.toStdString();
-        if (b.icon != platform::MsgIcon::None || b.title == QLatin1String("User Error"))
-            return ::testing::AssertionFailure() << "not a plain box";
-        return ::testing::AssertionSuccess();
-    }
+    PipeToConeWindow() : PipeToConeWindowTest("Pipe to Cone") {}
 };
 
 TEST_F(PipeToConeWindow, OpensOnTheConeOfTheHorizontalPipeWithTheSettingsItAllows) {
