@@ -90,22 +90,27 @@ bool CObjectDisplay::DisplayObject() {
 
         if (view->Patternview) {
             model.DevelopModel();
+            // A shape that develops nothing (a strip on edge, a duct tee) has an empty pattern
+            // view: a drawing with nothing on it and nothing to annotate, not a failure.
+            const bool developed = Multiple ? bool(model.PatternSurfaceList) : bool(model.PatternSurface);
             if (Multiple) {
-                Surfaces = model.PatternSurfaceList;
-                for (const auto& s : Deref(Surfaces)) turnAndMove(*s);
+                Surfaces = developed ? model.PatternSurfaceList : std::make_shared<CRuleSurfs>();
+                for (const auto& s : *Surfaces) turnAndMove(*s);
             } else {
                 Surface = model.PatternSurface;
-                turnAndMove(Deref(Surface));
+                if (developed) turnAndMove(*Surface);
             }
             ViewPoint = view;
             DisplayPattern();
-            DrawPatternExtras();
+            if (developed) DrawPatternExtras();
         } else {
             model.ConstructModel();
             if (Multiple)
                 Surfaces = model.ModelSurfaceList;
-            else
+            else {
                 Surface = model.ModelSurface;
+                if (!Surface) Raise(ErrorKind::AbsentObject); // a model view needs its model
+            }
             ViewPoint = view;
             DisplayModel();
         }
@@ -124,7 +129,7 @@ bool CObjectDisplay::DisplayObject() {
 void CObjectDisplay::PrepareDisplay() {
     if (!Multiple) {
         Surfaces = std::make_shared<CRuleSurfs>();
-        Surfaces->Add(Surface);
+        if (Surface) Surfaces->Add(Surface); // none: a pattern view with nothing developed
     }
     Deref(Surfaces);
     // A first redraw with more views than one would otherwise have no world size at all and

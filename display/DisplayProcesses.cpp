@@ -4,6 +4,7 @@
 
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
+#include "platform/Numbers.h"
 #include "shell/services/Messages.h"
 
 namespace DisplayProcesses {
@@ -85,5 +86,17 @@ void SetStandardView(int16_t n, CViewList& list) {
 }
 
 CViewPoint CopyLastView(const CViewList& list) { return CurrentView(list); }
+
+double StandardViewAngle(double stored) {
+    const QString text = platform::Numbers::FormatGeneralFile(stored);
+    for (int16_t n = 0; n <= 9; ++n) {
+        CViewList views;
+        SetStandardView(n, views);
+        const CViewPoint v = *views.Item(1);
+        for (const double angle : {v.AroundZ, v.FromXY})
+            if (platform::Numbers::FormatGeneralFile(angle) == text) return angle;
+    }
+    return stored;
+}
 
 } // namespace DisplayProcesses

@@ -29,6 +29,10 @@ CViewPoint DefaultView();
 // view) built from the current view, or from the default view when the list is empty. Any
 // other n appends the base view as a model view with its angles kept.
 void SetStandardView(int16_t n, CViewList& list);
+// The angle of a standard view that `stored` stands for when it comes back from a parameter
+// file, whose 15 digits cannot hold the angles exactly; any other angle as it is. A model view
+// then reopens drawn exactly as it was saved.
+double StandardViewAngle(double stored);
 // A new view with the six values of the current view; not added to the list.
 CViewPoint CopyLastView(const CViewList& list);
 

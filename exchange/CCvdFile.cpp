@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "display/DisplayProcesses.h"
 #include "exchange/CvdForm.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Numbers.h"
@@ -310,9 +311,9 @@ void CCvdFile::LoadFile() {
 
 void CCvdFile::ReadViewPoint() {
     FindSection(QStringLiteral("ViewPoint"));
-    ViewPoint->AroundZ = ReadDouble();
+    ViewPoint->AroundZ = DisplayProcesses::StandardViewAngle(ReadDouble());
     if (ViewPoint->AroundZ == 0) ViewPoint->AroundZ = kAroundZForZero;
-    ViewPoint->FromXY = ReadDouble();
+    ViewPoint->FromXY = DisplayProcesses::StandardViewAngle(ReadDouble());
     ViewPoint->PanX = ReadDouble();
     ViewPoint->PanY = ReadDouble();
     ViewPoint->ZoomFactor = ReadDouble();

@@ -498,3 +498,90 @@ if __name__ == "__main__":
     cyclone_sketch("CycloneCone", "solid", "solid")
     cyclone_sketch("CycloneConeTank", "solid", "dashed")
     cyclone_sketch("CycloneConePipe", "dashed", "solid")
+
+
+# The rectangular tee: plans as the top view shows them (x to the right, the model's +y down the
+# panel), the stem entering from the left. RectTeeSquare has the branch across the stem's far
+# end; RectTeeAngled one straight branch crossing the stem's centre line at 60 degrees.
+def ext(s, p, q):
+    s.line(p, q, "dim")
+
+
+def tee_square():
+    s = Sketch()
+    cy, x0, face = 1100, 700, 1900
+    top, bottom = cy - 250, cy + 250
+    right_in, right_end = 1550, 450   # the right arm, up the panel
+    left_in, left_end = 1500, 1700    # the left arm, down the panel
+    s.poly([(x0, top), (right_in, top), (right_in, right_end), (face, right_end), (face, left_end),
+            (left_in, left_end), (left_in, bottom), (x0, bottom), (x0, top)], "solid")
+    s.line((x0 - 120, cy), (2150, cy), "axis")
+    # Stem width on the left, stem length along the bottom.
+    ext(s, (x0 - 40, top), (560, top))
+    ext(s, (x0 - 40, bottom), (560, bottom))
+    s.dim((620, top), (620, bottom))
+    ext(s, (x0, bottom + 40), (x0, 2240))
+    ext(s, (face, left_end + 40), (face, 2240))
+    s.dim((x0, 2180), (face, 2180))
+    # Arm widths at their ends, above and below.
+    ext(s, (right_in, right_end - 40), (right_in, 330))
+    ext(s, (face, right_end - 40), (face, 330))
+    s.dim((right_in, 380), (face, 380))
+    ext(s, (left_in, left_end + 40), (left_in, 1840))
+    s.dim((left_in, 1790), (face, 1790))
+    # Arm lengths from the stem's centre line, on the right.
+    ext(s, (face + 40, right_end), (2130, right_end))
+    ext(s, (face + 40, left_end), (2130, left_end))
+    s.dim((2080, right_end), (2080, cy))
+    s.dim((2080, cy), (2080, left_end))
+    s.save("RectTeeSquare")
+
+
+def tee_angled():
+    s = Sketch()
+    a = math.radians(60)
+    c = (1650, 1250)
+    x0, half, w = 650, 250, 200            # stem open end, half the stem width, half the branch width
+    ll, lr = 1100, 900
+    u = (math.cos(math.pi + a), math.sin(math.pi + a))   # along the left arm
+    n = (u[1], -u[0])                                     # across the branch, towards the stem
+
+    def at(along, across):
+        return (c[0] + along * u[0] + across * n[0], c[1] + along * u[1] + across * n[1])
+
+    def near(y0):
+        return (c[0] + (w - n[1] * y0) / n[0], c[1] + y0)
+
+    outline = [(x0, c[1] + half), near(half), at(-lr, w), at(-lr, -w), at(ll, -w), at(ll, w), near(-half),
+               (x0, c[1] - half), (x0, c[1] + half)]
+    s.poly(outline, "solid")
+    s.line((x0 - 120, c[1]), (c[0] + 150, c[1]), "axis")
+    s.line(at(ll + 150, 0), at(-lr - 150, 0), "axis")
+    # Stem width on the left, stem length to the crossing below the stem.
+    ext(s, (x0 - 40, c[1] - half), (560, c[1] - half))
+    ext(s, (x0 - 40, c[1] + half), (560, c[1] + half))
+    s.dim((600, c[1] - half), (600, c[1] + half))
+    ext(s, (x0, c[1] + half + 40), (x0, 1900))
+    ext(s, (c[0], c[1] + 60), (c[0], 1900))
+    s.dim((x0, 1850), (c[0], 1850))
+    # Arm lengths from the crossing, beside each arm on its far side.
+    for length, off in ((ll, -450), (-lr, -250)):
+        ext(s, at(0, -40), at(0, off - 40))
+        ext(s, at(length, -w - 40), at(length, off - 40))
+        s.dim(at(0, off), at(length, off))
+    # The branch width across the right arm's end.
+    ext(s, at(-lr - 40, w), at(-lr - 240, w))
+    ext(s, at(-lr - 40, -w), at(-lr - 240, -w))
+    s.dim(at(-lr - 200, w), at(-lr - 200, -w))
+    # The angle between the stem's centre line and the branch's.
+    rad = 850
+    arc = [(c[0] + rad * math.cos(math.pi + a * k / 20), c[1] + rad * math.sin(math.pi + a * k / 20)) for k in range(21)]
+    s.poly(arc, "dim")
+    s.arrow(arc[0], arc[1])
+    s.arrow(arc[-1], arc[-2])
+    s.save("RectTeeAngled")
+
+
+if __name__ == "__main__":
+    tee_square()
+    tee_angled()

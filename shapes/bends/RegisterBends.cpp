@@ -2,4 +2,4 @@
 
 #include "shapes/bends/Bends.h"
 
-ShapeKindList BendsKinds() { return ShapeKinds<frmSegBendParallel, FrmSegBendTapered, frmSegBendOval, frmPipeToBend>(); }
+ShapeKindList BendsKinds() { return ShapeKinds<frmSegBendParallel, FrmSegBendTapered, frmSegBendOval, frmPipeToBend, frmBends>(); }

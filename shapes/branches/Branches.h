@@ -6,3 +6,5 @@
 #include "shapes/branches/frmCyclone1.h"
 #include "shapes/branches/frmPipeToCone.h"
 #include "shapes/branches/frmCyclone2.h"
+
+SHAPE_WINDOW(frmRectTee);

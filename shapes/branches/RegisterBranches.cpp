@@ -2,4 +2,6 @@
 
 #include "shapes/branches/Branches.h"
 
-ShapeKindList BranchesKinds() { return ShapeKinds<frmBranch, frmCyclone1, frmPipeToCone, frmCyclone2>(); }
+ShapeKindList BranchesKinds() {
+    return ShapeKinds<frmBranch, frmCyclone1, frmPipeToCone, frmCyclone2, frmRectTee>();
+}

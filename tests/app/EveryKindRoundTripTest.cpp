@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "display/CObjectDisplay.h"
 #include "platform/FileDialogService.h"
 #include "tests/support/ProgramKit.h"
@@ -25,13 +27,14 @@ protected:
     platform::ScopedFileDialogRecorder dialogs;
 };
 
-std::vector<std::pair<double, double>> PatternPoints(const CObjectDisplay& d) {
-    std::vector<std::pair<double, double>> points;
+// The points of the surfaces drawn: the patterns, or the model of a row saved in a model view.
+std::vector<std::array<double, 3>> DrawnPoints(const CObjectDisplay& d) {
+    std::vector<std::array<double, 3>> points;
     if (!d.Surfaces) return points;
     for (const auto& s : *d.Surfaces)
         for (const auto* list : {&s->List1, &s->List2})
             if (*list)
-                for (const auto& p : **list) points.emplace_back(p->x, p->y);
+                for (const auto& p : **list) points.push_back({p->x, p->y, p->Z});
     return points;
 }
 
@@ -72,13 +75,12 @@ TEST_P(RoundTrip, SaveOpenSaveAgainGivesTheSameBytesAndTheSamePattern) {
     main->RunShapeCommand(ShapeCommand::SaveAs);
     EXPECT_EQ(ReadBytes(second), ReadBytes(first));
 
-    const auto a = PatternPoints(*w->Display), b = PatternPoints(*back->Display);
+    EXPECT_EQ(back->ViewList->Item(1)->Patternview, v.view == testsupport::PatternView) << "the stored view";
+    const auto a = DrawnPoints(*w->Display), b = DrawnPoints(*back->Display);
     ASSERT_FALSE(a.empty());
     ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) {
-        EXPECT_DOUBLE_EQ(a[i].first, b[i].first);
-        EXPECT_DOUBLE_EQ(a[i].second, b[i].second);
-    }
+    for (size_t i = 0; i < a.size(); ++i)
+        for (int k = 0; k < 3; ++k) EXPECT_DOUBLE_EQ(a[i][k], b[i][k]) << "point " << i << " coordinate " << k;
     // Close both, declining the offer to save them again.
     env.boxes->Answer({platform::MsgAnswer::No, platform::MsgAnswer::No});
     for (QMdiSubWindow* sub : main->Workspace()->subWindowList()) sub->close();

@@ -16,6 +16,7 @@
 #include "display/CViewPoint.h"
 #include "platform/FileDialogService.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
+#include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/services/CPatternSettings.h"
 #include "tests/support/ProgramKit.h"
 
@@ -306,11 +307,9 @@ TEST_F(ParameterFiles, BrokenFilesOpenNothingAndLeaveTheOtherWindowsAlone) {
         QStringList messages;
     };
     const QString e109 = "Error loading parameter file", e110 = "Not a valid Tolmerin File";
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"wrong product", replaced("Tolmerin", "tolmerin"), {e110}},
         {"unknown category", replaced("Right Cylinder", "Left Cylinder"), {e109}},
-        {"category of a kind not here yet", replaced("Right Cylinder", "Rectangular Tee"),
-         {"The shape kind \"Rectangular Tee\" is not available in this version."}},
         {"segs 0", replaced("\r\n24\r\n", "\r\n0\r\n"), {e109}},
         {"segs 40000", replaced("\r\n24\r\n", "\r\n40000\r\n"), {e109}},
         {"segs abc", replaced("\r\n24\r\n", "\r\nabc\r\n"), {e109}},
@@ -321,6 +320,13 @@ TEST_F(ParameterFiles, BrokenFilesOpenNothingAndLeaveTheOtherWindowsAlone) {
         {"empty", QByteArray(), {e110}},
         {"binary", binary, {e110}},
     };
+    // A catalogue key whose kind is not built yet, while there is one.
+    for (const QString& key : frmCategoryMenu::CategoryKeys())
+        if (!testsupport::BuiltKinds().contains(key)) {
+            cases.push_back({"category of a kind not here yet", replaced("Right Cylinder", key.toLatin1().constData()),
+                             {QStringLiteral("The shape kind \"%1\" is not available in this version.").arg(key)}});
+            break;
+        }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(Path("bad.Cvd"), c.bytes);

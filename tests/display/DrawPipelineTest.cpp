@@ -286,3 +286,67 @@ TEST_F(DrawPipeline, AModelOfSeveralPiecesIsDrawnFromItsLists) {
     // Each piece: 3 generators, List1, List2; the first also its List3.
     EXPECT_EQ(device.Polylines().size(), 11u);
 }
+
+namespace {
+// A model that builds its model surfaces and develops nothing, with one surface or a list.
+class UndevelopedModel : public CShapeModel {
+public:
+    explicit UndevelopedModel(bool pieces) : pieces_(pieces) {}
+    void ConstructSurfaces() override {
+        if (!pieces_) {
+            ModelSurface = Tube(20.0, 0.0, 40.0, 6);
+            return;
+        }
+        ModelSurfaceList = std::make_shared<CRuleSurfs>();
+        ModelSurfaceList->Add(Tube(20.0, 0.0, 40.0, 6));
+    }
+    void DevelopSurfaces() override {}
+
+private:
+    bool pieces_;
+};
+} // namespace
+
+// Nothing developed is an empty pattern view that succeeds: nothing to draw or annotate, the
+// label and the status text as in any redraw, and zoom to extents has nothing to fit.
+TEST_F(DrawPipeline, APatternViewOfAShapeThatDevelopsNothingIsEmptyAndSucceeds) {
+    display.CoordGridRequested = display.CoordTableRequested = display.DiagonalsRequested = true;
+    display.FrameRequested = display.TrueLengthsRequested = true;
+    dims->Add(CDimension{1, 1, 1, 1, 2, 1});
+    labels->Add(CLabel{"Label line"});
+    display.LabelPoint = std::make_shared<C3DPoint>(0, -40, 0);
+    for (const bool pieces : {false, true}) {
+        SCOPED_TRACE(pieces ? "a list of pieces" : "one surface");
+        views = std::make_shared<CViewList>();
+        views->Add(PatternView());
+        statusTexts.clear();
+        device.ClearLog();
+        ASSERT_TRUE(Draw(std::make_shared<UndevelopedModel>(pieces), pieces));
+        EXPECT_TRUE(display.DrawSucceeded());
+        EXPECT_TRUE(device.Polylines().empty());
+        EXPECT_EQ(TextStrings(), QStringList{"Label line"});
+        EXPECT_EQ(display.Surfaces->Count(), 0);
+        EXPECT_EQ(display.DisplayedSurfaces()->Count(), 0);
+        EXPECT_EQ(statusTexts.size(), 1);
+        display.ZoomExtents();
+        EXPECT_EQ(views->Count(), 1);
+        EXPECT_EQ(boxes->Count(), 0);
+        EXPECT_EQ(dims->Count(), 1) << "the dimensions stay for a drawing that has their points";
+    }
+    // Its model view draws the model.
+    views->Add(DisplayProcesses::DefaultView());
+    ASSERT_TRUE(Draw(std::make_shared<UndevelopedModel>(false)));
+    EXPECT_EQ(device.Polylines().size(), 9u); // 7 generators, 2 rounds
+}
+
+// A model view whose model built no surface still fails, as before.
+TEST_F(DrawPipeline, AModelViewWithoutItsModelSurfaceFails) {
+    class NoModel : public CShapeModel {
+        void ConstructSurfaces() override {}
+        void DevelopSurfaces() override {}
+    };
+    views->Add(DisplayProcesses::DefaultView());
+    EXPECT_FALSE(Draw(std::make_shared<NoModel>()));
+    EXPECT_FALSE(Draw(std::make_shared<NoModel>(), true));
+    EXPECT_EQ(boxes->Count(), 0);
+}

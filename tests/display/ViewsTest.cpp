@@ -6,6 +6,7 @@
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
+#include "platform/Numbers.h"
 #include "shell/services/Options.h"
 
 using namespace DisplayProcesses;
@@ -209,4 +210,22 @@ TEST_F(ViewsFixture, CopyLastViewIsANewViewNotInTheList) {
     EXPECT_EQ(list.Count(), 2);
     CViewList empty;
     EXPECT_THROW(CopyLastView(empty), geometry::GeometryError);
+}
+
+// A parameter file holds 15 digits: the standard views' angles come back exact, so that a
+// model view reopens drawn as it was saved (the top view keeps its exact right angle, which
+// its projection tests for); other angles come back as read.
+TEST(StoredViewAngles, StandardViewsComeBackExact) {
+    for (int16_t n = 0; n <= 9; ++n) {
+        CViewList views;
+        SetStandardView(n, views);
+        const CViewPoint v = *views.Item(1);
+        for (const double angle : {v.AroundZ, v.FromXY}) {
+            const double read = platform::Numbers::ParseFileNumber(platform::Numbers::FormatGeneralFile(angle)).value();
+            EXPECT_EQ(StandardViewAngle(read), angle) << "view " << n;
+        }
+    }
+    EXPECT_NE(platform::Numbers::ParseFileNumber(platform::Numbers::FormatGeneralFile(HalfPi)).value(), HalfPi);
+    EXPECT_EQ(StandardViewAngle(0.5), 0.5);
+    EXPECT_EQ(StandardViewAngle(1.5707963267948), 1.5707963267948);
 }

@@ -24,11 +24,16 @@ struct OptionClick {
     int index;
 };
 
+// The view button a row is built and saved in: the pattern view, or 0..8 a model view for the
+// kinds that develop nothing.
+inline constexpr int PatternView = 9;
+
 struct ShapeVariant {
     const char* key;
     int variant;
     std::vector<std::pair<int, const char*>> boxes;
     std::vector<OptionClick> options = {};
+    int view = PatternView;
 };
 
 inline const std::vector<ShapeVariant>& EveryShapeVariant() {
@@ -154,6 +159,9 @@ inline const std::vector<ShapeVariant>& EveryShapeVariant() {
         {"Prism", 1, {{3, "200"}, {4, "300"}, {5, "30"}, {6, "5"}}},
         {"Prism", 2, {{7, "200"}, {8, "300"}, {9, "30"}, {10, "-20"}, {11, "8"}}},
         {"Prism", 3, {{12, "200"}, {13, "300"}, {14, "30"}, {15, "40"}, {16, "7"}}},
+        {"Bends", 0, {{0, "50"}, {4, "300"}, {6, "60"}, {7, "300"}, {8, "400"}, {9, "80"}, {16, "-100"}, {17, "500"}}, {}, 0},
+        {"Rectangular Tee", 0, {{0, "200"}, {1, "1000"}, {2, "400"}, {3, "300"}, {4, "150"}, {5, "100"}, {6, "250"}}, {}, 2},
+        {"Rectangular Tee", 1, {{7, "200"}, {8, "800"}, {9, "500"}, {10, "400"}, {11, "150"}, {12, "60"}, {13, "250"}}, {}, 8},
     };
     return variants;
 }

@@ -97,13 +97,14 @@ inline void EnterVariant(frmShape& window, const ShapeVariant& v) {
     }
 }
 
-// The variant entered, `beforePattern` run (comments, annotations) and the pattern pressed.
+// The variant entered, `beforePattern` run (comments, annotations) and its view pressed (the
+// pattern, or the model view of a kind with no pattern).
 inline void BuildVariant(frmShape& window, const ShapeVariant& v,
                          const std::function<void(frmShape&)>& beforePattern = {}) {
     EnterVariant(window, v);
     if (::testing::Test::HasFatalFailure()) return;
     if (beforePattern) beforePattern(window);
-    window.btnView_Click(9);
+    window.btnView_Click(v.view);
 }
 
 // A fixture of one window of class W, opened as category `category` for every case.

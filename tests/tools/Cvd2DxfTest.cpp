@@ -71,6 +71,41 @@ bool OnAPoint(const std::vector<C3DPointsPtr>& lists, double x, double y, double
     return false;
 }
 
+// A kind without a pattern, saved in a model view, goes out as its wire-frame model in world
+// coordinates: each end generator and each fold line, and both outlines as chains of lines,
+// every line between two points of the model.
+void ExpectWireFrame(const ToolRun& run, const DxfReadBack::Drawing& drawing, const CRuleSurfs& surfaces) {
+    EXPECT_TRUE(run.errors.contains(Messages::MessageText(107))) << run.errors.toStdString();
+    int cuts = 0, folds = 0;
+    std::vector<C3DPointsPtr> lists;
+    for (const auto& s : surfaces) {
+        const int n = s->List1->Count();
+        cuts += n > 1 ? 2 : n;
+        for (int i = 2; i < n; ++i) folds += IsKeyPointFlag(s->List1->Item(i)->Flag) ? 1 : 0;
+        for (const auto& list : {s->List1, s->List2}) {
+            lists.push_back(list);
+            for (int i = 1; i < list->Count(); ++i)
+                cuts += MathModule::Distance3D(*list->Item(i), *list->Item(i + 1)) > 0 ? 1 : 0;
+        }
+    }
+    ASSERT_GT(folds, 0);
+    auto counts = drawing.Counts();
+    EXPECT_EQ(counts[QStringLiteral("LINE@CutLayer")], cuts);
+    EXPECT_EQ(counts[QStringLiteral("LINE@FoldLayer")], folds);
+    EXPECT_EQ(counts.size(), 2u) << "lines alone, on the cut and fold layers";
+    auto onAModelPoint = [&](const std::array<double, 3>& e) {
+        for (const auto& list : lists)
+            for (const auto& p : *list)
+                if (std::fabs(p->x - e[0]) <= 2e-6 && std::fabs(p->y - e[1]) <= 2e-6 && std::fabs(p->Z - e[2]) <= 2e-6)
+                    return true;
+        return false;
+    };
+    for (const auto& e : drawing.Of(QStringLiteral("LINE"))) {
+        EXPECT_TRUE(onAModelPoint(e.start)) << e.start[0] << ", " << e.start[1] << ", " << e.start[2];
+        EXPECT_TRUE(onAModelPoint(e.end)) << e.end[0] << ", " << e.end[1] << ", " << e.end[2];
+    }
+}
+
 } // namespace
 
 TEST_P(EveryVariant, ExportsFromItsParameterFile) {
@@ -86,6 +121,11 @@ TEST_P(EveryVariant, ExportsFromItsParameterFile) {
 
     // What the window drew from the same entries.
     const CRuleSurfs& surfaces = *window->Display->Surfaces;
+    if (shape.view != testsupport::PatternView) {
+        ExpectWireFrame(run, drawing, surfaces);
+        return;
+    }
+    EXPECT_TRUE(run.errors.contains(Messages::MessageText(106))) << run.errors.toStdString();
     int bends = 0;
     std::vector<C3DPointsPtr> lists;
     for (const auto& s : surfaces) {

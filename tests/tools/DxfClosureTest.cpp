@@ -149,6 +149,7 @@ protected:
 TEST_F(DxfClosure, EveryVariantOfTheTableExportsClosedOutlines) {
     int n = 0, arcs = 0, lines = 0;
     for (const Shape& shape : testsupport::EveryShapeVariant()) {
+        if (shape.view != testsupport::PatternView) continue; // a kind with no pattern to cut
         SCOPED_TRACE(std::string(shape.key) + " variant " + std::to_string(shape.variant));
         ASSERT_TRUE(Build(shape, Texts(shape), 24));
         const Closure c = ExportAndCheck(QStringLiteral("table%1.dxf").arg(n++));
@@ -170,6 +171,7 @@ TEST_F(DxfClosure, SeededRandomVariantsExportClosedOutlines) {
     while (built < 30 && tried < 400) {
         ++tried;
         const Shape& shape = table[std::uniform_int_distribution<size_t>(0, table.size() - 1)(random)];
+        if (shape.view != testsupport::PatternView) continue;
         const double scale = std::pow(10.0, std::uniform_real_distribution<double>(-1.0, 1.5)(random));
         const bool scaled = std::bernoulli_distribution(0.5)(random);
         std::vector<std::pair<int, QString>> texts;

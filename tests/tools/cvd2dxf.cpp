@@ -1,7 +1,8 @@
 // cvd2dxf IN.Cvd OUT.dxf: opens a parameter file as the main window's File Open does, then
 // exports the drawing as Export DXF does, with the DXF Options dialog taken as it comes up
 // (the global options at their defaults). Offscreen: no window or dialog is shown. Every
-// message box the user would have seen is printed on standard error. Exit 0 when the file was
+// message box the user would have seen is printed on standard error, and so is what the DXF
+// Options dialog says is exported (the patterns or the wire-frame model). Exit 0 when the file was
 // written; 1 (and no file) when the open or the export failed; 2 on a wrong command line.
 #include <QApplication>
 #include <QDir>
@@ -57,7 +58,10 @@ int main(int argc, char** argv) {
     dialogs.Answer(in);
     dialogs.Answer(out);
     platform::SetFileDialogService(&dialogs);
-    frmDXFOptions::SetRunner([](frmDXFOptions& d) { d.btnOK->click(); });
+    frmDXFOptions::SetRunner([](frmDXFOptions& d) {
+        std::fprintf(stderr, "%s\n", qPrintable(d.lblExportType->text()));
+        d.btnOK->click();
+    });
     ProgramSetup::InstallHooks();
     ProgramSetup::RegisterShapeWindows();
 
