@@ -236,3 +236,18 @@ TEST_F(EndToEnd, FailuresSayWhatTheUserWouldSeeAndWriteNothing) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 2);
 }
+
+// Saved in its empty pattern view, a kind with no pattern opens, draws nothing and exports a
+// sound drawing of nothing, as the window shows it.
+TEST_F(EndToEnd, AnEmptyPatternViewExportsAnEmptyDrawing) {
+    Shape tee = testsupport::VariantOf("Rectangular Tee", 0);
+    tee.view = testsupport::PatternView;
+    BuildAndSave(tee, Path(QStringLiteral("empty.Cvd")));
+    if (HasFatalFailure()) return;
+    const ToolRun run = Cvd2Dxf(Path(QStringLiteral("empty.Cvd")), Path(QStringLiteral("empty.dxf")));
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(Messages::MessageText(106))) << run.errors.toStdString();
+    const DxfReadBack::Drawing drawing = DxfReadBack::Read(Path(QStringLiteral("empty.dxf")));
+    ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
+    EXPECT_TRUE(drawing.entities.empty());
+}
