@@ -116,7 +116,9 @@ TEST(RectTee, TheAngledOutlineIsOneStraightBranchCrossingTheStem) {
         // A simple outline: no two sides cross.
         for (int i = 1; i < 9; ++i)
             for (int j = i + 2; j < 9; ++j)
-                if (!(i == 1 && j == 8)) EXPECT_FALSE(Cross(At(L, i), At(L, i + 1), At(L, j), At(L, j + 1))) << i << " " << j;
+                if (!(i == 1 && j == 8)) {
+                    EXPECT_FALSE(Cross(At(L, i), At(L, i + 1), At(L, j), At(L, j + 1))) << i << " " << j;
+                }
         // Its area: the branch, and the stem up to the near side.
         double area = 0;
         for (int i = 1; i < 9; ++i) area += At(L, i).x * At(L, i + 1).y - At(L, i + 1).x * At(L, i).y;
