@@ -72,6 +72,7 @@ TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
     EXPECT_EQ(frmCategoryMenu::CategoryKeys().size(), 38);
     EXPECT_EQ(opened, built.size()) << "every kind of the table of variants is a catalogue key";
     EXPECT_EQ(opened + refused, 38);
+    EXPECT_EQ(refused, 0) << "every kind of the catalogue is built";
     // A key outside the table opens nothing and says nothing; the count still rises.
     choice = "right cylinder";
     env.boxes->Clear();
