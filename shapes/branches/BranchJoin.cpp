@@ -19,6 +19,14 @@
 
 namespace BranchJoin {
 
+OptionGroupDesign TrunkOrBranchChoice() {
+    return {.name = "optPatternSelect",
+            .buttons = {{"Trunk", 120, 300}, {"Branch", 120, 600}},
+            .chosen = 0,
+            .setsMiscellaneous = true,
+            .onPatternFrame = true};
+}
+
 QPushButton* AddPositionButton(frmShape& window) {
     auto twips = [&window](double t) { return platform::Twips(&window, t); };
     auto* button = new QPushButton(QStringLiteral("More"), window.fraControls2);

@@ -4,6 +4,8 @@
 // lines of the two thicknesses and the join, and the notice that a save loses the thicknesses.
 #include <QString>
 
+#include "shapewindow/ShapeKindDesign.h"
+
 #include <cstdint>
 
 class CPatternSettings;
@@ -14,6 +16,10 @@ class ShapeBuild;
 class frmShape;
 
 namespace BranchJoin {
+
+// optPatternSelect "Trunk" (chosen at the start) / "Branch" beside the pattern-view button: the
+// piece a pattern view develops.
+OptionGroupDesign TrunkOrBranchChoice();
 
 // btnPosition "More" in the window's pattern frame, at its designed place and size.
 QPushButton* AddPositionButton(frmShape& window);

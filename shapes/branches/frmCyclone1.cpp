@@ -35,11 +35,7 @@ const ShapeKindDesign frmCyclone1::Design{
                  .BranchMaterialEnable = true,
                  .MaterialDisable = true},
     .closing = ClosingLines::Category,
-    .optionGroups = {{.name = "optPatternSelect",
-                      .buttons = {{"Trunk", 120, 300}, {"Branch", 120, 600}},
-                      .chosen = 0,
-                      .setsMiscellaneous = true,
-                      .onPatternFrame = true}},
+    .optionGroups = {BranchJoin::TrunkOrBranchChoice()},
     .diagonalsAllowed = true,
     .multiple = true,
 };

@@ -24,11 +24,7 @@ const ShapeKindDesign frmCyclone2::Design{
          true},
     },
     .settings = {.LapEnable = LapBits::Seam},
-    .optionGroups = {{.name = "optPatternSelect",
-                      .buttons = {{"Trunk", 120, 300}, {"Branch", 120, 600}},
-                      .chosen = 0,
-                      .setsMiscellaneous = true,
-                      .onPatternFrame = true}},
+    .optionGroups = {BranchJoin::TrunkOrBranchChoice()},
     .diagonalsAllowed = true,
     .multiple = true,
 };
