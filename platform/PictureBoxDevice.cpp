@@ -39,38 +39,54 @@ const QImage& PictureBoxDevice::Image() const {
     return image_;
 }
 
-QPainter& PictureBoxDevice::Painter() {
+QPainter& PictureBoxDevice::Painter() const {
     // One painter for a run of drawing calls: a redraw writes thousands of lines and texts,
     // and opening a painter for each costs more than drawing them.
-    if (!painter_) painter_ = std::make_unique<QPainter>(&image_);
+    if (!painter_) painter_ = std::make_unique<QPainter>(const_cast<QImage*>(&image_));
     return *painter_;
 }
 
-void PictureBoxDevice::FlushTexts() const {
+void PictureBoxDevice::FlushPending() const {
+    if (pendingDrawings_.empty() && pendingTexts_.empty()) return;
+    QPainter& p = Painter();
+    for (const PendingDrawing& d : pendingDrawings_) {
+        if (d.points.empty()) {
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            qtdrawing::DrawText(p, d.text.x, d.text.y, d.text.text, d.text.font, d.text.color);
+        } else {
+            BeginLines(p, DrawMode::CopyPen);
+            qtdrawing::DrawPolyline(p, d.points, qtdrawing::ToQPen(d.pen));
+        }
+    }
+    pendingDrawings_.clear();
     if (pendingTexts_.empty()) return;
-    if (!painter_) painter_ = std::make_unique<QPainter>(const_cast<QImage*>(&image_));
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
     std::stable_sort(pendingTexts_.begin(), pendingTexts_.end(),
                      [](const PendingText& a, const PendingText& b) { return a.font.escapement < b.font.escapement; });
-    for (const PendingText& t : pendingTexts_) qtdrawing::DrawText(*painter_, t.x, t.y, t.text, t.font, t.color);
+    for (const PendingText& t : pendingTexts_) qtdrawing::DrawTurnedText(p, t.x, t.y, t.text, t.font, t.color);
+    pendingTexts_.clear();
+}
+
+void PictureBoxDevice::DropPending() {
+    pendingDrawings_.clear();
     pendingTexts_.clear();
 }
 
 void PictureBoxDevice::EndPainting() const {
-    FlushTexts();
+    FlushPending();
     painter_.reset();
 }
 
 void PictureBoxDevice::Resize(QSize size) {
-    pendingTexts_.clear();
+    DropPending();
     EndPainting();
     image_ = NewImage(size, dpi_, BackColor());
     Changed();
 }
 
 void PictureBoxDevice::Clear() {
-    pendingTexts_.clear();
+    DropPending();
     EndPainting();
     image_.fill(platform::ToQColor(BackColor()));
     Changed();
@@ -78,11 +94,15 @@ void PictureBoxDevice::Clear() {
 
 void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen& pen) {
     if (points.size() < 2) return;
-    // An inverting figure must meet the picture as drawn so far.
-    if (drawMode_ == DrawMode::Invert) FlushTexts();
-    QPainter& p = Painter();
-    BeginLines(p, drawMode_);
-    qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
+    if (drawMode_ == DrawMode::Invert) {
+        // An inverting figure must meet the picture as drawn so far.
+        FlushPending();
+        QPainter& p = Painter();
+        BeginLines(p, drawMode_);
+        qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
+    } else {
+        pendingDrawings_.push_back(PendingDrawing{points, pen, {}});
+    }
     Changed();
 }
 
@@ -91,12 +111,9 @@ void PictureBoxDevice::TextOut(double x, double y, const QString& text, const Te
         // Turned texts wait for the end of the run of drawing calls, so that they can be
         // written angle by angle; they end up on top of what is drawn after them.
         pendingTexts_.push_back(PendingText{x, y, text, font, ForeColor()});
-        Changed();
-        return;
+    } else {
+        pendingDrawings_.push_back(PendingDrawing{{}, {}, PendingText{x, y, text, font, ForeColor()}});
     }
-    QPainter& p = Painter();
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    qtdrawing::DrawText(p, x, y, text, font, ForeColor());
     Changed();
 }
 

@@ -58,8 +58,10 @@ public:
 
 private:
     void Changed() const;
-    QPainter& Painter();
-    void FlushTexts() const;
+    QPainter& Painter() const;
+    // Draws what waits, in the order it came, then the turned texts angle by angle.
+    void FlushPending() const;
+    void DropPending();
     void EndPainting() const;
 
     struct PendingText {
@@ -68,9 +70,18 @@ private:
         TextFont font;
         ColorRef color;
     };
+    // A line or a level text, drawn in its turn.
+    struct PendingDrawing {
+        std::vector<PixelPoint> points; // a polyline, or empty for a text
+        Pen pen;
+        PendingText text;
+    };
 
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
+    // What has been drawn but not yet put into the picture: a redraw that the next Clear
+    // replaces before anyone looks costs no rasterising.
+    mutable std::vector<PendingDrawing> pendingDrawings_;
     mutable std::vector<PendingText> pendingTexts_;
     int dpi_;
     DrawMode drawMode_ = DrawMode::CopyPen;

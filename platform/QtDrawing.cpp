@@ -1,42 +1,72 @@
 #include "platform/QtDrawing.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPolygonF>
 #include <QStaticText>
+#include <QTextLayout>
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace platform::qtdrawing {
 
 namespace {
+// One glyph of a turned text as Qt rasterises it in the text's colour, with the whole-pixel
+// offset of its top-left corner from the text's origin.
+struct TurnedGlyph {
+    QImage image;
+    QPoint offset;
+};
+
+// A turned text kept for the next redraw. Qt keeps the turned glyphs of a few angles only,
+// so a redraw with texts at hundreds of angles would rasterise them all again.
+struct TurnedText {
+    int uses = 0;
+    bool direct = false; // written by Qt every time: a text this cache cannot reproduce
+    std::vector<TurnedGlyph> glyphs; // in the order Qt blends them
+};
+
 // Texts come by the thousand in a few fonts: the fonts and their metrics are kept per face,
 // height and device resolution.
 struct FontEntry {
     QFont font;
     double ascent = 0.0;
-    // Laid-out texts of this font: a redraw writes the same numbers again.
-    QHash<QString, QStaticText> texts;
+    // Laid-out texts of this font by escapement: a redraw writes the same numbers again at
+    // the same angles, and a text laid out for one angle is laid out anew for another.
+    QHash<std::pair<QString, int>, QStaticText> texts;
+    // Turned texts by text, escapement and colour, as the glyph images Qt rasterised for them.
+    QHash<std::pair<QString, std::pair<int, ColorRef>>, TurnedText> turned;
 };
+
 constexpr qsizetype kTextCacheLimit = 20000;
 using FontKey = std::pair<QString, std::pair<int, int>>;
 
 FontEntry& CachedTextFont(const TextFont& font, const QPaintDevice* device) {
-    static QHash<FontKey, FontEntry> cache;
+    static QHash<FontKey, std::shared_ptr<FontEntry>> cache;
+    // Texts come in runs of one font: the last one found is asked for again.
+    static FontKey lastKey;
+    static std::shared_ptr<FontEntry> last;
     const int dpi = device ? device->logicalDpiY() : 0;
+    if (last && lastKey.second.first == font.height && lastKey.second.second == dpi && lastKey.first == font.faceName)
+        return *last;
     const FontKey key{font.faceName, {font.height, dpi}};
     auto it = cache.find(key);
     if (it == cache.end()) {
         if (cache.size() > 512) cache.clear();
-        FontEntry e;
-        e.font = ToQFont(font);
-        e.ascent = QFontMetricsF(e.font, const_cast<QPaintDevice*>(device)).ascent();
+        auto e = std::make_shared<FontEntry>();
+        e->font = ToQFont(font);
+        e->ascent = QFontMetricsF(e->font, const_cast<QPaintDevice*>(device)).ascent();
         it = cache.insert(key, e);
     }
-    return *it;
+    lastKey = key;
+    last = *it;
+    return **it;
 }
 } // namespace
 
@@ -118,12 +148,14 @@ void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, cons
     }
 }
 
-void DrawText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
-              ColorRef color) {
-    if (text.isEmpty()) return;
-    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > kPixelClipLimit || std::abs(y) > kPixelClipLimit)
-        return;
-    FontEntry& f = CachedTextFont(font, painter.device());
+namespace {
+bool Drawable(const QString& text, double x, double y) {
+    return !text.isEmpty() && std::isfinite(x) && std::isfinite(y) && std::abs(x) <= kPixelClipLimit &&
+           std::abs(y) <= kPixelClipLimit;
+}
+
+void DrawStatic(QPainter& painter, FontEntry& f, double x, double y, const QString& text, const TextFont& font,
+                ColorRef color) {
     const QTransform before = painter.transform();
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(x, y);
@@ -131,18 +163,164 @@ void DrawText(QPainter& painter, double x, double y, const QString& text, const 
     if (font.escapement != 0) painter.rotate(-font.escapement / 10.0);
     painter.setFont(f.font);
     painter.setPen(platform::ToQColor(color));
-    auto it = f.texts.find(text);
+    const std::pair<QString, int> key{text, font.escapement};
+    auto it = f.texts.find(key);
     if (it == f.texts.end()) {
         if (f.texts.size() > kTextCacheLimit) f.texts.clear();
         QStaticText st(text);
         st.setTextFormat(Qt::PlainText);
         st.prepare(QTransform(), f.font);
-        it = f.texts.insert(text, st);
+        it = f.texts.insert(key, st);
     }
     // A laid-out text is placed by the top of its line, which lies one ascent above the
     // baseline, as for drawText at (0, ascent).
     painter.drawStaticText(QPointF(0.0, 0.0), *it);
     painter.setTransform(before);
+}
+
+// Qt's fixed-point position of a real value: 1/64 pixel, cut toward zero.
+double FixedPosition(double v) { return static_cast<double>(static_cast<int>(v * 64.0)) / 64.0; }
+
+// The trimmed picture of one glyph: the pixels it covers, and their offset within `image`.
+bool Trim(const QImage& image, QRect& box) {
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return false;
+    box = QRect(QPoint(left, top), QPoint(right, bottom));
+    return true;
+}
+
+// The glyphs of a turned text exactly as the static text of DrawStatic lays them out and Qt
+// blends them, one picture each, or false where that cannot be reproduced. A static text
+// lays its one run out under the turn alone: each glyph at the turn of its advance plus the
+// turn of the baseline, in 1/64 pixel cut toward zero; the whole pixels of the origin are
+// added after, so the pictures hold wherever the text is written.
+bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, ColorRef color, TurnedText& out) {
+    // Plain Latin texts lay out as one run; glyphs beyond this size Qt draws as outlines.
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+    const int pixelSize = f.font.pixelSize();
+    if (pixelSize < 1 || pixelSize > 60) return false;
+    QTextLayout layout(text, f.font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) return false;
+    line.setLineWidth(1.0e6);
+    line.setPosition(QPointF(0.0, 0.0));
+    if (layout.createLine().isValid()) return false;
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1) return false;
+    const QGlyphRun& run = runs.front();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+
+    QTransform turn;
+    turn.rotate(-escapement / 10.0);
+    const QTransform back = turn.inverted();
+    const double baseline = positions.isEmpty() ? 0.0 : positions.front().y();
+    const double originX = baseline * turn.m21();
+    const double originY = baseline * turn.m22();
+    const int half = static_cast<int>(std::ceil(pixelSize * 1.5)) + 4;
+    const QColor pen = platform::ToQColor(color);
+    std::vector<TurnedGlyph> glyphs;
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (positions[i].y() != baseline) return false;
+        const double advance = positions[i].x();
+        const double dx = FixedPosition(turn.m11() * advance + turn.m21() * 0.0 + originX);
+        const double dy = FixedPosition(turn.m12() * advance + turn.m22() * 0.0 + originY);
+        const int ox = static_cast<int>(std::floor(dx)) - half;
+        const int oy = static_cast<int>(std::floor(dy)) - half;
+        QImage picture(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(0);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.setTransform(turn * QTransform::fromTranslate(-ox, -oy));
+            p.setPen(pen);
+            // Qt cuts the mapped position toward zero: aim half a step beyond it.
+            QGlyphRun one = run;
+            one.setGlyphIndexes({indexes[i]});
+            one.setPositions({back.map(QPointF(dx + 1.0 / 128.0, dy + 1.0 / 128.0))});
+            p.drawGlyphRun(QPointF(0.0, 0.0), one);
+        }
+        QRect box;
+        if (!Trim(picture, box)) continue; // a space
+        if (box.left() == 0 || box.top() == 0 || box.right() == picture.width() - 1 ||
+            box.bottom() == picture.height() - 1)
+            return false; // the glyph reached the edge of its picture
+        glyphs.push_back(TurnedGlyph{picture.copy(box), QPoint(ox + box.left(), oy + box.top())});
+    }
+
+    // Glyphs that share no pixel can go in one picture: blending them one by one or at once
+    // gives the same pixels. Glyphs that touch are blended in their turn.
+    if (glyphs.size() > 1) {
+        QRect all;
+        for (const TurnedGlyph& g : glyphs) all |= QRect(g.offset, g.image.size());
+        QImage joined(all.size(), QImage::Format_ARGB32_Premultiplied);
+        joined.fill(0);
+        bool touch = false;
+        for (const TurnedGlyph& g : glyphs) {
+            for (int y = 0; y < g.image.height() && !touch; ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(g.image.constScanLine(y));
+                auto* to = reinterpret_cast<QRgb*>(joined.scanLine(g.offset.y() - all.top() + y)) + (g.offset.x() - all.left());
+                for (int x = 0; x < g.image.width(); ++x) {
+                    if (from[x] == 0) continue;
+                    if (to[x] != 0) {
+                        touch = true;
+                        break;
+                    }
+                    to[x] = from[x];
+                }
+            }
+            if (touch) break;
+        }
+        if (!touch) glyphs = {TurnedGlyph{joined, all.topLeft()}};
+    }
+    out.glyphs = std::move(glyphs);
+    return true;
+}
+} // namespace
+
+void DrawText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
+              ColorRef color) {
+    if (!Drawable(text, x, y)) return;
+    DrawStatic(painter, CachedTextFont(font, painter.device()), x, y, text, font, color);
+}
+
+void DrawTurnedText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
+                    ColorRef color) {
+    if (!Drawable(text, x, y)) return;
+    FontEntry& f = CachedTextFont(font, painter.device());
+    if (font.escapement % 3600 == 0 || x != std::floor(x) || y != std::floor(y) || !painter.transform().isIdentity()) {
+        DrawStatic(painter, f, x, y, text, font, color);
+        return;
+    }
+    const std::pair<QString, std::pair<int, ColorRef>> key{text, {font.escapement, color}};
+    auto it = f.turned.find(key);
+    if (it == f.turned.end()) {
+        if (f.turned.size() > kTextCacheLimit) f.turned.clear();
+        it = f.turned.insert(key, TurnedText{});
+    }
+    TurnedText& t = *it;
+    // A text written once may never come again: only a text that comes back is kept.
+    if (!t.direct && ++t.uses == 2 && !MakeTurnedText(f, text, font.escapement, color, t)) t.direct = true;
+    if (t.direct || t.uses < 2) {
+        DrawStatic(painter, f, x, y, text, font, color);
+        return;
+    }
+    const int px = static_cast<int>(x), py = static_cast<int>(y);
+    for (const TurnedGlyph& g : t.glyphs) painter.drawImage(QPoint(px + g.offset.x(), py + g.offset.y()), g.image);
 }
 
 } // namespace platform::qtdrawing

@@ -1,5 +1,7 @@
 // The redraw of a pattern of 2 x 1000 points (every other one a fold line, as the models
-// mark them) with every annotation on the picture box: about 5 000 texts and 3 500 lines.
+// mark them) with every annotation on the picture box: about 5 000 texts and 3 500 lines,
+// all of them put into the picture (the turned texts too), against an empty redraw: the
+// picture cleared and taken.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/support/Interleaved.h"
 #include "display/CObjectDisplay.h"
 #include "display/DisplayProcesses.h"
 #include "geometry/MathModule.h"
@@ -79,14 +82,25 @@ void DisplayObjectWithEveryAnnotation(benchmark::State& state) {
     if (!display.DisplayObject()) state.SkipWithError("the redraw failed");
     display.ZoomExtents();
 
-    for (auto _ : state) {
-        const bool ok = display.DisplayObject();
-        benchmark::DoNotOptimize(ok);
-    }
+    benchsupport::Interleave(
+        state,
+        [&] {
+            box.Clear();
+            benchmark::DoNotOptimize(box.Image().constBits());
+        },
+        [&] {
+            if (!display.DisplayObject()) state.SkipWithError("the redraw failed");
+            benchmark::DoNotOptimize(box.Image().constBits());
+        });
 }
 // The argument is a mask of the annotations: 1 grid, 2 point numbers, 4 diagonals, 8 frame,
 // 16 true lengths; 31 all of them, 0 the pattern alone.
-BENCHMARK(DisplayObjectWithEveryAnnotation)->ArgName("annotations")->Arg(31)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(DisplayObjectWithEveryAnnotation)
+    ->ArgName("annotations")
+    ->Arg(31)
+    ->Arg(0)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -2,31 +2,103 @@
 
 #include <QApplication>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "bench/support/Interleaved.h"
+#include "display/CDimensions.h"
+#include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "platform/MessageBoxService.h"
+#include "platform/PictureBoxDevice.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/Options.h"
 
 namespace {
-// From the pattern-view button to the finished drawing: build, develop, draw, zoom to the
-// extents and draw again, as the user's click does.
-void BM_RightCylinderPatternButton(benchmark::State& state) {
-    platform::ScopedMessageBoxRecorder boxes;
-    ScopedGlobalOptions options;
-    auto* window = CreateShapeWindow<frmRightCylinder>();
+using Boxes = std::vector<std::pair<int, const char*>>;
+
+// A shown window with its boxes typed, at `segs` fold lines, with every pattern annotation
+// (true lengths, diagonals, point numbers, grid, frame, two dimensions and the label) or none.
+template <typename W>
+std::unique_ptr<W> Window(const Boxes& boxes, int segs, bool annotated) {
+    std::unique_ptr<W> window(CreateShapeWindow<W>());
     window->resize(1000, 700);
     window->show();
-    window->PatternSettings->segs = static_cast<int32_t>(state.range(0));
-    window->txtParameter[0]->setText("500");
-    window->txtParameter[1]->setText("800");
-    for (auto _ : state) {
-        window->btnView_Click(9);
-        if (!window->ModelReady) state.SkipWithError("the build failed");
+    QApplication::processEvents();
+    window->PatternSettings->segs = segs;
+    for (const auto& [box, text] : boxes) window->txtParameter[static_cast<size_t>(box)]->setText(text);
+    if (annotated) {
+        CObjectDisplay& d = *window->Display;
+        d.TrueLengthsRequested = d.DiagonalsRequested = d.CoordTableRequested = true;
+        d.CoordGridRequested = d.FrameRequested = true;
+        d.LabelPoint = std::make_shared<C3DPoint>(0, -100, 0);
+        for (int16_t k : {1, 7}) {
+            CDimension dim;
+            dim.SurfaceNo1 = dim.SurfaceNo2 = 1;
+            dim.ListNo1 = 1;
+            dim.ListNo2 = 2;
+            dim.PointNo1 = k;
+            dim.PointNo2 = static_cast<int16_t>(k + 2);
+            window->DimensionList->Add(dim);
+        }
     }
-    delete window;
+    return window;
 }
-BENCHMARK(BM_RightCylinderPatternButton)->Arg(24)->Arg(144)->Unit(benchmark::kMillisecond);
+
+// What every click costs at least: the picture cleared and the widget painted.
+void EmptyRedraw(frmShape& window) {
+    window.pboxGraphicWindow->Device().Clear();
+    window.pboxGraphicWindow->repaint();
+}
+
+// From the pattern-view button to the drawing on the screen: build, develop, draw, zoom to
+// the extents, draw again, and the widget's paint of the picture, as the user's click does.
+void PatternClick(frmShape& window, benchmark::State& state) {
+    window.btnView_Click(9);
+    window.pboxGraphicWindow->repaint();
+    if (!window.ModelReady) state.SkipWithError("the build failed");
+}
+
+template <typename W>
+void Click(benchmark::State& state, const Boxes& boxes) {
+    platform::ScopedMessageBoxRecorder messages;
+    ScopedGlobalOptions options;
+    auto window = Window<W>(boxes, static_cast<int>(state.range(0)), state.range(1) != 0);
+    benchsupport::Interleave(state, [&] { EmptyRedraw(*window); }, [&] { PatternClick(*window, state); });
+}
+
+const Boxes kCylinder = {{0, "500"}, {1, "800"}};
+const Boxes kTruncatedCone = {{0, "200"}, {1, "150"}, {2, "36.869897645844"}, {3, "20"}};
+
+void BM_RightCylinderPatternButton(benchmark::State& state) { Click<frmRightCylinder>(state, kCylinder); }
+void BM_TruncatedConePatternButton(benchmark::State& state) { Click<frmRightCone2>(state, kTruncatedCone); }
+
+// The baseline on its own: a click can cost no less.
+void BM_EmptyRedraw(benchmark::State& state) {
+    platform::ScopedMessageBoxRecorder messages;
+    ScopedGlobalOptions options;
+    auto window = Window<frmRightCylinder>(kCylinder, 144, false);
+    window->btnView_Click(9);
+    for (auto _ : state) EmptyRedraw(*window);
+}
+
+// Arguments: segs, and 1 for every annotation on.
+BENCHMARK(BM_EmptyRedraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RightCylinderPatternButton)
+    ->ArgNames({"segs", "annotated"})
+    ->Args({24, 0})
+    ->Args({144, 0})
+    ->Args({144, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TruncatedConePatternButton)
+    ->ArgNames({"segs", "annotated"})
+    ->Args({144, 0})
+    ->Args({144, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -2,7 +2,10 @@
 // and what an inverting figure meets must be the picture with them.
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "platform/PictureBoxDevice.h"
+#include "platform/QtDrawing.h"
 
 using namespace platform;
 
@@ -66,4 +69,89 @@ TEST(PictureBoxText, ClearingDropsTextsNotYetWritten) {
     box.TextOut(20, 50, "gone", TextFont{"Arial", -14, 300});
     box.Clear();
     EXPECT_EQ(Ink(box.Image()), 0);
+}
+
+namespace {
+// A background of every shade, so that each glyph pixel blends with a different colour.
+QImage Shaded(QSize size) {
+    QImage img(size, QImage::Format_RGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
+    return img;
+}
+
+struct TurnedCase {
+    const char* text;
+    int height;     // the text font's height
+    int escapement; // tenths of a degree
+    ColorRef color;
+    int x, y;
+};
+} // namespace
+
+TEST(PictureBoxText, ATurnedTextWrittenAgainHasTheSamePixelsAsQtsOwn) {
+    // Glyphs that touch ("1111" large, "W.W"), padded ordinates, sizes small and large, the
+    // quarter turns, and a text running off the picture.
+    const TurnedCase cases[] = {
+        {"159.2", -13, 1337, 0x00FF00, 80, 60},   {"  10  ", -13, 900, 0x00FF00, 40, 100},
+        {"1111", -40, 450, 0xFFFFFF, 90, 90},     {"W.W", -22, 3599, 0x0000C0, 20, 40},
+        {"-0.25", -7, 1, 0x00FF00, 60, 30},       {"Area = 5000", -16, 1800, 0x00FFFF, 150, 80},
+        {"2700", -13, 2700, 0xFF00FF, 100, 20},   {"running off", -18, 2222, 0x00FF00, 5, 5},
+        {"8.888", -30, 3150, 0x204080, 100, 100}, {"0", -60, 600, 0x00FF00, 100, 100},
+    };
+    const QImage background = Shaded(QSize(200, 160));
+    for (const TurnedCase& c : cases) {
+        const TextFont font{"Arial", c.height, c.escapement};
+        QImage qt = background.copy();
+        {
+            QPainter p(&qt);
+            qtdrawing::DrawText(p, c.x, c.y, c.text, font, c.color);
+            qtdrawing::DrawText(p, c.x, c.y, c.text, font, c.color); // over itself
+        }
+        // Three times: the first writes as Qt does, the later ones from what it kept.
+        for (int time = 1; time <= 3; ++time) {
+            QImage kept = background.copy();
+            {
+                QPainter p(&kept);
+                qtdrawing::DrawTurnedText(p, c.x, c.y, c.text, font, c.color);
+                qtdrawing::DrawTurnedText(p, c.x, c.y, c.text, font, c.color);
+            }
+            EXPECT_TRUE(kept == qt) << c.text << " at " << c.escapement << ", time " << time;
+        }
+        // Elsewhere on the picture, in another colour.
+        QImage moved = background.copy(), movedQt = background.copy();
+        {
+            QPainter p(&moved), q(&movedQt);
+            qtdrawing::DrawTurnedText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            qtdrawing::DrawTurnedText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            qtdrawing::DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            qtdrawing::DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+        }
+        EXPECT_TRUE(moved == movedQt) << c.text << " moved, at " << c.escapement;
+    }
+}
+
+TEST(PictureBoxText, LinesAndLevelTextsGoIntoThePictureInTheOrderTheyCame) {
+    auto drawn = [](bool lineLast) {
+        PictureBoxDevice box(QSize(120, 60), 96);
+        box.SetBackColor(0);
+        box.Clear();
+        box.SetForeColor(0x00FF00);
+        const std::vector<PixelPoint> across{{0, 30}, {120, 30}};
+        const Pen red{0x0000FF, PenStyle::Solid, 3};
+        if (!lineLast) box.Polyline(across, red);
+        box.TextOut(10, 18, "HHHH", TextFont{"Arial", -24, 0});
+        if (lineLast) box.Polyline(across, red);
+        return box.Image().copy();
+    };
+    const QImage lineOnTop = drawn(true), textOnTop = drawn(false);
+    EXPECT_NE(lineOnTop, textOnTop);
+    // Where the letters cross the line, the last one drawn shows.
+    int red = 0, green = 0;
+    for (int x = 0; x < 120; ++x) {
+        red += lineOnTop.pixel(x, 30) == qRgb(255, 0, 0);
+        green += textOnTop.pixel(x, 30) == qRgb(0, 255, 0);
+    }
+    EXPECT_EQ(red, 120);
+    EXPECT_GT(green, 4);
 }
