@@ -83,10 +83,7 @@ bool CObjectDisplay::DisplayObject() {
         const C3DPoint rotationPoint = RotationPoint ? *RotationPoint : Origin;
         const C3DPoint from = MovePoint1 ? *MovePoint1 : Origin;
         const C3DPoint to = MovePoint2 ? *MovePoint2 : Origin;
-        auto turnAndMove = [&](CRuleSurf& s) {
-            s.Rotate(3, rotationPoint, RotationAngle);
-            s.Move(from, to);
-        };
+        auto turnAndMove = [&](CRuleSurf& s) { s.TurnAndMove(rotationPoint, RotationAngle, from, to); };
 
         if (view->Patternview) {
             model.DevelopModel();
@@ -175,11 +172,11 @@ void CObjectDisplay::DrawSurface(const CRuleSurf& S) {
     const C3DPoints& L2 = Deref(S.List2);
     const int n = L1.Count();
     for (int i = 1; i <= n; ++i) {
-        const C3DPointPtr A = L1.Item(i);
+        const C3DPoint& A = L1.At(i);
         if (i == 1 || i == n)
-            DrawLine(*A, *L2.Item(i), 1);
-        else if (IsKeyPointFlag(A->Flag))
-            DrawLine(*A, *L2.Item(i), 2);
+            DrawLine(A, L2.At(i), 1);
+        else if (IsKeyPointFlag(A.Flag))
+            DrawLine(A, L2.At(i), 2);
     }
     DrawPointList(L1, 1);
     DrawPointList(L2, 1);

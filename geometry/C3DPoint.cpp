@@ -1,14 +1,76 @@
 #include "C3DPoint.h"
 
+#include <algorithm>
+
 #include "GeometryError.h"
 
 using geometry::ErrorKind;
 using geometry::Raise;
 
+namespace {
+// Blocks grow with the list up to this many points (64 KiB): a point kept alive keeps its
+// block alive, and blocks this small come from the heap's free lists, never from fresh pages
+// that the system has to clear on first touch.
+constexpr size_t kFirstBlock = 4;
+constexpr size_t kLargestBlock = 2048;
+} // namespace
+
+C3DPoints& C3DPoints::operator=(const C3DPoints& other) {
+    if (this != &other) {
+        points_ = other.points_;
+        block_.reset();
+        blockUsed_ = blockSize_ = nextBlock_ = 0;
+    }
+    return *this;
+}
+
+C3DPoints& C3DPoints::operator=(C3DPoints&& other) noexcept {
+    if (this != &other) {
+        points_ = std::move(other.points_);
+        block_ = std::move(other.block_);
+        blockUsed_ = std::exchange(other.blockUsed_, 0);
+        blockSize_ = std::exchange(other.blockSize_, 0);
+        nextBlock_ = std::exchange(other.nextBlock_, 0);
+        other.points_.clear();
+    }
+    return *this;
+}
+
+C3DPoint* C3DPoints::NewSlot() {
+    if (blockUsed_ == blockSize_) {
+        size_t size = nextBlock_;
+        if (size == 0) size = std::clamp(points_.size(), kFirstBlock, kLargestBlock);
+        block_ = std::make_shared<C3DPoint[]>(size);
+        blockSize_ = size;
+        blockUsed_ = 0;
+        nextBlock_ = 0;
+    }
+    return &block_[blockUsed_++];
+}
+
 C3DPointPtr C3DPoints::Add(const C3DPoint& p) {
-    auto stored = std::make_shared<C3DPoint>(p);
-    points_.push_back(stored);
-    return stored;
+    C3DPoint* slot = NewSlot();
+    *slot = p;
+    points_.push_back(C3DPointPtr(block_, slot));
+    return points_.back();
+}
+
+void C3DPoints::Reserve(int32_t count) {
+    if (count <= Count()) return;
+    const size_t wanted = static_cast<size_t>(count);
+    points_.reserve(wanted);
+    const size_t more = wanted - points_.size();
+    if (blockSize_ - blockUsed_ < more) nextBlock_ = std::min(more - (blockSize_ - blockUsed_), kLargestBlock);
+}
+
+const C3DPoint& C3DPoints::At(long long vntIndexKey) const {
+    if (vntIndexKey < 1 || vntIndexKey > static_cast<long long>(points_.size())) Raise(ErrorKind::OutOfRange);
+    return *points_[static_cast<size_t>(vntIndexKey - 1)];
+}
+
+C3DPoint& C3DPoints::At(long long vntIndexKey) {
+    if (vntIndexKey < 1 || vntIndexKey > static_cast<long long>(points_.size())) Raise(ErrorKind::OutOfRange);
+    return *points_[static_cast<size_t>(vntIndexKey - 1)];
 }
 
 C3DPointPtr C3DPoints::Add(const C3DPointPtr& p) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A point in space with a mark. Flag 1, 3, 5 or 7 marks a key point (the end of a fold
@@ -32,9 +33,15 @@ inline bool IsKeyPointFlag(int16_t flag) { return flag == 1 || flag == 3 || flag
 
 // An ordered list of points, positions from 1. Add stores a copy; Item hands out the stored
 // point itself, so a change through it changes the list (the laps move pattern edges so).
+// A point lives as long as anyone holds it, in the list or not.
 class C3DPoints {
 public:
     C3DPoints() = default;
+    // A copy holds the same points; it stores the points added to it apart.
+    C3DPoints(const C3DPoints& other) : points_(other.points_) {}
+    C3DPoints& operator=(const C3DPoints& other);
+    C3DPoints(C3DPoints&& other) noexcept { *this = std::move(other); }
+    C3DPoints& operator=(C3DPoints&& other) noexcept;
 
     C3DPointPtr Add(const C3DPoint& p);
     C3DPointPtr Add(const C3DPointPtr& p); // absent object when p is null
@@ -42,12 +49,27 @@ public:
     int32_t Count() const { return static_cast<int32_t>(points_.size()); }
     void Remove(long long vntIndexKey);
 
+    // Room for `count` points in all, so that adding up to that many allocates once.
+    void Reserve(int32_t count);
+    // The stored point itself, as Item gives it, for a caller that keeps no hold on it
+    // (out of range outside 1..Count).
+    const C3DPoint& At(long long vntIndexKey) const;
+    C3DPoint& At(long long vntIndexKey);
+
     // NewEnum: iteration over the stored points in order.
     auto begin() const { return points_.begin(); }
     auto end() const { return points_.end(); }
 
 private:
+    // Points are stored in blocks of many, each point's handle sharing its block's count: an
+    // Add allocates only when a block is full.
+    C3DPoint* NewSlot();
+
     std::vector<C3DPointPtr> points_;
+    std::shared_ptr<C3DPoint[]> block_;
+    size_t blockUsed_ = 0;
+    size_t blockSize_ = 0;
+    size_t nextBlock_ = 0; // the size of the next block, when Reserve has asked for one
 };
 
 using C3DPointsPtr = std::shared_ptr<C3DPoints>;

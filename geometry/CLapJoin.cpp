@@ -23,29 +23,24 @@ void CLapJoin::AddLapJoin() {
         const C3DPoint a = *list1.Item(n);
         const C3DPoint b = *list2.Item(n);
         const double phi = PlanAngle(a, b) + HalfPi;
+        list1.Reserve(list1.Count() + 1);
+        list2.Reserve(list2.Count() + 1);
         list1.Add(PolarPoint(a, phi, LapSize));
         list2.Add(PolarPoint(b, phi, LapSize));
     }
-    if (HasEdge1Lap(JoinType)) {
-        const int16_t n = geometry::ToInt16(static_cast<long long>(list1.Count()));
+    // The edges' own points move: the lists are the pattern's, shared and changed in place.
+    auto lapEdge = [&](C3DPoints& edge, const C3DPoints& other, C3DPoints& foldLine) {
+        const int16_t n = geometry::ToInt16(static_cast<long long>(edge.Count()));
+        foldLine.Reserve(n);
         for (int32_t i = 1; i <= n; ++i) {
-            const C3DPointPtr p = list1.Item(i);
-            lapped->LapList1->Add(*p);
-            const double phi = PlanAngle(*list2.Item(i), *p);
-            const C3DPoint moved = PolarPoint(*p, phi, LapSize);
-            p->x = moved.x;
-            p->y = moved.y;
+            C3DPoint& p = edge.At(i);
+            foldLine.Add(p);
+            const double phi = PlanAngle(other.At(i), p);
+            const C3DPoint moved = PolarPoint(p, phi, LapSize);
+            p.x = moved.x;
+            p.y = moved.y;
         }
-    }
-    if (HasEdge2Lap(JoinType)) {
-        const int16_t n = geometry::ToInt16(static_cast<long long>(list2.Count()));
-        for (int32_t i = 1; i <= n; ++i) {
-            const C3DPointPtr p = list2.Item(i);
-            lapped->LapList2->Add(*p);
-            const double phi = PlanAngle(*list1.Item(i), *p);
-            const C3DPoint moved = PolarPoint(*p, phi, LapSize);
-            p->x = moved.x;
-            p->y = moved.y;
-        }
-    }
+    };
+    if (HasEdge1Lap(JoinType)) lapEdge(list1, list2, *lapped->LapList1);
+    if (HasEdge2Lap(JoinType)) lapEdge(list2, list1, *lapped->LapList2);
 }

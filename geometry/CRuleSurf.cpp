@@ -14,6 +14,7 @@ C3DPoint CRuleSurf::MovePoint(const C3DPoint& P, const C3DPoint& From, const C3D
 C3DPointsPtr CRuleSurf::MoveList(const C3DPointsPtr& List, const C3DPoint& FromPt, const C3DPoint& ToPt) const {
     if (!List) Raise(ErrorKind::AbsentObject);
     auto moved = NewPoints();
+    moved->Reserve(List->Count());
     for (const auto& p : *List) moved->Add(MovePoint(*p, FromPt, ToPt));
     return moved;
 }
@@ -63,6 +64,7 @@ void CRuleSurf::RotateList(int16_t ListNo, int16_t Axis, C3DPoint BasePoint, dou
     C3DPointsPtr& list = ListByNo(ListNo);
     if (!list) return;
     auto rotated = NewPoints();
+    rotated->Reserve(list->Count());
     for (const auto& p : *list) rotated->Add(RotatePoint(Axis, *p, BasePoint, RotationAngle));
     list = rotated;
 }
@@ -80,6 +82,20 @@ void CRuleSurf::Rotate(int16_t Axis, C3DPoint BasePoint, double RotationAngle) {
         } catch (const GeometryError&) {
         }
     }
+}
+
+void CRuleSurf::TurnAndMove(C3DPoint BasePoint, double RotationAngle, C3DPoint From, C3DPoint To) {
+    // Neither step can be left out when it seems to do nothing: a turn by 0 goes through the
+    // polar form and back, and a move by nothing turns -0 into +0.
+    auto place = [&](const C3DPoint& p) { return MovePoint(RotatePoint(3, p, BasePoint, RotationAngle), From, To); };
+    for (C3DPointsPtr* list : {&List1, &List2, &List3, &LapList1, &LapList2}) {
+        if (!*list) continue;
+        auto placed = NewPoints();
+        placed->Reserve((*list)->Count());
+        for (const auto& p : **list) placed->Add(place(*p));
+        *list = placed;
+    }
+    if (RefPoint) RefPoint = std::make_shared<C3DPoint>(place(*RefPoint));
 }
 
 CRuleSurfPtr CRuleSurfs::Add(const CRuleSurfPtr& surface) {

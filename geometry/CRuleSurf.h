@@ -28,6 +28,10 @@ public:
     // ListNo 1 List1, 2 List2, 3 List3, 4 LapList1, 5 LapList2; others do nothing.
     void RotateList(int16_t ListNo, int16_t Axis, C3DPoint BasePoint, double RotationAngle);
 
+    // Rotate(3, BasePoint, RotationAngle) and then Move(From, To), with the same coordinates
+    // to the last bit, in one pass: every list and the reference mark replaced once.
+    void TurnAndMove(C3DPoint BasePoint, double RotationAngle, C3DPoint From, C3DPoint To);
+
     C3DPointsPtr& ListByNo(int16_t ListNo); // 1..5 as RotateList; out of range otherwise
 
 private:

@@ -126,12 +126,14 @@ CRuleSurfPtr HalfSurface(CRuleSurfPtr& surface) {
     if (given.LapList1) half->LapList1 = NewPoints();
     if (given.LapList2) half->LapList2 = NewPoints();
     const int16_t n = static_cast<int16_t>(geometry::ToInt16(static_cast<long long>(list1.Count())) / 2 + 1);
+    for (const auto& list : {half->List1, half->List2, half->List3, half->LapList1, half->LapList2})
+        if (list) list->Reserve(n);
     for (int32_t i = 1; i <= n; ++i) {
-        half->List1->Add(*list1.Item(i));
-        half->List2->Add(*list2.Item(i));
-        if (given.List3) half->List3->Add(*given.List3->Item(i));
-        if (given.LapList1) half->LapList1->Add(*given.LapList1->Item(i));
-        if (given.LapList2) half->LapList2->Add(*given.LapList2->Item(i));
+        half->List1->Add(list1.At(i));
+        half->List2->Add(list2.At(i));
+        if (given.List3) half->List3->Add(given.List3->At(i));
+        if (given.LapList1) half->LapList1->Add(given.LapList1->At(i));
+        if (given.LapList2) half->LapList2->Add(given.LapList2->At(i));
     }
     surface.reset();
     return half;
@@ -140,7 +142,9 @@ CRuleSurfPtr HalfSurface(CRuleSurfPtr& surface) {
 C3DPointsPtr ReversePoints(const C3DPointsPtr& list) {
     const C3DPoints& given = geometry::Deref(list);
     auto reversed = NewPoints();
-    for (int32_t i = geometry::ToInt16(static_cast<long long>(given.Count())); i >= 1; --i) reversed->Add(*given.Item(i));
+    const int32_t n = geometry::ToInt16(static_cast<long long>(given.Count()));
+    reversed->Reserve(n);
+    for (int32_t i = n; i >= 1; --i) reversed->Add(given.At(i));
     return reversed;
 }
 

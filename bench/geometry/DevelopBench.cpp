@@ -1,9 +1,15 @@
+// The development by triangles and the lap step, per generator, at 30 000 generators against
+// 1 000 (the ratio is per generator: 1 is a cost that grows linearly), and the development
+// against the floor of the same arithmetic on flat arrays of the same strips.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <vector>
 
+#include "bench/support/Interleaved.h"
 #include "geometry/CLapJoin.h"
 #include "geometry/CTriangulation.h"
+#include "geometry/TriangulationStrips.h"
 
 namespace {
 // A transition-like surface: a circle above a wider ellipse, n generators.
@@ -13,38 +19,60 @@ CRuleSurfPtr Model(int n) {
     s->List2 = NewPoints();
     for (int i = 0; i < n; ++i) {
         const double a = i * (6.28318530717958 / (n - 1));
-        s->List1->Add(C3DPoint(100 * std::cos(a), 100 * std::sin(a), 300, i % 2));
-        s->List2->Add(C3DPoint(250 * std::cos(a), 160 * std::sin(a), 0, i % 2));
+        s->List1->Add(C3DPoint(100 * std::cos(a), 100 * std::sin(a), 300, static_cast<int16_t>(i % 2)));
+        s->List2->Add(C3DPoint(250 * std::cos(a), 160 * std::sin(a), 0, static_cast<int16_t>(i % 2)));
     }
     return s;
 }
 
-void BM_DevelopSurface(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    CTriangulation t;
-    t.ModelSurface = Model(n);
-    for (auto _ : state) {
+// A development of a model surface, ready to be run again and again.
+struct Development {
+    explicit Development(int n) { t.ModelSurface = Model(n); }
+    void Run() {
         t.DevelopSurface();
         benchmark::DoNotOptimize(t.Pattern);
     }
-    state.SetItemsProcessed(state.iterations() * n); // items = strips
-    state.SetComplexityN(n);
-}
-BENCHMARK(BM_DevelopSurface)->Arg(100)->Arg(1000)->Arg(30000)->Complexity(benchmark::oN);
-
-void BM_AddLapJoin(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
     CTriangulation t;
-    t.ModelSurface = Model(n);
-    t.DevelopSurface();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto pattern = std::make_shared<CRuleSurf>();
+};
+
+// The same strips laid on flat arrays, handed out reversed into flat arrays: what the
+// development costs without point lists.
+struct FlatStrips {
+    explicit FlatStrips(int n) {
+        const CRuleSurfPtr model = Model(n);
+        for (const auto& p : *model->List1) a.push_back(*p);
+        for (const auto& p : *model->List2) b.push_back(*p);
+    }
+    void Run() {
+        geometry::LayStrips(
+            static_cast<int32_t>(a.size()), [&](int32_t i) -> const C3DPoint& { return a[size_t(i - 1)]; },
+            [&](int32_t i) -> const C3DPoint& { return b[size_t(i - 1)]; }, C3DPoint(), l1, l2);
+        out1.assign(l1.rbegin(), l1.rend());
+        out2.assign(l2.rbegin(), l2.rend());
+        benchmark::DoNotOptimize(out1.data());
+        benchmark::DoNotOptimize(out2.data());
+    }
+    std::vector<C3DPoint> a, b, l1, l2, out1, out2;
+};
+
+// A developed pattern with fresh lists for every lap: the laps change the lists in place.
+struct Lapping {
+    explicit Lapping(int n) {
+        CTriangulation t;
+        t.ModelSurface = Model(n);
+        t.DevelopSurface();
+        developed = t.Pattern;
+    }
+    void Prepare() {
+        pattern = std::make_shared<CRuleSurf>();
         pattern->List1 = NewPoints();
         pattern->List2 = NewPoints();
-        for (const auto& p : *t.Pattern->List1) pattern->List1->Add(*p);
-        for (const auto& p : *t.Pattern->List2) pattern->List2->Add(*p);
-        state.ResumeTiming();
+        pattern->List1->Reserve(developed->List1->Count());
+        pattern->List2->Reserve(developed->List2->Count());
+        for (const auto& p : *developed->List1) pattern->List1->Add(*p);
+        for (const auto& p : *developed->List2) pattern->List2->Add(*p);
+    }
+    void Run() {
         CLapJoin lap;
         lap.Surface = pattern;
         lap.JoinType = 7;
@@ -52,8 +80,49 @@ void BM_AddLapJoin(benchmark::State& state) {
         lap.AddLapJoin();
         benchmark::DoNotOptimize(lap.LappedSurface);
     }
-    state.SetItemsProcessed(state.iterations() * n);
-    state.SetComplexityN(n);
+    CRuleSurfPtr developed, pattern;
+};
+
+constexpr int kSmall = 1000;
+constexpr int kLarge = 30000;
+
+// ratio: the cost of a generator at 30 000 over its cost at 1 000.
+void BM_DevelopSurfacePerGenerator(benchmark::State& state) {
+    Development small(kSmall), large(kLarge);
+    benchsupport::Interleave(state, [&] { small.Run(); }, [&] { large.Run(); }, kLarge, kSmall);
+    state.SetItemsProcessed(state.iterations() * kLarge);
 }
-BENCHMARK(BM_AddLapJoin)->Arg(100)->Arg(1000)->Arg(30000)->Complexity(benchmark::oN);
+BENCHMARK(BM_DevelopSurfacePerGenerator)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_AddLapJoinPerGenerator(benchmark::State& state) {
+    Lapping small(kSmall), large(kLarge);
+    benchsupport::InterleavePrepared(
+        state,
+        [&] {
+            small.Prepare();
+            large.Prepare();
+        },
+        [&] { small.Run(); }, [&] { large.Run(); }, kLarge, kSmall);
+    state.SetItemsProcessed(state.iterations() * kLarge);
+}
+BENCHMARK(BM_AddLapJoinPerGenerator)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// ratio: the development over the flat-array floor, for n generators.
+void BM_DevelopSurfaceOverFlatArrays(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    Development development(n);
+    FlatStrips floor(n);
+    benchsupport::Interleave(state, [&] { floor.Run(); }, [&] { development.Run(); });
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_DevelopSurfaceOverFlatArrays)->Arg(kSmall)->Arg(kLarge)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor on its own.
+void BM_FlatArrayStrips(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    FlatStrips floor(n);
+    for (auto _ : state) floor.Run();
+    state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_FlatArrayStrips)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -28,7 +28,7 @@ inline double Median(std::vector<double> v) {
 // Each iteration runs `prepare` untimed (it sets up what both need), then `baseline` and `step`
 // timed, in turns of order so that neither always goes first. `stepItems` and `baseItems` give the ratio per item.
 template <typename Prepare, typename Baseline, typename Step>
-void Interleave(benchmark::State& state, Prepare prepare, Baseline baseline, Step step, double stepItems = 1.0,
+void InterleavePrepared(benchmark::State& state, Prepare prepare, Baseline baseline, Step step, double stepItems = 1.0,
                 double baseItems = 1.0) {
     using Clock = std::chrono::steady_clock;
     std::vector<double> stepTimes, baseTimes;
@@ -61,7 +61,7 @@ void Interleave(benchmark::State& state, Prepare prepare, Baseline baseline, Ste
 
 template <typename Baseline, typename Step>
 void Interleave(benchmark::State& state, Baseline baseline, Step step, double stepItems = 1.0, double baseItems = 1.0) {
-    Interleave(state, [] {}, baseline, step, stepItems, baseItems);
+    InterleavePrepared(state, [] {}, baseline, step, stepItems, baseItems);
 }
 
 } // namespace benchsupport

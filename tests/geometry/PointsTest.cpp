@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "geometry/C3DPoint.h"
 #include "geometry/GeometryError.h"
 
@@ -76,6 +78,56 @@ TEST(C3DPoints, FilterKeepsOnlyKeyPointsInOrder) {
     }
     EXPECT_EQ(list->Count(), 10);
     EXPECT_EQ(GlobalProcesses::FilterPointsByFlag(NewPoints())->Count(), 0);
+}
+
+TEST(C3DPoints, APointOutlivesItsListAndEveryPointStaysItself) {
+    // Enough points for many storage blocks, reserved in part, some removed on the way.
+    C3DPointPtr kept, last;
+    std::vector<C3DPointPtr> handedOut;
+    {
+        auto list = NewPoints();
+        list->Reserve(3000);
+        for (int i = 0; i < 10000; ++i) handedOut.push_back(list->Add(C3DPoint(i, -i, 0.5 * i, static_cast<int16_t>(i % 8))));
+        list->Remove(5);
+        list->Remove(1);
+        ASSERT_EQ(list->Count(), 9998);
+        EXPECT_EQ(list->Item(1).get(), handedOut[1].get());
+        EXPECT_EQ(&list->At(1), handedOut[1].get());
+        EXPECT_EQ(list->Item(9998).get(), handedOut[9999].get());
+        list->At(9998).y = 42.0;
+        kept = list->Item(3);
+        last = handedOut[9999];
+    }
+    // The list is gone; what its holders kept is not.
+    EXPECT_EQ(kept->x, 3.0);
+    EXPECT_EQ(last->y, 42.0);
+    EXPECT_EQ(handedOut[0]->x, 0.0) << "a removed point lives on with its holder";
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_EQ(handedOut[size_t(i)]->x, i);
+        ASSERT_EQ(handedOut[size_t(i)]->Flag, i % 8);
+    }
+}
+
+TEST(C3DPoints, ACopyHoldsTheSamePointsButStoresItsOwnAdditionsApart) {
+    C3DPoints a;
+    a.Add(C3DPoint(1, 0, 0));
+    C3DPoints b = a;
+    b.Add(C3DPoint(2, 0, 0));
+    a.Add(C3DPoint(3, 0, 0));
+    ASSERT_EQ(a.Count(), 2);
+    ASSERT_EQ(b.Count(), 2);
+    EXPECT_EQ(a.Item(1).get(), b.Item(1).get());
+    EXPECT_EQ(a.At(2).x, 3.0);
+    EXPECT_EQ(b.At(2).x, 2.0);
+    C3DPoints c = std::move(a);
+    EXPECT_EQ(a.Count(), 0);
+    a.Add(C3DPoint(4, 0, 0)); // a list moved from is an empty list
+    c.Add(C3DPoint(5, 0, 0));
+    EXPECT_EQ(a.At(1).x, 4.0);
+    EXPECT_EQ(c.At(3).x, 5.0);
+    EXPECT_EQ(b.At(2).x, 2.0);
+    EXPECT_EQ(KindOf([&] { (void)c.At(4); }), ErrorKind::OutOfRange);
+    EXPECT_EQ(KindOf([&] { (void)c.At(0); }), ErrorKind::OutOfRange);
 }
 
 TEST(CheckedArithmetic, RaisesWhatTheOriginalRuntimeRaised) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "GeometryTestKit.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
@@ -75,6 +77,55 @@ TEST(CRuleSurf, RotateListSixChangesNothing) {
     s->RotateList(2, 3, C3DPoint(), MathModule::Pi);
     EXPECT_EQ(s->List1, l1);
     ExpectPoint(s->List2->Item(1), -2, 0, 0, 1e-12);
+}
+
+TEST(CRuleSurf, TurnAndMoveIsTheTurnAndThenTheMoveToTheLastBit) {
+    // Signed zeros, a point at the base point, far and tiny coordinates, and the turn by 0 and
+    // the move by nothing that look as if they changed nothing.
+    const C3DPoint points[] = {{-0.0, -0.0, -0.0, 1}, {10, 20, 0, 5}, {1e7, -3e-9, 2, 0}, {0.1, 0.7, -0.0, 3},
+                               {-123.456, 78.9, 1, 4}};
+    struct Case {
+        double angle;
+        C3DPoint base, from, to;
+    };
+    const Case cases[] = {{0.0, {}, {}, {}},
+                          {0.0, {10, 20, 0}, {1, 2, 3}, {1, 2, 3}},
+                          {1.570796326794895, {10, 20, 0}, {}, {}},
+                          {-0.4, {-5, 7, 1}, {1, 2, 0}, {101, 52, 0}},
+                          {3.14159265358979, {}, {0, 0, 0}, {-0.0, 0, 0}}};
+    for (const Case& c : cases) {
+        auto make = [&] {
+            auto s = std::make_shared<CRuleSurf>();
+            s->List1 = NewPoints();
+            s->List2 = NewPoints();
+            s->LapList2 = NewPoints();
+            for (const C3DPoint& p : points) {
+                s->List1->Add(p);
+                s->List2->Add(C3DPoint(p.y, p.x, p.Z, p.Flag));
+                s->LapList2->Add(C3DPoint(p.x, -p.y, p.Z, p.Flag));
+            }
+            s->RefPoint = std::make_shared<C3DPoint>(3, -4, 0);
+            return s;
+        };
+        const auto twoSteps = make(), onePass = make();
+        const C3DPointsPtr before = onePass->List1;
+        twoSteps->Rotate(3, c.base, c.angle);
+        twoSteps->Move(c.from, c.to);
+        onePass->TurnAndMove(c.base, c.angle, c.from, c.to);
+        EXPECT_NE(onePass->List1, before) << "the list is replaced, never changed";
+        EXPECT_FALSE(onePass->List3);
+        EXPECT_FALSE(onePass->LapList1);
+        for (int l : {1, 2, 5}) {
+            const C3DPoints& a = *twoSteps->ListByNo(static_cast<int16_t>(l));
+            const C3DPoints& b = *onePass->ListByNo(static_cast<int16_t>(l));
+            ASSERT_EQ(a.Count(), b.Count());
+            for (int i = 1; i <= a.Count(); ++i) {
+                EXPECT_EQ(std::memcmp(&a.At(i), &b.At(i), 3 * sizeof(double)), 0) << "list " << l << " point " << i;
+                EXPECT_EQ(a.At(i).Flag, b.At(i).Flag);
+            }
+        }
+        EXPECT_EQ(std::memcmp(twoSteps->RefPoint.get(), onePass->RefPoint.get(), 3 * sizeof(double)), 0);
+    }
 }
 
 TEST(CRuleSurfs, AddSharesListsButNotTheSurface) {
