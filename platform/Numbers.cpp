@@ -7,6 +7,8 @@
 #include <limits>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -197,9 +199,37 @@ bool FormatRoundedShort(double value, int decimals, std::string& out) {
 }
 } // namespace
 
+namespace {
+// The short forms of the numbers last written: a drawing writes the same lengths and
+// ordinates again on every redraw, and often many times within one.
+const std::string* CachedShortForm(double value, int decimals) {
+    struct Entry {
+        uint64_t bits = 0;
+        int decimals = -1;
+        char point = 0; // the C library's decimal point, which "%.*f" writes
+        bool shortForm = false;
+        std::string text;
+    };
+    thread_local std::vector<Entry> cache(4096);
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const size_t slot = static_cast<size_t>((bits ^ (bits >> 29) ^ static_cast<uint64_t>(decimals) * 0x9E3779B97F4A7C15ull) %
+                                            cache.size());
+    Entry& e = cache[slot];
+    const char point = *std::localeconv()->decimal_point;
+    if (e.decimals != decimals || e.bits != bits || e.point != point) {
+        e.bits = bits;
+        e.decimals = decimals;
+        e.point = point;
+        e.shortForm = FormatRoundedShort(value, decimals, e.text);
+    }
+    return e.shortForm ? &e.text : nullptr;
+}
+} // namespace
+
 QString FormatRounded(double value, int decimals) {
-    std::string shortForm;
-    if (FormatRoundedShort(value, decimals, shortForm)) return WithSeparator(shortForm, LocaleDecimalSeparator());
+    if (const std::string* shortForm = CachedShortForm(value, decimals))
+        return WithSeparator(*shortForm, LocaleDecimalSeparator());
     return FormatGeneral(RoundHalfEven(value, decimals));
 }
 

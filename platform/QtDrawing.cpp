@@ -118,15 +118,24 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
         QHash<QString, double> widths; // the same texts are measured on every redraw
     };
     static QHash<std::pair<QString, std::pair<qint64, int>>, std::shared_ptr<Entry>> cache;
+    // Texts are measured in runs of one font: the last one is asked for again.
+    static DeviceFont lastFont;
+    static int lastDpi = -1;
+    static std::shared_ptr<Entry> last;
     const int dpi = device ? device->logicalDpiY() : 0;
-    const auto key = std::make_pair(font.name + (font.bold ? QStringLiteral("|b") : QString()),
-                                    std::make_pair(qint64(std::llround(font.size * 1000.0)), dpi));
-    auto it = cache.find(key);
-    if (it == cache.end()) {
-        if (cache.size() > 512) cache.clear();
-        it = cache.insert(key, std::make_shared<Entry>(Entry{QFontMetricsF(ToQFont(font), device), {}}));
+    if (!last || dpi != lastDpi || !(font == lastFont)) {
+        const auto key = std::make_pair(font.name + (font.bold ? QStringLiteral("|b") : QString()),
+                                        std::make_pair(qint64(std::llround(font.size * 1000.0)), dpi));
+        auto it = cache.find(key);
+        if (it == cache.end()) {
+            if (cache.size() > 512) cache.clear();
+            it = cache.insert(key, std::make_shared<Entry>(Entry{QFontMetricsF(ToQFont(font), device), {}}));
+        }
+        last = *it;
+        lastFont = font;
+        lastDpi = dpi;
     }
-    Entry& e = **it;
+    Entry& e = *last;
     if (text.isEmpty()) return {0.0, e.metrics.height()};
     auto w = e.widths.find(text);
     if (w == e.widths.end()) {

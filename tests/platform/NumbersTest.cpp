@@ -126,6 +126,22 @@ TEST(Numbers, RoundingIsHalfToEvenInShortestForm) {
     EXPECT_EQ(FormatRoundedFile(2.675, 2), "2.67"); // 2.675 is a little below the tie in binary
 }
 
+TEST(Numbers, ANumberWrittenAgainIsWrittenForItsOwnDecimalsAndSeparator) {
+    // The drawing writes the same lengths over and over: each time as asked now.
+    for (int round = 0; round < 2; ++round) {
+        {
+            LocaleScope c(QLocale::c());
+            EXPECT_EQ(FormatRounded(159.23456, 1), "159.2");
+            EXPECT_EQ(FormatRounded(159.23456, 3), "159.235");
+            EXPECT_EQ(FormatRounded(159.23456, 0), "159");
+            EXPECT_EQ(FormatRounded(-0.0, 2), "0");
+        }
+        LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(FormatRounded(159.23456, 1), "159,2");
+        EXPECT_EQ(FormatRoundedFile(159.23456, 1), "159.2");
+    }
+}
+
 TEST(Numbers, IntegerConversionRoundsHalfToEvenAndFailsOnOverflow) {
     EXPECT_EQ(ToInt16(2.5), 2);
     EXPECT_EQ(ToInt16(3.5), 4);
