@@ -42,9 +42,12 @@ struct FontEntry {
     QHash<std::pair<QString, int>, QStaticText> texts;
     // Turned texts by text, escapement and colour, as the glyph images Qt rasterised for them.
     QHash<std::pair<QString, std::pair<int, ColorRef>>, TurnedText> turned;
+    qsizetype turnedBytes = 0;
 };
 
 constexpr qsizetype kTextCacheLimit = 20000;
+// The glyph pictures of turned texts kept per font, at the most.
+constexpr qsizetype kTurnedBytesLimit = qsizetype(32) << 20;
 using FontKey = std::pair<QString, std::pair<int, int>>;
 
 FontEntry& CachedTextFont(const TextFont& font, const QPaintDevice* device) {
@@ -318,12 +321,21 @@ void DrawTurnedText(QPainter& painter, double x, double y, const QString& text, 
     const std::pair<QString, std::pair<int, ColorRef>> key{text, {font.escapement, color}};
     auto it = f.turned.find(key);
     if (it == f.turned.end()) {
-        if (f.turned.size() > kTextCacheLimit) f.turned.clear();
+        if (f.turned.size() > kTextCacheLimit || f.turnedBytes > kTurnedBytesLimit) {
+            f.turned.clear();
+            f.turnedBytes = 0;
+        }
         it = f.turned.insert(key, TurnedText{});
     }
     TurnedText& t = *it;
     // A text written once may never come again: only a text that comes back is kept.
-    if (!t.direct && ++t.uses == 2 && !MakeTurnedText(f, text, font.escapement, color, t)) t.direct = true;
+    if (!t.direct && ++t.uses == 2) {
+        if (MakeTurnedText(f, text, font.escapement, color, t)) {
+            for (const TurnedGlyph& g : t.glyphs) f.turnedBytes += g.image.sizeInBytes();
+        } else {
+            t.direct = true;
+        }
+    }
     if (t.direct || t.uses < 2) {
         DrawStatic(painter, f, x, y, text, font, color);
         return;
