@@ -1,6 +1,8 @@
 #include "C3DPoint.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 
 #include "GeometryError.h"
 
@@ -36,11 +38,11 @@ C3DPoints& C3DPoints::operator=(C3DPoints&& other) noexcept {
     return *this;
 }
 
-C3DPoint* C3DPoints::NewSlot() {
+C3DPoints::Slot* C3DPoints::NewSlot() {
     if (blockUsed_ == blockSize_) {
         size_t size = nextBlock_;
         if (size == 0) size = std::clamp(points_.size(), kFirstBlock, kLargestBlock);
-        block_ = std::make_shared<C3DPoint[]>(size);
+        block_ = std::make_shared_for_overwrite<Slot[]>(size);
         blockSize_ = size;
         blockUsed_ = 0;
         nextBlock_ = 0;
@@ -49,9 +51,10 @@ C3DPoint* C3DPoints::NewSlot() {
 }
 
 C3DPointPtr C3DPoints::Add(const C3DPoint& p) {
-    C3DPoint* slot = NewSlot();
-    *slot = p;
-    points_.push_back(C3DPointPtr(block_, slot));
+    // Points need no destruction: a block is given back as it is.
+    static_assert(std::is_trivially_destructible_v<C3DPoint>);
+    C3DPoint* stored = new (NewSlot()->bytes) C3DPoint(p);
+    points_.push_back(C3DPointPtr(block_, stored));
     return points_.back();
 }
 

@@ -61,12 +61,16 @@ public:
     auto end() const { return points_.end(); }
 
 private:
+    // Room for points, each made in place as it is added.
+    struct alignas(C3DPoint) Slot {
+        unsigned char bytes[sizeof(C3DPoint)];
+    };
     // Points are stored in blocks of many, each point's handle sharing its block's count: an
     // Add allocates only when a block is full.
-    C3DPoint* NewSlot();
+    Slot* NewSlot();
 
     std::vector<C3DPointPtr> points_;
-    std::shared_ptr<C3DPoint[]> block_;
+    std::shared_ptr<Slot[]> block_;
     size_t blockUsed_ = 0;
     size_t blockSize_ = 0;
     size_t nextBlock_ = 0; // the size of the next block, when Reserve has asked for one

@@ -76,6 +76,7 @@ void PictureBoxDevice::DropPending() {
 void PictureBoxDevice::EndPainting() const {
     FlushPending();
     painter_.reset();
+    changeTold_ = false;
 }
 
 void PictureBoxDevice::Resize(QSize size) {
@@ -137,6 +138,10 @@ void PictureBoxDevice::Box(float x1, float y1, float x2, float y2) {
 }
 
 void PictureBoxDevice::Changed() const {
+    // One word to the widget until it next takes the picture: a redraw changes it thousands
+    // of times.
+    if (changeTold_) return;
+    changeTold_ = true;
     if (changed_) changed_();
 }
 

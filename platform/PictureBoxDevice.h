@@ -53,7 +53,8 @@ public:
     void Line(float x1, float y1, float x2, float y2);
     void Box(float x1, float y1, float x2, float y2);
 
-    // Called after every change of the picture (the widget repaints).
+    // Called after a change of the picture (the widget repaints): once until the picture is
+    // next taken.
     void SetChangedCallback(std::function<void()> callback) { changed_ = std::move(callback); }
 
 private:
@@ -88,6 +89,7 @@ private:
     PenStyle drawStyle_ = PenStyle::Solid;
     int drawWidth_ = 1;
     std::function<void()> changed_;
+    mutable bool changeTold_ = false;
 };
 
 // Shows a picture box and reports the mouse in world units of its current scale.

@@ -155,3 +155,21 @@ TEST(PictureBoxText, LinesAndLevelTextsGoIntoThePictureInTheOrderTheyCame) {
     EXPECT_EQ(red, 120);
     EXPECT_GT(green, 4);
 }
+
+TEST(PictureBoxText, EveryChangeAfterThePictureWasTakenTellsTheWidgetAgain) {
+    PictureBoxDevice box(QSize(100, 60), 96);
+    int told = 0;
+    box.SetChangedCallback([&] { ++told; });
+    const Pen pen{0x00FF00, PenStyle::Solid, 1};
+    box.Polyline({{0, 0}, {99, 59}}, pen);
+    box.TextOut(10, 10, "a", TextFont{"Arial", -12, 0});
+    box.TextOut(10, 40, "b", TextFont{"Arial", -12, 900});
+    EXPECT_GE(told, 1);
+    (void)box.Image(); // the widget paints
+    const int before = told;
+    box.Polyline({{0, 59}, {99, 0}}, pen);
+    EXPECT_EQ(told, before + 1);
+    (void)box.Image();
+    box.Clear();
+    EXPECT_EQ(told, before + 2);
+}
