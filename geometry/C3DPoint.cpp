@@ -58,6 +58,8 @@ C3DPointPtr C3DPoints::Add(const C3DPoint& p) {
     return points_.back();
 }
 
+void C3DPoints::Reverse() { std::reverse(points_.begin(), points_.end()); }
+
 void C3DPoints::Reserve(int32_t count) {
     if (count <= Count()) return;
     const size_t wanted = static_cast<size_t>(count);

@@ -49,6 +49,8 @@ public:
     int32_t Count() const { return static_cast<int32_t>(points_.size()); }
     void Remove(long long vntIndexKey);
 
+    // The same points in the opposite order.
+    void Reverse();
     // Room for `count` points in all, so that adding up to that many allocates once.
     void Reserve(int32_t count);
     // The stored point itself, as Item gives it, for a caller that keeps no hold on it

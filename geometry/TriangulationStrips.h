@@ -4,26 +4,21 @@
 // to the last (CTriangulation hands them out in reverse). Shared by the development and the
 // benchmark that measures it against flat arrays.
 #include <cstdint>
-#include <vector>
 
 #include "C3DPoint.h"
 #include "MathModule.h"
 
 namespace geometry {
 
-// Generator i (1 to n) joins a(i) and b(i). Its image joins l1[i - 1] and l2[i - 1], each with
-// the flag of the point it develops; the first generator starts at `start`.
-template <typename A, typename B>
-void LayStrips(int32_t n, const A& a, const B& b, const C3DPoint& start, std::vector<C3DPoint>& l1,
-               std::vector<C3DPoint>& l2) {
+// Generator i (1 to n) joins a(i) and b(i). Its image, the points laid for its two ends, each
+// with the flag of the point it develops, goes to lay(end1, end2), generator by generator; the
+// first generator starts at `start`.
+template <typename A, typename B, typename Lay>
+void LayStrips(int32_t n, const A& a, const B& b, const C3DPoint& start, const Lay& lay) {
     using namespace MathModule;
     // The running point starts as a copy: the caller's base point is never moved.
     C3DPoint p = start;
     double theta = 0.0;
-    l1.clear();
-    l2.clear();
-    l1.reserve(static_cast<size_t>(n > 0 ? n : 0));
-    l2.reserve(static_cast<size_t>(n > 0 ? n : 0));
     for (int32_t i = 1; i <= n; ++i) {
         const C3DPoint& A_ = a(i);
         const C3DPoint& B_ = b(i);
@@ -41,8 +36,7 @@ void LayStrips(int32_t n, const A& a, const B& b, const C3DPoint& start, std::ve
             const C3DPoint pc = PolarPoint(p, theta - h, ac);
             const C3DPoint pd = PolarPoint(p, theta - k, ad);
             theta = PlanAngle(pc, pd);
-            l1.emplace_back(p.x, p.y, p.Z, A_.Flag);
-            l2.emplace_back(pb.x, pb.y, pb.Z, B_.Flag);
+            lay(C3DPoint(p.x, p.y, p.Z, A_.Flag), C3DPoint(pb.x, pb.y, pb.Z, B_.Flag));
             p = pc;
         } else {
             // The strip back to the first generator would be discarded, so only the last
@@ -50,8 +44,7 @@ void LayStrips(int32_t n, const A& a, const B& b, const C3DPoint& start, std::ve
             const float f = static_cast<float>(ab);
             if (f > -1e-8f && f < 1e-8f) ab = 0.0;
             const C3DPoint pb = PolarPoint(p, theta, ab);
-            l1.emplace_back(p.x, p.y, p.Z, A_.Flag);
-            l2.emplace_back(pb.x, pb.y, pb.Z, B_.Flag);
+            lay(C3DPoint(p.x, p.y, p.Z, A_.Flag), C3DPoint(pb.x, pb.y, pb.Z, B_.Flag));
         }
     }
 }

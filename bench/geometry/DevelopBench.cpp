@@ -3,6 +3,7 @@
 // against the floor of the same arithmetic on flat arrays of the same strips.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -44,15 +45,23 @@ struct FlatStrips {
         for (const auto& p : *model->List2) b.push_back(*p);
     }
     void Run() {
+        out1.clear();
+        out2.clear();
+        out1.reserve(a.size());
+        out2.reserve(b.size());
         geometry::LayStrips(
             static_cast<int32_t>(a.size()), [&](int32_t i) -> const C3DPoint& { return a[size_t(i - 1)]; },
-            [&](int32_t i) -> const C3DPoint& { return b[size_t(i - 1)]; }, C3DPoint(), l1, l2);
-        out1.assign(l1.rbegin(), l1.rend());
-        out2.assign(l2.rbegin(), l2.rend());
+            [&](int32_t i) -> const C3DPoint& { return b[size_t(i - 1)]; }, C3DPoint(),
+            [&](const C3DPoint& end1, const C3DPoint& end2) {
+                out1.push_back(end1);
+                out2.push_back(end2);
+            });
+        std::reverse(out1.begin(), out1.end());
+        std::reverse(out2.begin(), out2.end());
         benchmark::DoNotOptimize(out1.data());
         benchmark::DoNotOptimize(out2.data());
     }
-    std::vector<C3DPoint> a, b, l1, l2, out1, out2;
+    std::vector<C3DPoint> a, b, out1, out2;
 };
 
 // A developed pattern with fresh lists for every lap: the laps change the lists in place.
