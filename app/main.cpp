@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/AppIdentity.h"
+#include "platform/MemoryTuning.h"
 #include "app/ProgramSetup.h"
 #include "shell/MainModule.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
                      "Start it under a virtual display instead:  xvfb-run ./scripts/run\n");
         return 2;
     }
+    platform::KeepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::ApplicationTitle());
     QApplication::setOrganizationName(platform::ApplicationTitle());

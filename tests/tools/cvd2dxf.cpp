@@ -13,6 +13,7 @@
 #include "app/ProgramSetup.h"
 #include "platform/AppIdentity.h"
 #include "platform/FileDialogService.h"
+#include "platform/MemoryTuning.h"
 #include "platform/MessageBoxService.h"
 #include "platform/SettingsStore.h"
 #include "shapewindow/frmDXFOptions.h"
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    platform::KeepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(platform::ApplicationTitle());
     QApplication::setOrganizationName(platform::ApplicationTitle());
