@@ -7,7 +7,7 @@
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shapes/elbows/RegisterElbows.h"
 #include "shapes/rect_round/RegisterRectRound.h"
-#include "shapes/special/RegisterSpecial.h"
+#include "shapes/misc/RegisterMisc.h"
 #include "shapes/transitions/RegisterTransitions.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmCategoryMenu.h"
@@ -41,7 +41,7 @@ void RegisterShapeWindows() {
     RegisterFamily(ElbowsKinds());
     RegisterFamily(BendsKinds());
     RegisterFamily(BreechesKinds());
-    RegisterFamily(SpecialKinds());
+    RegisterFamily(MiscKinds());
     RegisterFamily(BranchesKinds());
     RegisterFamily(TransitionsKinds());
     RegisterFamily(RectRoundKinds());

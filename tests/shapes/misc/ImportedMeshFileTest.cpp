@@ -10,9 +10,9 @@
 
 #include "display/CObjectDisplay.h"
 #include "platform/FileDialogService.h"
-#include "shapes/special/Special.h"
+#include "shapes/misc/Misc.h"
 #include "shapewindow/frmDXFOptions.h"
-#include "tests/shapes/special/MeshFiles.h"
+#include "tests/shapes/misc/MeshFiles.h"
 #include "tests/support/DxfReadBack.h"
 #include "tests/support/ProgramKit.h"
 

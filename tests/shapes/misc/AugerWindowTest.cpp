@@ -1,7 +1,7 @@
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
-#include "shapes/special/Special.h"
-#include "shapes/special/model/CAuger.h"
+#include "shapes/misc/Misc.h"
+#include "shapes/misc/model/CAuger.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {

@@ -3,4 +3,4 @@
 // category keys.
 #include "shapewindow/ShapeKind.h"
 
-ShapeKindList SpecialKinds();
+ShapeKindList MiscKinds();

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the type-panel sketches of the auger window (Auger<i>.svg) and the elliptical-hole
-plate window (EllipticalHole0.svg) into shapes/special/sketches/.
+plate window (EllipticalHole0.svg) into shapes/misc/sketches/.
 
 The augers are side views of the flight about a vertical centre line, seen a little from
 above, between dashed outside and inside lines; the plate is seen obliquely with the pipe
@@ -13,7 +13,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from draw_cone_sketches import Sketch  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "special", "sketches")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "misc", "sketches")
 CX = 1375
 TILT = 0.12  # how far the back of a circle shows above its front
 

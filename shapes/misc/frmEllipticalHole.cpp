@@ -1,6 +1,6 @@
 #include "geometry/MathModule.h"
-#include "shapes/special/Special.h"
-#include "shapes/special/model/CBaffle.h"
+#include "shapes/misc/Misc.h"
+#include "shapes/misc/model/CBaffle.h"
 #include "shapewindow/ShapeWindowBuild.h"
 
 namespace {

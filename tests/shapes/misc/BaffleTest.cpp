@@ -10,7 +10,7 @@
 #include "geometry/GeometryError.h"
 
 #include "geometry/MathModule.h"
-#include "shapes/special/model/CBaffle.h"
+#include "shapes/misc/model/CBaffle.h"
 
 using MathModule::DegToRad;
 using MathModule::Distance3D;

@@ -7,7 +7,7 @@
 
 #include "tests/support/Shots.h"
 
-TEST(SpecialSketches, AreDrawnInTwipsOfTheWholePanel) {
+TEST(MiscSketches, AreDrawnInTwipsOfTheWholePanel) {
     for (const char* name : {"Auger0", "Auger1", "Auger2", "Auger3", "EllipticalHole0"}) {
         SCOPED_TRACE(name);
         QSvgRenderer renderer(QStringLiteral(":/sketches/%1.svg").arg(QLatin1String(name)));

@@ -1,4 +1,4 @@
-#include "shapes/special/model/CBaffle.h"
+#include "shapes/misc/model/CBaffle.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "shapes/special/frmImportMesh.h"
+#include "shapes/misc/frmImportMesh.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -7,7 +7,7 @@
 #include "exchange/MeshDXF.h"
 #include "platform/FileDialogService.h"
 #include "platform/Units.h"
-#include "shapes/special/model/CImportMesh.h"
+#include "shapes/misc/model/CImportMesh.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/GlobalValues.h"
 

@@ -1,4 +1,4 @@
-#include "shapes/special/model/CAuger.h"
+#include "shapes/misc/model/CAuger.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "geometry/CRuleSurf.h"
 #include "geometry/MathModule.h"
 
-namespace special_test {
+namespace misc_test {
 
 inline ::testing::AssertionResult DevelopsIsometrically(const CRuleSurf& model, const CRuleSurf& pattern,
                                                        double tolerance = 1e-9) {
@@ -42,4 +42,4 @@ inline double PathLength(const C3DPoints& list) {
     return length;
 }
 
-} // namespace special_test
+} // namespace misc_test

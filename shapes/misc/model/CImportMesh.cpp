@@ -1,4 +1,4 @@
-#include "shapes/special/model/CImportMesh.h"
+#include "shapes/misc/model/CImportMesh.h"
 
 #include "geometry/CTriangulation.h"
 #include "geometry/GeometryError.h"

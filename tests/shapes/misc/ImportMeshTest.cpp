@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "geometry/GeometryError.h"
-#include "shapes/special/model/CImportMesh.h"
-#include "tests/shapes/special/MeshFiles.h"
+#include "shapes/misc/model/CImportMesh.h"
+#include "tests/shapes/misc/MeshFiles.h"
 
 namespace {
 

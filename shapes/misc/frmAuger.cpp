@@ -1,5 +1,5 @@
-#include "shapes/special/Special.h"
-#include "shapes/special/model/CAuger.h"
+#include "shapes/misc/Misc.h"
+#include "shapes/misc/model/CAuger.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
 

@@ -8,13 +8,13 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
-#include "shapes/special/model/CAuger.h"
-#include "tests/shapes/special/Isometry.h"
+#include "shapes/misc/model/CAuger.h"
+#include "tests/shapes/misc/Isometry.h"
 
 using MathModule::Pi;
 using MathModule::TwoPi;
-using special_test::DevelopsIsometrically;
-using special_test::PathLength;
+using misc_test::DevelopsIsometrically;
+using misc_test::PathLength;
 
 namespace {
 

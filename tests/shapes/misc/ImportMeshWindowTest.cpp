@@ -10,9 +10,9 @@
 #include "exchange/CAutoCAD.h"
 #include "platform/AcadLink.h"
 #include "platform/FileDialogService.h"
-#include "shapes/special/Special.h"
-#include "shapes/special/model/CImportMesh.h"
-#include "tests/shapes/special/MeshFiles.h"
+#include "shapes/misc/Misc.h"
+#include "shapes/misc/model/CImportMesh.h"
+#include "tests/shapes/misc/MeshFiles.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
