@@ -151,6 +151,16 @@ protected:
         Fill(texts);
         PressPattern();
     }
+    // The same on a material of `thickness`, measured on line `side` (inside, outside, mean).
+    void BuildOn(double thickness, int16_t side, int type, const BoxTexts& texts) {
+        Reopen();
+        window->PatternSettings->Thickness = thickness;
+        window->PatternSettings->InOutMean = side;
+        StepTo(type);
+        Fill(texts);
+        PressPattern();
+    }
+    static QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
     QString LastMessage() { return boxes->Count() ? boxes->Last().text : QString(); }
     QLineEdit* Box(int k) const { return window->txtParameter.at(static_cast<size_t>(k)); }
     bool HasFocus(int k) const { return window->focusWidget() == Box(k); }

@@ -8,7 +8,6 @@
 
 namespace {
 
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 class BendsWindow : public testsupport::ShapeWindowTest<frmBends> {
 protected:

@@ -6,7 +6,6 @@
 
 namespace {
 
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 class PipeToBendWindow : public testsupport::ShapeWindowTest<frmPipeToBend> {
 protected:

@@ -15,7 +15,6 @@ namespace {
 
 using testsupport::BoxTexts;
 
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 class SegBendOvalWindow : public testsupport::ShapeWindowTest<frmSegBendOval> {
 protected:

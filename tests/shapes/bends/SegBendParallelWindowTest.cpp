@@ -10,7 +10,6 @@ namespace {
 
 using testsupport::BoxTexts;
 
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 class SegBendWindow : public testsupport::ShapeWindowTest<frmSegBendParallel> {
 protected:

@@ -20,7 +20,6 @@ class TaperedBendWindow : public testsupport::ShapeWindowTest<FrmSegBendTapered>
 protected:
     TaperedBendWindow() : ShapeWindowTest("Tapered Bend") {}
     CSegBendTapered& Model() const { return static_cast<CSegBendTapered&>(*window->Model); }
-    QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
 };
 
 } // namespace
@@ -109,31 +108,26 @@ TEST_F(TaperedBendWindow, LimitFailuresShowTheirUserError) {
         double thickness = 0;
         int16_t side = 0;
     } cases[] = {
-        {"top diameter 0", 0, {{0, "200"}, {1, "0"}, {2, "400"}, {3, "4"}}, 1, M(10)},
-        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "400"}, {3, "4"}}, 1, M(5) + "200"},
-        {"equal diameters, type 2", 1, {{4, "200"}, {5, "200"}, {6, "400"}, {7, "60"}, {8, "4"}}, 5, M(5) + "200"},
-        {"bend radius below R", 0, {{0, "200"}, {1, "100"}, {2, "99.9"}, {3, "4"}}, 2, M(12) + "100"},
+        {"top diameter 0", 0, {{0, "200"}, {1, "0"}, {2, "400"}, {3, "4"}}, 1, Msg(10)},
+        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "400"}, {3, "4"}}, 1, Msg(5) + "200"},
+        {"equal diameters, type 2", 1, {{4, "200"}, {5, "200"}, {6, "400"}, {7, "60"}, {8, "4"}}, 5, Msg(5) + "200"},
+        {"bend radius below R", 0, {{0, "200"}, {1, "100"}, {2, "99.9"}, {3, "4"}}, 2, Msg(12) + "100"},
         {"bend radius below R on the inside line", 1, {{4, "200"}, {5, "100"}, {6, "101"}, {7, "60"}, {8, "4"}}, 6,
-         M(12) + "102", 4, 1},
-        {"outside: a diameter below twice the thickness", 0, {{0, "200"}, {1, "7.9"}, {2, "400"}, {3, "4"}}, 1, M(17), 4, 2},
-        {"mean: a diameter below the thickness", 0, {{0, "3.9"}, {1, "2"}, {2, "400"}, {3, "4"}}, 0, M(17), 4, 0},
-        {"one segment", 0, {{0, "200"}, {1, "100"}, {2, "400"}, {3, "1"}}, 3, M(12) + "2"},
-        {"half a segment", 0, {{0, "200"}, {1, "100"}, {2, "400"}, {3, "2.5"}}, 3, M(18)},
-        {"angle 0", 1, {{4, "200"}, {5, "100"}, {6, "400"}, {7, "0"}, {8, "4"}}, 7, M(8) + "0"},
-        {"more segments than 16 bits count twice", 0, {{0, "200"}, {1, "100"}, {2, "400"}, {3, "16385"}}, 3, M(13) + "16384"},
+         Msg(12) + "102", 4, 1},
+        {"outside: a diameter below twice the thickness", 0, {{0, "200"}, {1, "7.9"}, {2, "400"}, {3, "4"}}, 1, Msg(17), 4, 2},
+        {"mean: a diameter below the thickness", 0, {{0, "3.9"}, {1, "2"}, {2, "400"}, {3, "4"}}, 0, Msg(17), 4, 0},
+        {"one segment", 0, {{0, "200"}, {1, "100"}, {2, "400"}, {3, "1"}}, 3, Msg(12) + "2"},
+        {"half a segment", 0, {{0, "200"}, {1, "100"}, {2, "400"}, {3, "2.5"}}, 3, Msg(18)},
+        {"angle 0", 1, {{4, "200"}, {5, "100"}, {6, "400"}, {7, "0"}, {8, "4"}}, 7, Msg(8) + "0"},
+        {"more segments than 16 bits count twice", 0, {{0, "200"}, {1, "100"}, {2, "400"}, {3, "16385"}}, 3, Msg(13) + "16384"},
         {"more segments than 16 bits, type 2", 1, {{4, "200"}, {5, "100"}, {6, "400"}, {7, "60"}, {8, "40000"}}, 8,
-         M(13) + "16384"},
-        {"an end piece turning a right angle", 1, {{4, "200"}, {5, "100"}, {6, "400"}, {7, "180"}, {8, "2"}}, 7, M(5) + "180"},
+         Msg(13) + "16384"},
+        {"an end piece turning a right angle", 1, {{4, "200"}, {5, "100"}, {6, "400"}, {7, "180"}, {8, "2"}}, 7, Msg(5) + "180"},
         {"an end piece turning past a right angle", 1, {{4, "200"}, {5, "100"}, {6, "400"}, {7, "400"}, {8, "3"}}, 7,
-         M(5) + "360"},
+         Msg(5) + "360"},
     };
     for (const auto& c : cases) {
-        Reopen();
-        window->PatternSettings->Thickness = c.thickness;
-        window->PatternSettings->InOutMean = c.side;
-        StepTo(c.type);
-        Fill(c.texts);
-        PressPattern();
+        BuildOn(c.thickness, c.side, c.type, c.texts);
         EXPECT_TRUE(Refused(c.message, c.focus)) << c.what;
     }
 }
@@ -156,9 +150,9 @@ TEST_F(TaperedBendWindow, TheBendRadiusMustKeepEveryGenerator) {
         Build(c.type, c.texts);
         ASSERT_EQ(boxes->Count(), 1);
         const QString text = LastMessage();
-        ASSERT_TRUE(text.startsWith(M(12))) << text.toStdString();
+        ASSERT_TRUE(text.startsWith(Msg(12))) << text.toStdString();
         EXPECT_TRUE(Refused(text, c.box));
-        const double limit = text.mid(M(12).size()).toDouble();
+        const double limit = text.mid(Msg(12).size()).toDouble();
         EXPECT_GT(limit, 100);
         CSegBendTapered m;
         m.BigRad = 100, m.SmallRad = 50, m.BendSegments = c.pieces, m.BendAngle = c.angle, m.BendRadius = limit;
@@ -212,5 +206,5 @@ TEST_F(TaperedBendWindow, TheFirstPatternIsTurnedByFiveRadiansAndALapWarningShow
     PressPattern();
     ASSERT_TRUE(window->ModelReady);
     ASSERT_EQ(boxes->Count(), 1) << "shown once, for every band and every draw of the command";
-    EXPECT_EQ(LastMessage(), M(28));
+    EXPECT_EQ(LastMessage(), Msg(28));
 }

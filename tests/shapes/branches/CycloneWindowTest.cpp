@@ -25,7 +25,6 @@ using MathModule::TwoPi;
 namespace {
 
 QString Limit(double v) { return GlobalProcesses::FormatRounded(v); }
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 // The worked case: inlet 200 on a barrel of 1000.
 const testsupport::BoxTexts kSquare = {{0, "200"}, {1, "1000"}, {2, "600"}, {3, "400"}, {4, "1200"}};

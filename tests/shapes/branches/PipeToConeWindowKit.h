@@ -40,7 +40,6 @@ protected:
             return ::testing::AssertionFailure() << "not a plain box";
         return ::testing::AssertionSuccess();
     }
-    static QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 };
 
 } // namespace testsupport

@@ -9,7 +9,6 @@
 
 namespace {
 
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 class RectTeeWindow : public testsupport::ShapeWindowTest<frmRectTee> {
 protected:

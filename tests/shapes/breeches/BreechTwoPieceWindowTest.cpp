@@ -30,7 +30,6 @@ struct Accepted {
     int16_t material;
 };
 
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
 testsupport::BoxTexts Boxes(const char* a, const char* b, const char* c, const char* d) {
     return {{0, a}, {1, b}, {2, c}, {3, d}};

@@ -22,7 +22,6 @@ protected:
         for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
         return lines;
     }
-    QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
     bool ShowsMore(int type) const {
         return window->pboxMore[size_t(type)]->isVisible() && !window->Picture1[size_t(type)]->isVisible();
     }
@@ -78,7 +77,7 @@ TEST_F(OvalElbowWindow, TheDesignOffersTheSeamLapAndKerfAndForcesTheFullPattern)
 // A new window's first build stops at the base diameter, bringing the section into view.
 TEST_F(OvalElbowWindow, ANewWindowAsksForTheBaseDiameterOnItsMorePanel) {
     PressPattern();
-    EXPECT_TRUE(Refused(M(10), 0));
+    EXPECT_TRUE(Refused(Msg(10), 0));
     EXPECT_TRUE(ShowsMore(0));
 }
 
@@ -142,22 +141,22 @@ TEST_F(OvalElbowWindow, LimitFailuresShowTheirUserError) {
         QString message;
         bool more = false;  // the section's panel is in view afterwards
     } cases[] = {
-        {"diameter 0", 0, {{10, "300"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, M(10), true},
-        {"length below the diameter", 0, {{0, "100"}, {10, "99.9"}, {1, "200"}, {2, "200"}, {3, "60"}}, 10, M(12) + "100", true},
-        {"angle 0", 0, {{0, "100"}, {10, "200"}, {1, "200"}, {2, "200"}, {3, "0"}}, 3, M(8) + "0"},
-        {"angle 180", 0, {{0, "100"}, {10, "200"}, {1, "200"}, {2, "200"}, {3, "180"}}, 3, M(5) + "180"},
+        {"diameter 0", 0, {{10, "300"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, Msg(10), true},
+        {"length below the diameter", 0, {{0, "100"}, {10, "99.9"}, {1, "200"}, {2, "200"}, {3, "60"}}, 10, Msg(12) + "100", true},
+        {"angle 0", 0, {{0, "100"}, {10, "200"}, {1, "200"}, {2, "200"}, {3, "0"}}, 3, Msg(8) + "0"},
+        {"angle 180", 0, {{0, "100"}, {10, "200"}, {1, "200"}, {2, "200"}, {3, "180"}}, 3, Msg(5) + "180"},
         // R / tan 45 degrees with the program's pi is a hair above R, shown as R.
-        {"length R at 90", 0, {{0, "100"}, {10, "200"}, {1, "49.5"}, {2, "60"}, {3, "90"}}, 1, M(12) + "50"},
-        {"length below R / tan 30", 0, {{0, "100"}, {10, "200"}, {1, "86.6"}, {2, "200"}, {3, "60"}}, 1, M(12) + "86.6"},
-        {"second length below R / tan 30", 0, {{0, "100"}, {10, "200"}, {1, "200"}, {2, "86"}, {3, "60"}}, 2, M(12) + "86.6"},
-        {"right angle: diameter 0", 1, {{11, "300"}, {5, "60"}, {6, "60"}}, 4, M(10), true},
-        {"right angle: length below the diameter", 1, {{4, "100"}, {11, "50"}, {5, "60"}, {6, "60"}}, 11, M(12) + "100", true},
-        {"right angle: length below R", 1, {{4, "100"}, {11, "100"}, {5, "49.9"}, {6, "60"}}, 5, M(12) + "50"},
-        {"right angle: second length below R", 1, {{4, "100"}, {11, "100"}, {5, "60"}, {6, "49.9"}}, 6, M(12) + "50"},
-        {"bend: diameter 0", 2, {{12, "300"}, {8, "200"}, {9, "60"}}, 7, M(10), true},
-        {"bend: length below the diameter", 2, {{7, "100"}, {12, "0"}, {8, "200"}, {9, "60"}}, 12, M(12) + "100", true},
-        {"bend: angle 180", 2, {{7, "100"}, {12, "200"}, {8, "200"}, {9, "180"}}, 9, M(5) + "180"},
-        {"bend: angle 0", 2, {{7, "100"}, {12, "200"}, {8, "200"}, {9, "0"}}, 9, M(8) + "0"},
+        {"length R at 90", 0, {{0, "100"}, {10, "200"}, {1, "49.5"}, {2, "60"}, {3, "90"}}, 1, Msg(12) + "50"},
+        {"length below R / tan 30", 0, {{0, "100"}, {10, "200"}, {1, "86.6"}, {2, "200"}, {3, "60"}}, 1, Msg(12) + "86.6"},
+        {"second length below R / tan 30", 0, {{0, "100"}, {10, "200"}, {1, "200"}, {2, "86"}, {3, "60"}}, 2, Msg(12) + "86.6"},
+        {"right angle: diameter 0", 1, {{11, "300"}, {5, "60"}, {6, "60"}}, 4, Msg(10), true},
+        {"right angle: length below the diameter", 1, {{4, "100"}, {11, "50"}, {5, "60"}, {6, "60"}}, 11, Msg(12) + "100", true},
+        {"right angle: length below R", 1, {{4, "100"}, {11, "100"}, {5, "49.9"}, {6, "60"}}, 5, Msg(12) + "50"},
+        {"right angle: second length below R", 1, {{4, "100"}, {11, "100"}, {5, "60"}, {6, "49.9"}}, 6, Msg(12) + "50"},
+        {"bend: diameter 0", 2, {{12, "300"}, {8, "200"}, {9, "60"}}, 7, Msg(10), true},
+        {"bend: length below the diameter", 2, {{7, "100"}, {12, "0"}, {8, "200"}, {9, "60"}}, 12, Msg(12) + "100", true},
+        {"bend: angle 180", 2, {{7, "100"}, {12, "200"}, {8, "200"}, {9, "180"}}, 9, Msg(5) + "180"},
+        {"bend: angle 0", 2, {{7, "100"}, {12, "200"}, {8, "200"}, {9, "0"}}, 9, Msg(8) + "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -178,7 +177,7 @@ TEST_F(OvalElbowWindow, TheThicknessAndBendRadiusChecksLeaveThePanels) {
         Fill({{0, side ? "7.9" : "3.9"}, {10, "300"}, {1, "200"}, {2, "200"}, {3, "60"}});
         PressPattern();
         ASSERT_EQ(boxes->Count(), 1);
-        EXPECT_EQ(LastMessage(), M(17));
+        EXPECT_EQ(LastMessage(), Msg(17));
         EXPECT_FALSE(ShowsMore(0)) << "the section stays hidden";
         EXPECT_FALSE(window->ModelReady);
     }
@@ -196,7 +195,7 @@ TEST_F(OvalElbowWindow, TheThicknessAndBendRadiusChecksLeaveThePanels) {
     window->btnMore_Click(2);
     PressPattern();
     ASSERT_EQ(boxes->Count(), 1);
-    EXPECT_EQ(LastMessage(), M(12) + "50");
+    EXPECT_EQ(LastMessage(), Msg(12) + "50");
     EXPECT_TRUE(ShowsMore(2)) << "the section stays in view";
 }
 

@@ -26,7 +26,6 @@ protected:
         return this->window->template findChild<QRadioButton*>(QStringLiteral("optPatternSelect%1").arg(i));
     }
     CElbowPipeToCone& Model() const { return static_cast<CElbowPipeToCone&>(*this->window->Model); }
-    static QString M(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
     // A fresh window of the type on the material, filled in, a piece chosen (-1: none) and the
     // pattern pressed.
     void Enter(int type, const BoxTexts& texts, int choice = 1, double thickness = 0, int16_t side = 0) {
@@ -220,16 +219,16 @@ TEST_F(ConeToPipeWindow, LimitsRefuseWithTheirMessages) {
         double thickness = 0;
         int16_t side = 0;
     } cases[] = {
-        {"cone diameter 0", 0, {{0, "0"}, {1, "80"}, {2, "150"}, {3, "200"}}, 0, M(10)},
-        {"pipe diameter negative", 0, {{0, "200"}, {1, "-80"}, {2, "150"}, {3, "200"}}, 1, M(10)},
-        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "150"}, {3, "200"}}, 1, M(5) + "200"},
-        {"pipe wider than the cone", 1, {{4, "100"}, {5, "150"}, {6, "150"}, {7, "200"}, {8, "90"}}, 5, M(5) + "100"},
-        {"angle below 90", 1, {{4, "200"}, {5, "80"}, {6, "150"}, {7, "200"}, {8, "89.9"}}, 8, M(12) + "90"},
-        {"angle 180", 1, {{4, "200"}, {5, "80"}, {6, "150"}, {7, "200"}, {8, "180"}}, 8, M(5) + "180"},
-        {"length 1 below the pipe radius", 0, {{0, "200"}, {1, "80"}, {2, "39.9"}, {3, "200"}}, 2, M(12) + "40"},
-        {"length 2 below the cone radius", 1, {{4, "200"}, {5, "80"}, {6, "150"}, {7, "99.9"}, {8, "120"}}, 7, M(12) + "100"},
-        {"mean line: pipe diameter below the thickness", 0, {{0, "200"}, {1, "3"}, {2, "150"}, {3, "200"}}, 1, M(17), 4, 0},
-        {"outside line: cone below twice the thickness", 1, {{4, "7"}, {5, "3"}, {6, "150"}, {7, "200"}, {8, "90"}}, 4, M(17), 4, 2},
+        {"cone diameter 0", 0, {{0, "0"}, {1, "80"}, {2, "150"}, {3, "200"}}, 0, Msg(10)},
+        {"pipe diameter negative", 0, {{0, "200"}, {1, "-80"}, {2, "150"}, {3, "200"}}, 1, Msg(10)},
+        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "150"}, {3, "200"}}, 1, Msg(5) + "200"},
+        {"pipe wider than the cone", 1, {{4, "100"}, {5, "150"}, {6, "150"}, {7, "200"}, {8, "90"}}, 5, Msg(5) + "100"},
+        {"angle below 90", 1, {{4, "200"}, {5, "80"}, {6, "150"}, {7, "200"}, {8, "89.9"}}, 8, Msg(12) + "90"},
+        {"angle 180", 1, {{4, "200"}, {5, "80"}, {6, "150"}, {7, "200"}, {8, "180"}}, 8, Msg(5) + "180"},
+        {"length 1 below the pipe radius", 0, {{0, "200"}, {1, "80"}, {2, "39.9"}, {3, "200"}}, 2, Msg(12) + "40"},
+        {"length 2 below the cone radius", 1, {{4, "200"}, {5, "80"}, {6, "150"}, {7, "99.9"}, {8, "120"}}, 7, Msg(12) + "100"},
+        {"mean line: pipe diameter below the thickness", 0, {{0, "200"}, {1, "3"}, {2, "150"}, {3, "200"}}, 1, Msg(17), 4, 0},
+        {"outside line: cone below twice the thickness", 1, {{4, "7"}, {5, "3"}, {6, "150"}, {7, "200"}, {8, "90"}}, 4, Msg(17), 4, 2},
     };
     for (const auto& c : cases) {
         Enter(c.type, c.texts, 0, c.thickness, c.side);
@@ -248,14 +247,14 @@ TEST_F(PipeToConeWindow, LimitsRefuseWithTheirMessages) {
         double thickness = 0;
         int16_t side = 0;
     } cases[] = {
-        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "150"}, {3, "200"}}, 1, M(5) + "200"},
-        {"angle below 90", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "200"}, {8, "89.9"}}, 8, M(12) + "90"},
-        {"angle 180", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "200"}, {8, "180"}}, 8, M(5) + "180"},
-        {"length 1 below the pipe radius", 1, {{4, "80"}, {5, "60"}, {6, "39.9"}, {7, "200"}, {8, "90"}}, 6, M(12) + "40"},
-        {"length 2 below the pipe radius", 0, {{0, "80"}, {1, "60"}, {2, "150"}, {3, "30"}}, 3, M(12) + "40"},
-        {"length 2 below the pipe radius, any angle", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "39.99"}, {8, "120"}}, 7, M(12) + "40"},
-        {"mean line: cone diameter below the thickness", 0, {{0, "80"}, {1, "3"}, {2, "150"}, {3, "200"}}, 1, M(17), 4, 0},
-        {"outside line: cone below twice the thickness", 0, {{0, "80"}, {1, "7.9"}, {2, "150"}, {3, "200"}}, 1, M(17), 4, 2},
+        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "150"}, {3, "200"}}, 1, Msg(5) + "200"},
+        {"angle below 90", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "200"}, {8, "89.9"}}, 8, Msg(12) + "90"},
+        {"angle 180", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "200"}, {8, "180"}}, 8, Msg(5) + "180"},
+        {"length 1 below the pipe radius", 1, {{4, "80"}, {5, "60"}, {6, "39.9"}, {7, "200"}, {8, "90"}}, 6, Msg(12) + "40"},
+        {"length 2 below the pipe radius", 0, {{0, "80"}, {1, "60"}, {2, "150"}, {3, "30"}}, 3, Msg(12) + "40"},
+        {"length 2 below the pipe radius, any angle", 1, {{4, "80"}, {5, "60"}, {6, "150"}, {7, "39.99"}, {8, "120"}}, 7, Msg(12) + "40"},
+        {"mean line: cone diameter below the thickness", 0, {{0, "80"}, {1, "3"}, {2, "150"}, {3, "200"}}, 1, Msg(17), 4, 0},
+        {"outside line: cone below twice the thickness", 0, {{0, "80"}, {1, "7.9"}, {2, "150"}, {3, "200"}}, 1, Msg(17), 4, 2},
     };
     for (const auto& c : cases) {
         Enter(c.type, c.texts, 1, c.thickness, c.side);
@@ -366,7 +365,7 @@ TEST_F(ConeToPipeWindow, ATopLapTooLargeIsWarnedOnce) {
     PressPattern();
     ASSERT_TRUE(window->ModelReady);
     int top = 0;
-    for (const auto& shown : boxes->Shown()) top += shown.text == M(28) ? 1 : 0;
+    for (const auto& shown : boxes->Shown()) top += shown.text == Msg(28) ? 1 : 0;
     EXPECT_EQ(top, 1);
 }
 
@@ -377,5 +376,5 @@ TEST_F(PipeToConeWindow, ATopLapTooLargeIsNeverWarned) {
     Choice(0)->click();
     PressPattern();
     ASSERT_TRUE(window->ModelReady);
-    for (const auto& shown : boxes->Shown()) EXPECT_NE(shown.text, M(28));
+    for (const auto& shown : boxes->Shown()) EXPECT_NE(shown.text, Msg(28));
 }

@@ -18,7 +18,6 @@ class ReducingElbowWindow : public testsupport::ShapeWindowTest<frmElbowReducing
 protected:
     ReducingElbowWindow() : ShapeWindowTest("Reducing Elbow") {}
     CElbowReducing& Model() const { return static_cast<CElbowReducing&>(*window->Model); }
-    QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
 };
 
 // The lowest z of piece 1's joint for an elbow of these dimensions.
@@ -129,28 +128,23 @@ TEST_F(ReducingElbowWindow, LimitFailuresShowTheirUserError) {
         double thickness = 0;
         int16_t side = 0;
     } cases[] = {
-        {"large diameter 0", 0, {{0, "0"}, {1, "100"}, {2, "120"}, {3, "150"}}, 0, M(10)},
-        {"small diameter 0", 0, {{0, "200"}, {1, "0"}, {2, "120"}, {3, "150"}}, 1, M(10)},
-        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "120"}, {3, "150"}}, 1, M(5) + "200"},
-        {"equal diameters, type 2", 1, {{4, "200"}, {5, "200"}, {6, "120"}, {7, "150"}, {8, "120"}}, 5, M(5) + "200"},
-        {"angle 180", 1, {{4, "200"}, {5, "100"}, {6, "120"}, {7, "150"}, {8, "180"}}, 8, M(5) + "180"},
-        {"angle 89.9", 1, {{4, "200"}, {5, "100"}, {6, "120"}, {7, "150"}, {8, "89.9"}}, 8, M(12) + "90"},
-        {"Length 1 below the small radius", 1, {{4, "200"}, {5, "100"}, {6, "49.9"}, {7, "150"}, {8, "150"}}, 6, M(12) + "50"},
-        {"Length 2 below the large radius", 0, {{0, "200"}, {1, "100"}, {2, "120"}, {3, "99.9"}}, 3, M(12) + "100"},
+        {"large diameter 0", 0, {{0, "0"}, {1, "100"}, {2, "120"}, {3, "150"}}, 0, Msg(10)},
+        {"small diameter 0", 0, {{0, "200"}, {1, "0"}, {2, "120"}, {3, "150"}}, 1, Msg(10)},
+        {"equal diameters", 0, {{0, "200"}, {1, "200"}, {2, "120"}, {3, "150"}}, 1, Msg(5) + "200"},
+        {"equal diameters, type 2", 1, {{4, "200"}, {5, "200"}, {6, "120"}, {7, "150"}, {8, "120"}}, 5, Msg(5) + "200"},
+        {"angle 180", 1, {{4, "200"}, {5, "100"}, {6, "120"}, {7, "150"}, {8, "180"}}, 8, Msg(5) + "180"},
+        {"angle 89.9", 1, {{4, "200"}, {5, "100"}, {6, "120"}, {7, "150"}, {8, "89.9"}}, 8, Msg(12) + "90"},
+        {"Length 1 below the small radius", 1, {{4, "200"}, {5, "100"}, {6, "49.9"}, {7, "150"}, {8, "150"}}, 6, Msg(12) + "50"},
+        {"Length 2 below the large radius", 0, {{0, "200"}, {1, "100"}, {2, "120"}, {3, "99.9"}}, 3, Msg(12) + "100"},
         {"Length 1 below the inside small radius", 1, {{4, "200"}, {5, "100"}, {6, "50"}, {7, "150"}, {8, "150"}}, 6,
-         M(12) + "52", 4, 1},
-        {"outside, thickness 10: large diameter 18", 0, {{0, "18"}, {1, "10"}, {2, "120"}, {3, "150"}}, 0, M(17), 10, 2},
+         Msg(12) + "52", 4, 1},
+        {"outside, thickness 10: large diameter 18", 0, {{0, "18"}, {1, "10"}, {2, "120"}, {3, "150"}}, 0, Msg(17), 10, 2},
         {"outside, thickness 10: 20 passes, the small end does not", 0, {{0, "20"}, {1, "19"}, {2, "120"}, {3, "150"}}, 1,
-         M(17), 10, 2},
-        {"mean line: thickness above the diameter", 0, {{0, "200"}, {1, "8"}, {2, "120"}, {3, "150"}}, 1, M(17), 10, 0},
+         Msg(17), 10, 2},
+        {"mean line: thickness above the diameter", 0, {{0, "200"}, {1, "8"}, {2, "120"}, {3, "150"}}, 1, Msg(17), 10, 0},
     };
     for (const auto& c : cases) {
-        Reopen();
-        window->PatternSettings->Thickness = c.thickness;
-        window->PatternSettings->InOutMean = c.side;
-        StepTo(c.type);
-        Fill(c.texts);
-        PressPattern();
+        BuildOn(c.thickness, c.side, c.type, c.texts);
         EXPECT_TRUE(Refused(c.message, c.focus)) << c.what;
     }
 }
@@ -173,9 +167,9 @@ TEST_F(ReducingElbowWindow, TheJointMustNotDipBelowTheLargeEnd) {
         Build(c.type, c.texts);
         ASSERT_EQ(boxes->Count(), 1);
         const QString text = LastMessage();
-        ASSERT_TRUE(text.startsWith(M(12))) << text.toStdString();
+        ASSERT_TRUE(text.startsWith(Msg(12))) << text.toStdString();
         EXPECT_TRUE(Refused(text, c.box));
-        const double limit = text.mid(M(12).size()).toDouble();
+        const double limit = text.mid(Msg(12).size()).toDouble();
         const double typed = Box(c.box)->text().toDouble();
         EXPECT_LT(LowestJoint(c.R, c.r, typed, c.L2, c.bend), -1) << "the typed length cuts below the large end";
         // The limit is shown rounded: the joint's lowest point there is at the large end within
@@ -197,7 +191,7 @@ TEST_F(ReducingElbowWindow, ATextThatIsNoNumberOnTheOtherPanelStopsTheBuild) {
     PressPattern();
     EXPECT_FALSE(window->ModelReady);
     ASSERT_EQ(boxes->Count(), 1);
-    EXPECT_EQ(LastMessage(), M(9));
+    EXPECT_EQ(LastMessage(), Msg(9));
 }
 
 // The patterns nest a kerf apart along the generator opposite the seam; both pieces show in the
@@ -227,6 +221,6 @@ TEST_F(ReducingElbowWindow, ThePatternsAndTheModelAreDrawnAndALapWarningShowsOnc
     PressPattern();
     ASSERT_TRUE(window->ModelReady);
     ASSERT_EQ(boxes->Count(), 1) << "shown once, for both pieces and every draw of the command";
-    EXPECT_EQ(LastMessage(), M(28));
+    EXPECT_EQ(LastMessage(), Msg(28));
     EXPECT_GT(Ink(), 50) << "and the patterns are drawn";
 }

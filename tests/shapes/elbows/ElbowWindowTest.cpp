@@ -17,7 +17,6 @@ class ElbowWindow : public testsupport::ShapeWindowTest<frmElbow> {
 protected:
     ElbowWindow() : ShapeWindowTest("Elbow") {}
     CElbow& Model() const { return static_cast<CElbow&>(*window->Model); }
-    QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
 };
 
 } // namespace
@@ -125,35 +124,30 @@ TEST_F(ElbowWindow, LimitFailuresShowTheirUserError) {
         int16_t side = 0;
     } cases[] = {
         // R / tan 45 degrees with the program's pi is a hair above R, shown as R.
-        {"length R at 90", 0, {{0, "100"}, {1, "50"}, {2, "60"}, {3, "90"}}, 1, M(12) + "50"},
-        {"second length R at 90", 0, {{0, "100"}, {1, "60"}, {2, "50"}, {3, "90"}}, 2, M(12) + "50"},
-        {"angle 180", 0, {{0, "100"}, {1, "200"}, {2, "200"}, {3, "180"}}, 3, M(5) + "180"},
-        {"angle 0", 0, {{0, "100"}, {1, "200"}, {2, "200"}, {3, "0"}}, 3, M(8) + "0"},
-        {"length below R / tan 30", 0, {{0, "100"}, {1, "86.6"}, {2, "200"}, {3, "60"}}, 1, M(12) + "86.6"},
-        {"diameter 0", 0, {{0, "0"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, M(10)},
-        {"diameter below the thickness", 0, {{0, "2"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, M(17), 4, 2},
-        {"right angle: length below R", 1, {{4, "100"}, {5, "49.9"}, {6, "60"}}, 5, M(12) + "50"},
-        {"right angle: second length below R", 1, {{4, "100"}, {5, "60"}, {6, "49.9"}}, 6, M(12) + "50"},
-        {"right angle: diameter below the thickness", 1, {{4, "3"}, {5, "60"}, {6, "60"}}, 4, M(17), 4, 0},
-        {"bend radius below R", 2, {{7, "100"}, {8, "49"}, {9, "60"}}, 8, M(12) + "50"},
-        {"bend angle 180", 2, {{7, "100"}, {8, "200"}, {9, "180"}}, 9, M(5) + "180"},
-        {"bend angle 0", 2, {{7, "100"}, {8, "200"}, {9, "0"}}, 9, M(8) + "0"},
-        {"bend: diameter below the thickness", 2, {{7, "3"}, {8, "200"}, {9, "60"}}, 7, M(17), 4, 0},
+        {"length R at 90", 0, {{0, "100"}, {1, "50"}, {2, "60"}, {3, "90"}}, 1, Msg(12) + "50"},
+        {"second length R at 90", 0, {{0, "100"}, {1, "60"}, {2, "50"}, {3, "90"}}, 2, Msg(12) + "50"},
+        {"angle 180", 0, {{0, "100"}, {1, "200"}, {2, "200"}, {3, "180"}}, 3, Msg(5) + "180"},
+        {"angle 0", 0, {{0, "100"}, {1, "200"}, {2, "200"}, {3, "0"}}, 3, Msg(8) + "0"},
+        {"length below R / tan 30", 0, {{0, "100"}, {1, "86.6"}, {2, "200"}, {3, "60"}}, 1, Msg(12) + "86.6"},
+        {"diameter 0", 0, {{0, "0"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, Msg(10)},
+        {"diameter below the thickness", 0, {{0, "2"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, Msg(17), 4, 2},
+        {"right angle: length below R", 1, {{4, "100"}, {5, "49.9"}, {6, "60"}}, 5, Msg(12) + "50"},
+        {"right angle: second length below R", 1, {{4, "100"}, {5, "60"}, {6, "49.9"}}, 6, Msg(12) + "50"},
+        {"right angle: diameter below the thickness", 1, {{4, "3"}, {5, "60"}, {6, "60"}}, 4, Msg(17), 4, 0},
+        {"bend radius below R", 2, {{7, "100"}, {8, "49"}, {9, "60"}}, 8, Msg(12) + "50"},
+        {"bend angle 180", 2, {{7, "100"}, {8, "200"}, {9, "180"}}, 9, Msg(5) + "180"},
+        {"bend angle 0", 2, {{7, "100"}, {8, "200"}, {9, "0"}}, 9, Msg(8) + "0"},
+        {"bend: diameter below the thickness", 2, {{7, "3"}, {8, "200"}, {9, "60"}}, 7, Msg(17), 4, 0},
         // A diameter of 0 is refused before the thickness check, even where an inside line
         // would lift R to half the thickness, and whatever the thickness.
-        {"right angle: diameter 0 inside", 1, {{4, "0"}, {5, "60"}, {6, "60"}}, 4, M(10), 4, 1},
-        {"right angle: diameter 0, no thickness", 1, {{4, "0"}, {5, "0"}, {6, "0"}}, 4, M(10)},
-        {"right angle: negative diameter", 1, {{4, "-10"}, {5, "60"}, {6, "60"}}, 4, M(10)},
-        {"bend: diameter 0 inside", 2, {{7, "0"}, {8, "200"}, {9, "60"}}, 7, M(10), 4, 1},
-        {"bend: diameter 0, no thickness", 2, {{7, "0"}, {8, "0"}, {9, "60"}}, 7, M(10)},
+        {"right angle: diameter 0 inside", 1, {{4, "0"}, {5, "60"}, {6, "60"}}, 4, Msg(10), 4, 1},
+        {"right angle: diameter 0, no thickness", 1, {{4, "0"}, {5, "0"}, {6, "0"}}, 4, Msg(10)},
+        {"right angle: negative diameter", 1, {{4, "-10"}, {5, "60"}, {6, "60"}}, 4, Msg(10)},
+        {"bend: diameter 0 inside", 2, {{7, "0"}, {8, "200"}, {9, "60"}}, 7, Msg(10), 4, 1},
+        {"bend: diameter 0, no thickness", 2, {{7, "0"}, {8, "0"}, {9, "60"}}, 7, Msg(10)},
     };
     for (const auto& c : cases) {
-        Reopen();
-        window->PatternSettings->Thickness = c.thickness;
-        window->PatternSettings->InOutMean = c.side;
-        StepTo(c.type);
-        Fill(c.texts);
-        PressPattern();
+        BuildOn(c.thickness, c.side, c.type, c.texts);
         EXPECT_TRUE(Refused(c.message, c.focus)) << c.what;
     }
 }
@@ -172,12 +166,7 @@ TEST_F(ElbowWindow, TheEdgesOfTheLimitsPass) {
         {"diameter of exactly the thickness, outside", 0, {{0, "8"}, {1, "200"}, {2, "200"}, {3, "60"}}, 4, 2},
     };
     for (const auto& c : cases) {
-        Reopen();
-        window->PatternSettings->Thickness = c.thickness;
-        window->PatternSettings->InOutMean = c.side;
-        StepTo(c.type);
-        Fill(c.texts);
-        PressPattern();
+        BuildOn(c.thickness, c.side, c.type, c.texts);
         EXPECT_TRUE(window->ModelReady) << c.what << ": " << LastMessage().toStdString();
         EXPECT_EQ(boxes->Count(), 0) << c.what;
     }

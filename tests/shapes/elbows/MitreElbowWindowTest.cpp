@@ -20,7 +20,6 @@ class MitreElbowWindow : public testsupport::ShapeWindowTest<frmMitreElbow> {
 protected:
     MitreElbowWindow() : ShapeWindowTest("Mitre Elbow") {}
     CMitreElbow& Model() const { return static_cast<CMitreElbow&>(*window->Model); }
-    QString M(int n) const { return Messages::MessageText(static_cast<int16_t>(n)); }
     // The drawn patterns' points, in order.
     std::vector<C3DPoint> Drawn() const {
         std::vector<C3DPoint> points;
@@ -121,21 +120,21 @@ TEST_F(MitreElbowWindow, TheAngleAndTheEndLengthsAreHeldWhereTheOutlineBreaks) {
         int focus;
         QString message;
     } cases[] = {
-        {"angle 0", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "0"}, {4, "50"}}, 3, M(8) + "0"},
-        {"negative angle", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "-90"}, {4, "50"}}, 3, M(8) + "0"},
-        {"angle 360", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "360"}, {4, "50"}}, 3, M(5) + "360"},
-        {"angle above 360", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "450"}, {4, "50"}}, 3, M(5) + "360"},
+        {"angle 0", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "0"}, {4, "50"}}, 3, Msg(8) + "0"},
+        {"negative angle", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "-90"}, {4, "50"}}, 3, Msg(8) + "0"},
+        {"angle 360", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "360"}, {4, "50"}}, 3, Msg(5) + "360"},
+        {"angle above 360", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "450"}, {4, "50"}}, 3, Msg(5) + "360"},
         // (W/2)/tan 45 degrees with the program's pi is a hair above W/2, shown as W/2.
-        {"end 1 at W/2 at 90", {{0, "100"}, {1, "50"}, {2, "300"}, {3, "90"}, {4, "50"}}, 1, M(12) + "50"},
-        {"end 2 short at 60", {{0, "100"}, {1, "200"}, {2, "86.6"}, {3, "60"}, {4, "50"}}, 2, M(12) + "86.6"},
-        {"end 1 short the other way", {{0, "100"}, {1, "20"}, {2, "300"}, {3, "270"}, {4, "50"}}, 1, M(12) + "50"},
+        {"end 1 at W/2 at 90", {{0, "100"}, {1, "50"}, {2, "300"}, {3, "90"}, {4, "50"}}, 1, Msg(12) + "50"},
+        {"end 2 short at 60", {{0, "100"}, {1, "200"}, {2, "86.6"}, {3, "60"}, {4, "50"}}, 2, Msg(12) + "86.6"},
+        {"end 1 short the other way", {{0, "100"}, {1, "20"}, {2, "300"}, {3, "270"}, {4, "50"}}, 1, Msg(12) + "50"},
         {"negative width: the limit of its size", {{0, "-100"}, {1, "40"}, {2, "300"}, {3, "90"}, {4, "50"}}, 1,
-         M(12) + "50"},
+         Msg(12) + "50"},
         {"negative end 2 at a straight duct", {{0, "100"}, {1, "200"}, {2, "-1"}, {3, "180"}, {4, "50"}}, 2,
-         M(12) + "0"},
-        {"not a number", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "ninety"}, {4, "50"}}, 3, M(9)},
+         Msg(12) + "0"},
+        {"not a number", {{0, "100"}, {1, "200"}, {2, "300"}, {3, "ninety"}, {4, "50"}}, 3, Msg(9)},
         // A limit beyond any number is a run-time failure, never a message with no number in it.
-        {"a limit that overflows", {{0, "1e308"}, {1, "200"}, {2, "300"}, {3, "1"}, {4, "50"}}, -1, M(76)},
+        {"a limit that overflows", {{0, "1e308"}, {1, "200"}, {2, "300"}, {3, "1"}, {4, "50"}}, -1, Msg(76)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -149,7 +148,7 @@ TEST_F(MitreElbowWindow, TheAngleAndTheEndLengthsAreHeldWhereTheOutlineBreaks) {
             EXPECT_EQ(Ink(), 0);
             continue;
         }
-        if (c.message == M(9)) {
+        if (c.message == Msg(9)) {
             // The entry check's question box, not a "User Error".
             ASSERT_EQ(boxes->Count(), 1);
             EXPECT_EQ(LastMessage(), c.message);

@@ -51,7 +51,6 @@ protected:
     int PatternGenerators() const {
         return window->Display->Surface && window->Display->Surface->List1 ? window->Display->Surface->List1->Count() : 0;
     }
-    static QString M(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 
     platform::ScopedFileDialogRecorder dialogs;
 };
@@ -101,7 +100,7 @@ TEST_F(ImportMeshWindow, AMeshFromADxfFileIsShownAtTheNextViewWithTheCommentsAlo
     EXPECT_EQ(asked.kind, platform::FileDialogRequest::Kind::Open);
     EXPECT_EQ(asked.title, "Open");
     EXPECT_EQ(asked.filter, "All Files (*.Dxf)|*.Dxf");
-    EXPECT_EQ(Boxes(), QStringList{M(153)});
+    EXPECT_EQ(Boxes(), QStringList{Msg(153)});
     ASSERT_TRUE(window->ImportedSurface);
     EXPECT_EQ(window->ImportedSurface->List1->Count(), 7);
     EXPECT_EQ(Ink(), 0) << "an import does not draw";
@@ -140,7 +139,7 @@ TEST_F(ImportMeshWindow, CancelOrAFileWithoutAMeshKeepsTheMeshImportedBefore) {
     const QString empty = QDir::current().filePath("empty.dxf");
     QFile(empty).open(QIODevice::WriteOnly);
     ImportFile(empty);
-    EXPECT_EQ(Boxes(), (QStringList{M(150) + M(151), M(152)}));
+    EXPECT_EQ(Boxes(), (QStringList{Msg(150) + Msg(151), Msg(152)}));
     EXPECT_EQ(window->ImportedSurface, good);
     EXPECT_TRUE(window->ModelAs<CImportMesh>().DXFMeshOK);
 
@@ -164,18 +163,18 @@ TEST_F(ImportMeshWindow, AMeshPickedInAutoCADIsReadOrRefusedWithItsMessages) {
         QStringList boxes;
         int n = 0;  // the row length read; 0: nothing read
     };
-    const QStringList refused{M(155), M(152)};
+    const QStringList refused{Msg(155), Msg(152)};
     const std::vector<Case> cases = {
-        {"an open 2 x 4 mesh", mesh(2, 4), false, false, {M(155), M(153)}, 4},
-        {"a closed mesh", mesh(2, 4, true), false, false, {M(155), M(156), M(152)}},
+        {"an open 2 x 4 mesh", mesh(2, 4), false, false, {Msg(155), Msg(153)}, 4},
+        {"a closed mesh", mesh(2, 4, true), false, false, {Msg(155), Msg(156), Msg(152)}},
         {"a mesh closed in M", platform::RecordingAcad::Mesh{2, 3, true, false, mesh(2, 3).coordinates}, false, false,
-         {M(155), M(156), M(152)}},
+         {Msg(155), Msg(156), Msg(152)}},
         {"three rows", mesh(3, 4), false, false, refused},
         {"one vertex a row", mesh(2, 1), false, false, refused},
         {"Cancel on the question", mesh(2, 4), false, true, refused},
         {"nothing picked", std::nullopt, false, false, refused},
         {"a line", std::nullopt, true, false, refused},
-        {"5461 vertices a row", mesh(2, 5461), false, false, {M(155), M(153)}, 5461},
+        {"5461 vertices a row", mesh(2, 5461), false, false, {Msg(155), Msg(153)}, 5461},
         {"5462 vertices a row", mesh(2, 5462), false, false, refused},
         {"fewer coordinates than vertices", platform::RecordingAcad::Mesh{2, 4, false, false, {1, 2, 3}}, false, false,
          refused},
