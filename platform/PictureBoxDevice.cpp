@@ -52,7 +52,7 @@ void PictureBoxDevice::FlushPending() const {
     for (const PendingDrawing& d : pendingDrawings_) {
         if (d.points.empty()) {
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            qtdrawing::DrawText(p, d.text.x, d.text.y, d.text.text, d.text.font, d.text.color);
+            qtdrawing::DrawKeptText(p, d.text.x, d.text.y, d.text.text, d.text.font, d.text.color);
         } else {
             BeginLines(p, DrawMode::CopyPen);
             qtdrawing::DrawPolyline(p, d.points, qtdrawing::ToQPen(d.pen));
@@ -64,7 +64,7 @@ void PictureBoxDevice::FlushPending() const {
     // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
     std::stable_sort(pendingTexts_.begin(), pendingTexts_.end(),
                      [](const PendingText& a, const PendingText& b) { return a.font.escapement < b.font.escapement; });
-    for (const PendingText& t : pendingTexts_) qtdrawing::DrawTurnedText(p, t.x, t.y, t.text, t.font, t.color);
+    for (const PendingText& t : pendingTexts_) qtdrawing::DrawKeptText(p, t.x, t.y, t.text, t.font, t.color);
     pendingTexts_.clear();
 }
 

@@ -24,8 +24,9 @@ struct TurnedGlyph {
     QPoint offset;
 };
 
-// A turned text kept for the next redraw. Qt keeps the turned glyphs of a few angles only,
-// so a redraw with texts at hundreds of angles would rasterise them all again.
+// A text kept for the next redraw. Qt keeps the turned glyphs of a few angles only, so a
+// redraw with texts at hundreds of angles would rasterise them all again; and blending a
+// kept picture costs less than laying a level text out and blending its glyphs one by one.
 struct TurnedText {
     int uses = 0;
     bool direct = false; // written by Qt every time: a text this cache cannot reproduce
@@ -148,8 +149,60 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
     return {*w, e.metrics.height()};
 }
 
+namespace {
+// The image a painter writes straight into, where blending a picture onto it pixel by pixel
+// is all that drawing the picture would do: no turn, clip, opacity or other mode.
+QImage* PlainTarget(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32) return nullptr;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
+        painter.hasClipping() || !painter.transform().isIdentity())
+        return nullptr;
+    return image;
+}
+
+// A level or upright line of one pixel's width between whole pixels, written straight into
+// the image with the pixels Qt's aliased stroke gives it: those from the lower end up to,
+// not including, the higher one, and of a dotted line every third counted from the start
+// (the first one at the start going right or down, the one before it going left or up).
+// Ordinate grids draw hundreds of these, and Qt steps through every pixel of each.
+bool DrawAxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    if (pen.width() != 1 || pen.color().alpha() != 255 || painter.testRenderHint(QPainter::Antialiasing)) return false;
+    const bool dotted = pen.style() == Qt::DotLine;
+    if (!dotted && pen.style() != Qt::SolidLine) return false;
+    if (a.x != b.x && a.y != b.y) return false;
+    QImage* image = PlainTarget(painter);
+    if (!image) return false;
+    const double w = image->width(), h = image->height();
+    auto whole = [](double v) { return v == std::floor(v); };
+    if (!whole(a.x) || !whole(a.y) || !whole(b.x) || !whole(b.y)) return false;
+    if (std::min(a.x, b.x) < 0 || std::max(a.x, b.x) > w || std::min(a.y, b.y) < 0 || std::max(a.y, b.y) > h) return false;
+    const bool level = a.y == b.y;
+    const int from = static_cast<int>(level ? a.x : a.y), to = static_cast<int>(level ? b.x : b.y);
+    const int across = static_cast<int>(level ? a.y : a.x);
+    if (across >= (level ? image->height() : image->width())) return false;
+    if (from == to) return true; // Qt draws nothing for it
+    const int step = dotted ? 3 : 1;
+    const quint32 color = pen.color().rgba();
+    auto* bits = const_cast<uchar*>(image->constBits());
+    const qsizetype perLine = image->bytesPerLine();
+    auto put = [&](int along) {
+        const int x = level ? along : across, y = level ? across : along;
+        reinterpret_cast<quint32*>(bits + y * perLine)[x] = color;
+    };
+    if (from < to)
+        for (int k = from; k < to; k += step) put(k);
+    else
+        for (int k = from - 1; k >= to; k -= step) put(k);
+    return true;
+}
+} // namespace
+
 void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen) {
     if (points.size() < 2) return;
+    if (points.size() == 2 && DrawAxisLine(painter, points[0], points[1], pen)) return;
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     for (const auto& piece : ClipPolyline(points, kPixelClipLimit)) {
@@ -302,6 +355,33 @@ bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, Col
     out.glyphs = std::move(glyphs);
     return true;
 }
+// x·a/255 on the four channels at once, rounded as Qt's raster engine rounds it.
+inline quint32 ChannelsTimes(quint32 x, quint32 a) {
+    quint32 rb = (x & 0x00ff00ffu) * a;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+    quint32 ag = ((x >> 8) & 0x00ff00ffu) * a;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+    return ag | rb;
+}
+
+// A premultiplied picture blended over the image at (x0, y0), as drawImage blends it. The
+// painter writes into the same pixels: its own drawing and this one keep their order.
+void BlendOver(QImage& target, int x0, int y0, const QImage& picture) {
+    const QRect area = QRect(QPoint(x0, y0), picture.size()) & target.rect();
+    if (area.isEmpty()) return;
+    auto* bits = const_cast<uchar*>(target.constBits());
+    const qsizetype perLine = target.bytesPerLine();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const quint32*>(picture.constScanLine(y - y0)) + (area.left() - x0);
+        auto* to = reinterpret_cast<quint32*>(bits + y * perLine) + area.left();
+        for (int i = 0; i < area.width(); ++i) {
+            const quint32 s = from[i];
+            if (s == 0) continue;
+            const quint32 alpha = s >> 24;
+            to[i] = alpha == 255 ? s : s + ChannelsTimes(to[i], 255 - alpha);
+        }
+    }
+}
 } // namespace
 
 void DrawText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
@@ -310,11 +390,11 @@ void DrawText(QPainter& painter, double x, double y, const QString& text, const 
     DrawStatic(painter, CachedTextFont(font, painter.device()), x, y, text, font, color);
 }
 
-void DrawTurnedText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
-                    ColorRef color) {
+void DrawKeptText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
+                  ColorRef color) {
     if (!Drawable(text, x, y)) return;
     FontEntry& f = CachedTextFont(font, painter.device());
-    if (font.escapement % 3600 == 0 || x != std::floor(x) || y != std::floor(y) || !painter.transform().isIdentity()) {
+    if (x != std::floor(x) || y != std::floor(y) || !painter.transform().isIdentity()) {
         DrawStatic(painter, f, x, y, text, font, color);
         return;
     }
@@ -341,6 +421,10 @@ void DrawTurnedText(QPainter& painter, double x, double y, const QString& text, 
         return;
     }
     const int px = static_cast<int>(x), py = static_cast<int>(y);
+    if (QImage* target = PlainTarget(painter)) {
+        for (const TurnedGlyph& g : t.glyphs) BlendOver(*target, px + g.offset.x(), py + g.offset.y(), g.image);
+        return;
+    }
     for (const TurnedGlyph& g : t.glyphs) painter.drawImage(QPoint(px + g.offset.x(), py + g.offset.y()), g.image);
 }
 

@@ -23,10 +23,11 @@ void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, cons
 // escapement. A text far off the device is not drawn.
 void DrawText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
               ColorRef color);
-// The same, pixel for pixel, for a painter on an image: a turned text that comes again at the
-// same angle, in the same font and colour and at a whole pixel, is blended from the glyph
-// pictures Qt rasterised for it the time before, where Qt itself would rasterise it anew.
-void DrawTurnedText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
-                    ColorRef color);
+// The same, pixel for pixel, for a painter on an image: a text, level or turned, that comes
+// again at the same angle, in the same font and colour and at a whole pixel, is blended from
+// the glyph pictures Qt rasterised for it the time before, where Qt itself would lay it out
+// and rasterise it anew.
+void DrawKeptText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
+                  ColorRef color);
 
 } // namespace platform::qtdrawing

@@ -89,15 +89,17 @@ struct TurnedCase {
 };
 } // namespace
 
-TEST(PictureBoxText, ATurnedTextWrittenAgainHasTheSamePixelsAsQtsOwn) {
+TEST(PictureBoxText, ATextWrittenAgainHasTheSamePixelsAsQtsOwn) {
     // Glyphs that touch ("1111" large, "W.W"), padded ordinates, sizes small and large, the
-    // quarter turns, and a text running off the picture.
+    // quarter turns, level texts, and a text running off the picture.
     const TurnedCase cases[] = {
         {"159.2", -13, 1337, 0x00FF00, 80, 60},   {"  10  ", -13, 900, 0x00FF00, 40, 100},
         {"1111", -40, 450, 0xFFFFFF, 90, 90},     {"W.W", -22, 3599, 0x0000C0, 20, 40},
         {"-0.25", -7, 1, 0x00FF00, 60, 30},       {"Area = 5000", -16, 1800, 0x00FFFF, 150, 80},
         {"2700", -13, 2700, 0xFF00FF, 100, 20},   {"running off", -18, 2222, 0x00FF00, 5, 5},
         {"8.888", -30, 3150, 0x204080, 100, 100}, {"0", -60, 600, 0x00FF00, 100, 100},
+        {"159.2", -13, 0, 0x00FF00, 80, 60},      {"W.W  Area = 5000", -22, 0, 0x0000C0, 3, 40},
+        {"  -0.25  ", -7, 3600, 0xFFFFFF, 60, 30}, {"1111", -40, 0, 0x00FFFF, 90, 90},
     };
     const QImage background = Shaded(QSize(200, 160));
     for (const TurnedCase& c : cases) {
@@ -113,8 +115,8 @@ TEST(PictureBoxText, ATurnedTextWrittenAgainHasTheSamePixelsAsQtsOwn) {
             QImage kept = background.copy();
             {
                 QPainter p(&kept);
-                qtdrawing::DrawTurnedText(p, c.x, c.y, c.text, font, c.color);
-                qtdrawing::DrawTurnedText(p, c.x, c.y, c.text, font, c.color);
+                qtdrawing::DrawKeptText(p, c.x, c.y, c.text, font, c.color);
+                qtdrawing::DrawKeptText(p, c.x, c.y, c.text, font, c.color);
             }
             EXPECT_TRUE(kept == qt) << c.text << " at " << c.escapement << ", time " << time;
         }
@@ -122,8 +124,8 @@ TEST(PictureBoxText, ATurnedTextWrittenAgainHasTheSamePixelsAsQtsOwn) {
         QImage moved = background.copy(), movedQt = background.copy();
         {
             QPainter p(&moved), q(&movedQt);
-            qtdrawing::DrawTurnedText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
-            qtdrawing::DrawTurnedText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            qtdrawing::DrawKeptText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            qtdrawing::DrawKeptText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
             qtdrawing::DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
             qtdrawing::DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
         }
