@@ -22,7 +22,42 @@ namespace {
 struct TurnedGlyph {
     QImage image;
     QPoint offset;
+    // The picture's inked stretches, row by row: most of a turned text's box is empty.
+    struct Run {
+        int x, y, length;
+        size_t first; // into ink
+    };
+    std::vector<Run> runs;
+    std::vector<quint32> ink;
 };
+
+// The stretches of a glyph picture worth blending; gaps of a few empty pixels stay in.
+void FindRuns(TurnedGlyph& g) {
+    constexpr int kGap = 6;
+    g.runs.clear();
+    g.ink.clear();
+    for (int y = 0; y < g.image.height(); ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(g.image.constScanLine(y));
+        int x = 0;
+        const int w = g.image.width();
+        while (x < w) {
+            while (x < w && line[x] == 0) ++x;
+            if (x == w) break;
+            int end = x + 1, empty = 0;
+            for (int i = x + 1; i < w && empty <= kGap; ++i) {
+                if (line[i] == 0) {
+                    ++empty;
+                } else {
+                    empty = 0;
+                    end = i + 1;
+                }
+            }
+            g.runs.push_back(TurnedGlyph::Run{x, y, end - x, g.ink.size()});
+            g.ink.insert(g.ink.end(), line + x, line + end);
+            x = end;
+        }
+    }
+}
 
 // A text kept for the next redraw. Qt keeps the turned glyphs of a few angles only, so a
 // redraw with texts at hundreds of angles would rasterise them all again; and blending a
@@ -164,32 +199,35 @@ QImage* PlainTarget(QPainter& painter) {
 }
 
 // A level or upright line of one pixel's width between whole pixels, written straight into
-// the image with the pixels Qt's aliased stroke gives it: those from the lower end up to,
-// not including, the higher one, and of a dotted line every third counted from the start
-// (the first one at the start going right or down, the one before it going left or up).
-// Ordinate grids draw hundreds of these, and Qt steps through every pixel of each.
+// the image with the pixels Qt's aliased stroke gives it. Qt first cuts the line to one pixel
+// beyond the picture on either side, then sets the pixels from the lower end up to, not
+// including, the higher one; of a dotted line every third, counted from where it starts (the
+// first pixel going right or down, the one before it going left or up). Ordinate grids draw
+// hundreds of these, and Qt steps through every pixel of each.
 bool DrawAxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
     if (pen.width() != 1 || pen.color().alpha() != 255 || painter.testRenderHint(QPainter::Antialiasing)) return false;
     const bool dotted = pen.style() == Qt::DotLine;
     if (!dotted && pen.style() != Qt::SolidLine) return false;
     if (a.x != b.x && a.y != b.y) return false;
+    for (double v : {a.x, a.y, b.x, b.y})
+        if (!std::isfinite(v) || v != std::floor(v)) return false;
     QImage* image = PlainTarget(painter);
     if (!image) return false;
-    const double w = image->width(), h = image->height();
-    auto whole = [](double v) { return v == std::floor(v); };
-    if (!whole(a.x) || !whole(a.y) || !whole(b.x) || !whole(b.y)) return false;
-    if (std::min(a.x, b.x) < 0 || std::max(a.x, b.x) > w || std::min(a.y, b.y) < 0 || std::max(a.y, b.y) > h) return false;
     const bool level = a.y == b.y;
-    const int from = static_cast<int>(level ? a.x : a.y), to = static_cast<int>(level ? b.x : b.y);
-    const int across = static_cast<int>(level ? a.y : a.x);
-    if (across >= (level ? image->height() : image->width())) return false;
-    if (from == to) return true; // Qt draws nothing for it
+    const int length = level ? image->width() : image->height();
+    const int breadth = level ? image->height() : image->width();
+    const double across = level ? a.y : a.x;
+    if (across < 0 || across >= breadth) return true; // nothing of it on the picture
+    auto cut = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, length + 1.0)); };
+    const int from = cut(level ? a.x : a.y), to = cut(level ? b.x : b.y);
     const int step = dotted ? 3 : 1;
     const quint32 color = pen.color().rgba();
     auto* bits = const_cast<uchar*>(image->constBits());
     const qsizetype perLine = image->bytesPerLine();
+    const int row = static_cast<int>(across);
     auto put = [&](int along) {
-        const int x = level ? along : across, y = level ? across : along;
+        if (along < 0 || along >= length) return;
+        const int x = level ? along : row, y = level ? row : along;
         reinterpret_cast<quint32*>(bits + y * perLine)[x] = color;
     };
     if (from < to)
@@ -248,10 +286,11 @@ double FixedPosition(double v) { return static_cast<double>(static_cast<int>(v *
 
 // The trimmed picture of one glyph: the pixels it covers, and their offset within `image`.
 bool Trim(const QImage& image, QRect& box) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width(), h = image.height();
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             if (line[x] == 0) continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -299,6 +338,12 @@ bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, Col
     const int half = static_cast<int>(std::ceil(pixelSize * 1.5)) + 4;
     const QColor pen = platform::ToQColor(color);
     std::vector<TurnedGlyph> glyphs;
+    // One picture and one painter for all the glyphs: opening a painter costs more than
+    // rasterising a glyph.
+    QImage picture(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(pen);
     for (qsizetype i = 0; i < indexes.size(); ++i) {
         if (positions[i].y() != baseline) return false;
         const double advance = positions[i].x();
@@ -306,26 +351,24 @@ bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, Col
         const double dy = FixedPosition(turn.m12() * advance + turn.m22() * 0.0 + originY);
         const int ox = static_cast<int>(std::floor(dx)) - half;
         const int oy = static_cast<int>(std::floor(dy)) - half;
-        QImage picture(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(0);
-        {
-            QPainter p(&picture);
-            p.setRenderHint(QPainter::TextAntialiasing, true);
-            p.setTransform(turn * QTransform::fromTranslate(-ox, -oy));
-            p.setPen(pen);
-            // Qt cuts the mapped position toward zero: aim half a step beyond it.
-            QGlyphRun one = run;
-            one.setGlyphIndexes({indexes[i]});
-            one.setPositions({back.map(QPointF(dx + 1.0 / 128.0, dy + 1.0 / 128.0))});
-            p.drawGlyphRun(QPointF(0.0, 0.0), one);
-        }
+        p.resetTransform();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(picture.rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setTransform(turn * QTransform::fromTranslate(-ox, -oy));
+        // Qt cuts the mapped position toward zero: aim half a step beyond it.
+        QGlyphRun one = run;
+        one.setGlyphIndexes({indexes[i]});
+        one.setPositions({back.map(QPointF(dx + 1.0 / 128.0, dy + 1.0 / 128.0))});
+        p.drawGlyphRun(QPointF(0.0, 0.0), one);
         QRect box;
         if (!Trim(picture, box)) continue; // a space
         if (box.left() == 0 || box.top() == 0 || box.right() == picture.width() - 1 ||
             box.bottom() == picture.height() - 1)
             return false; // the glyph reached the edge of its picture
-        glyphs.push_back(TurnedGlyph{picture.copy(box), QPoint(ox + box.left(), oy + box.top())});
+        glyphs.push_back(TurnedGlyph{picture.copy(box), QPoint(ox + box.left(), oy + box.top()), {}, {}});
     }
+    p.end();
 
     // Glyphs that share no pixel can go in one picture: blending them one by one or at once
     // gives the same pixels. Glyphs that touch are blended in their turn.
@@ -336,10 +379,11 @@ bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, Col
         joined.fill(0);
         bool touch = false;
         for (const TurnedGlyph& g : glyphs) {
-            for (int y = 0; y < g.image.height() && !touch; ++y) {
+            const int w = g.image.width(), h = g.image.height();
+            for (int y = 0; y < h && !touch; ++y) {
                 const auto* from = reinterpret_cast<const QRgb*>(g.image.constScanLine(y));
                 auto* to = reinterpret_cast<QRgb*>(joined.scanLine(g.offset.y() - all.top() + y)) + (g.offset.x() - all.left());
-                for (int x = 0; x < g.image.width(); ++x) {
+                for (int x = 0; x < w; ++x) {
                     if (from[x] == 0) continue;
                     if (to[x] != 0) {
                         touch = true;
@@ -350,8 +394,9 @@ bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, Col
             }
             if (touch) break;
         }
-        if (!touch) glyphs = {TurnedGlyph{joined, all.topLeft()}};
+        if (!touch) glyphs = {TurnedGlyph{joined, all.topLeft(), {}, {}}};
     }
+    for (TurnedGlyph& g : glyphs) FindRuns(g);
     out.glyphs = std::move(glyphs);
     return true;
 }
@@ -364,22 +409,21 @@ inline quint32 ChannelsTimes(quint32 x, quint32 a) {
     return ag | rb;
 }
 
-// A premultiplied picture blended over the image at (x0, y0), as drawImage blends it. The
-// painter writes into the same pixels: its own drawing and this one keep their order.
-void BlendOver(QImage& target, int x0, int y0, const QImage& picture) {
-    const QRect area = QRect(QPoint(x0, y0), picture.size()) & target.rect();
-    if (area.isEmpty()) return;
+// A glyph picture blended over the image with its corner at (x0, y0), as drawImage blends
+// it: s + d·(255 − alpha of s)/255, which leaves d where s is empty and gives s where it is
+// opaque. The painter writes into the same pixels, so its drawing and this one keep their order.
+void BlendOver(QImage& target, int x0, int y0, const TurnedGlyph& g) {
     auto* bits = const_cast<uchar*>(target.constBits());
     const qsizetype perLine = target.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        const auto* from = reinterpret_cast<const quint32*>(picture.constScanLine(y - y0)) + (area.left() - x0);
-        auto* to = reinterpret_cast<quint32*>(bits + y * perLine) + area.left();
-        for (int i = 0; i < area.width(); ++i) {
-            const quint32 s = from[i];
-            if (s == 0) continue;
-            const quint32 alpha = s >> 24;
-            to[i] = alpha == 255 ? s : s + ChannelsTimes(to[i], 255 - alpha);
-        }
+    const int width = target.width(), height = target.height();
+    for (const TurnedGlyph::Run& r : g.runs) {
+        const int y = y0 + r.y;
+        if (y < 0 || y >= height) continue;
+        const int left = std::max(0, x0 + r.x), right = std::min(width, x0 + r.x + r.length);
+        if (left >= right) continue;
+        const quint32* from = g.ink.data() + r.first + (left - x0 - r.x);
+        auto* to = reinterpret_cast<quint32*>(bits + y * perLine) + left;
+        for (int i = 0; i < right - left; ++i) to[i] = from[i] + ChannelsTimes(to[i], 255 - (from[i] >> 24));
     }
 }
 } // namespace
@@ -411,7 +455,8 @@ void DrawKeptText(QPainter& painter, double x, double y, const QString& text, co
     // A text written once may never come again: only a text that comes back is kept.
     if (!t.direct && ++t.uses == 2) {
         if (MakeTurnedText(f, text, font.escapement, color, t)) {
-            for (const TurnedGlyph& g : t.glyphs) f.turnedBytes += g.image.sizeInBytes();
+            for (const TurnedGlyph& g : t.glyphs)
+                f.turnedBytes += g.image.sizeInBytes() + qsizetype(g.ink.size() * sizeof(quint32));
         } else {
             t.direct = true;
         }
@@ -422,7 +467,7 @@ void DrawKeptText(QPainter& painter, double x, double y, const QString& text, co
     }
     const int px = static_cast<int>(x), py = static_cast<int>(y);
     if (QImage* target = PlainTarget(painter)) {
-        for (const TurnedGlyph& g : t.glyphs) BlendOver(*target, px + g.offset.x(), py + g.offset.y(), g.image);
+        for (const TurnedGlyph& g : t.glyphs) BlendOver(*target, px + g.offset.x(), py + g.offset.y(), g);
         return;
     }
     for (const TurnedGlyph& g : t.glyphs) painter.drawImage(QPoint(px + g.offset.x(), py + g.offset.y()), g.image);

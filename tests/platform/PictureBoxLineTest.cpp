@@ -29,7 +29,7 @@ QPen PenOf(Qt::PenStyle style, int width = 1) {
 
 // Both ways onto the same picture: ours, and Qt's own polyline.
 void ExpectAsQt(const std::vector<PixelPoint>& line, const QPen& pen, const char* what) {
-    const QImage background = Shaded(QSize(61, 47));
+    const QImage background = Shaded(QSize(23, 17));
     QImage ours = background.copy(), qt = background.copy();
     {
         QPainter p(&ours);
@@ -53,28 +53,23 @@ TEST(PictureBoxLine, LevelAndUprightLinesHaveQtsPixelsEverywhere) {
     for (Qt::PenStyle style : {Qt::SolidLine, Qt::DotLine}) {
         const QPen pen = PenOf(style);
         const char* what = style == Qt::DotLine ? "dotted" : "solid";
-        // Every start and length along one row and one column, edges and nothing included.
-        for (double from = 0; from <= 61; ++from)
-            for (double to = 0; to <= 61; ++to) {
-                ExpectAsQt({{from, 0}, {to, 0}}, pen, what);
-                ExpectAsQt({{from, 46}, {to, 46}}, pen, what);
+        // Every start and length along rows and columns, from beyond one edge to beyond the
+        // other, on the picture's edges and just off them.
+        for (double from = -3; from <= 26; ++from)
+            for (double to = -3; to <= 26; ++to) {
+                for (double row : {-1.0, 0.0, 9.0, 16.0, 17.0}) ExpectAsQt({{from, row}, {to, row}}, pen, what);
+                if (from > 20 || to > 20) continue;
+                for (double column : {-1.0, 0.0, 22.0, 23.0}) ExpectAsQt({{column, from}, {column, to}}, pen, what);
             }
-        for (double from = 0; from <= 47; ++from)
-            for (double to = 0; to <= 47; ++to) {
-                ExpectAsQt({{0, from}, {0, to}}, pen, what);
-                ExpectAsQt({{60, from}, {60, to}}, pen, what);
-            }
-        // Off the picture, on its far edges, and between pixels: Qt's own stroke.
-        for (const auto& line : std::vector<std::vector<PixelPoint>>{{{-5, 10}, {30, 10}},
-                                                                      {{10, -3}, {10, 50}},
-                                                                      {{61, 5}, {61, 40}},
-                                                                      {{5, 47}, {40, 47}},
+        // Far off, between pixels and aslant: Qt's own stroke.
+        for (const auto& line : std::vector<std::vector<PixelPoint>>{{{-5e7, 10}, {30, 10}},
+                                                                      {{10, 3e6}, {10, -4e9}},
                                                                       {{3.5, 9}, {30, 9}},
-                                                                      {{7, 2}, {7, 30.25}},
-                                                                      {{2, 3}, {40, 30}}})
+                                                                      {{7, 2}, {7, 15.25}},
+                                                                      {{2, 3}, {20, 15}}})
             ExpectAsQt(line, pen, what);
     }
     // Wider and dashed pens.
-    ExpectAsQt({{4, 20}, {50, 20}}, PenOf(Qt::DotLine, 3), "wide dotted");
-    ExpectAsQt({{4, 20}, {50, 20}}, PenOf(Qt::DashLine), "dashed");
+    ExpectAsQt({{1, 8}, {21, 8}}, PenOf(Qt::DotLine, 3), "wide dotted");
+    ExpectAsQt({{1, 8}, {21, 8}}, PenOf(Qt::DashLine), "dashed");
 }
