@@ -75,6 +75,27 @@ const Boxes kTruncatedCone = {{0, "200"}, {1, "150"}, {2, "36.869897645844"}, {3
 void BM_RightCylinderPatternButton(benchmark::State& state) { Click<frmRightCylinder>(state, kCylinder); }
 void BM_TruncatedConePatternButton(benchmark::State& state) { Click<frmRightCone2>(state, kTruncatedCone); }
 
+// The annotated click after the user typed a new diameter: every number on the pattern is
+// new, so no text is kept from the picture before.
+template <typename W>
+void ClickAfterChange(benchmark::State& state, const Boxes& boxes) {
+    platform::ScopedMessageBoxRecorder messages;
+    ScopedGlobalOptions options;
+    auto window = Window<W>(boxes, static_cast<int>(state.range(0)), true);
+    const double first = QString::fromLatin1(boxes.front().second).toDouble();
+    int n = 0;
+    benchsupport::Interleave(state, [&] { EmptyRedraw(*window); },
+                             [&] {
+                                 window->txtParameter[0]->setText(QString::number(first + 0.37 * (++n % 4000), 'f', 2));
+                                 PatternClick(*window, state);
+                             });
+}
+
+void BM_RightCylinderClickAfterChange(benchmark::State& state) { ClickAfterChange<frmRightCylinder>(state, kCylinder); }
+void BM_TruncatedConeClickAfterChange(benchmark::State& state) {
+    ClickAfterChange<frmRightCone2>(state, kTruncatedCone);
+}
+
 // The baseline on its own: a click can cost no less.
 void BM_EmptyRedraw(benchmark::State& state) {
     platform::ScopedMessageBoxRecorder messages;
@@ -99,6 +120,8 @@ BENCHMARK(BM_TruncatedConePatternButton)
     ->Args({144, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RightCylinderClickAfterChange)->ArgNames({"segs"})->Arg(144)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TruncatedConeClickAfterChange)->ArgNames({"segs"})->Arg(144)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
