@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/QtDrawing.h"
 
@@ -49,13 +50,20 @@ QPainter& PictureBoxDevice::Painter() const {
 void PictureBoxDevice::FlushPending() const {
     if (pendingDrawings_.empty() && pendingTexts_.empty()) return;
     QPainter& p = Painter();
+    // Lines come in runs of one pen: its Qt pen is made once per run.
+    std::optional<Pen> lastPen;
+    QPen qtPen;
     for (const PendingDrawing& d : pendingDrawings_) {
         if (d.points.empty()) {
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             qtdrawing::DrawKeptText(p, d.text.x, d.text.y, d.text.text, d.text.font, d.text.color);
         } else {
+            if (!lastPen || !(*lastPen == d.pen)) {
+                lastPen = d.pen;
+                qtPen = qtdrawing::ToQPen(d.pen);
+            }
             BeginLines(p, DrawMode::CopyPen);
-            qtdrawing::DrawPolyline(p, d.points, qtdrawing::ToQPen(d.pen));
+            qtdrawing::DrawPolyline(p, d.points, qtPen);
         }
     }
     pendingDrawings_.clear();

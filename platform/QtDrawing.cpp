@@ -5,6 +5,7 @@
 #include <QPolygonF>
 #include <QStaticText>
 #include <QTextLayout>
+#include <QVarLengthArray>
 
 #include <QHash>
 
@@ -243,6 +244,16 @@ void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, cons
     if (points.size() == 2 && DrawAxisLine(painter, points[0], points[1], pen)) return;
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
+    // Nearly every polyline lies within the limit and is drawn as it stands.
+    if (std::all_of(points.begin(), points.end(), [](const PixelPoint& q) {
+            return std::abs(q.x) <= kPixelClipLimit && std::abs(q.y) <= kPixelClipLimit;
+        })) {
+        QVarLengthArray<QPointF, 64> poly;
+        poly.reserve(qsizetype(points.size()));
+        for (const auto& q : points) poly.append(QPointF(q.x, q.y));
+        painter.drawPolyline(poly.constData(), int(poly.size()));
+        return;
+    }
     for (const auto& piece : ClipPolyline(points, kPixelClipLimit)) {
         QPolygonF poly;
         poly.reserve(qsizetype(piece.size()));
