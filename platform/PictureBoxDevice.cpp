@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "platform/QtDrawing.h"
 
@@ -50,21 +49,21 @@ QPainter& PictureBoxDevice::Painter() const {
 void PictureBoxDevice::FlushPending() const {
     if (pendingDrawings_.empty() && pendingTexts_.empty()) return;
     QPainter& p = Painter();
-    // Lines come in runs of one pen: its Qt pen is made once per run.
-    std::optional<Pen> lastPen;
-    QPen qtPen;
-    for (const PendingDrawing& d : pendingDrawings_) {
+    // Lines come in runs of one pen (the fold lines, the grid): each run is drawn at once.
+    std::vector<const std::vector<PixelPoint>*> run;
+    for (size_t i = 0; i < pendingDrawings_.size();) {
+        const PendingDrawing& d = pendingDrawings_[i];
         if (d.points.empty()) {
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             qtdrawing::DrawKeptText(p, d.text.x, d.text.y, d.text.text, d.text.font, d.text.color);
-        } else {
-            if (!lastPen || !(*lastPen == d.pen)) {
-                lastPen = d.pen;
-                qtPen = qtdrawing::ToQPen(d.pen);
-            }
-            BeginLines(p, DrawMode::CopyPen);
-            qtdrawing::DrawPolyline(p, d.points, qtPen);
+            ++i;
+            continue;
         }
+        run.clear();
+        for (; i < pendingDrawings_.size() && !pendingDrawings_[i].points.empty() && pendingDrawings_[i].pen == d.pen; ++i)
+            run.push_back(&pendingDrawings_[i].points);
+        BeginLines(p, DrawMode::CopyPen);
+        qtdrawing::DrawPolylines(p, run, qtdrawing::ToQPen(d.pen));
     }
     pendingDrawings_.clear();
     if (pendingTexts_.empty()) return;

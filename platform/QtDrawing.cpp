@@ -239,6 +239,61 @@ bool DrawAxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, c
 }
 } // namespace
 
+namespace {
+// Qt's stroke of a line from a to b, by the axis it steps along and which way: 1 down, 2 up,
+// 4 right, 8 left. A line of several drawn with one call of Qt's that runs back along the
+// line before it gets half a pixel more at its start; one drawn alone never does.
+int StrokeDirection(const PixelPoint& a, const PixelPoint& b) {
+    const double dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    if (dx < dy) return a.y > b.y ? 2 : 1;
+    return a.x > b.x ? 8 : 4;
+}
+bool Reverses(int before, int now) { return (before == 1 && now == 2) || (before == 2 && now == 1) || (before == 4 && now == 8) || (before == 8 && now == 4); }
+} // namespace
+
+void DrawPolylines(QPainter& painter, const std::vector<const std::vector<PixelPoint>*>& polylines, const QPen& pen) {
+    // Of one pen, opaque and aliased, lines may be drawn in any order: a pixel is the pen's
+    // colour whichever line sets it.
+    const bool plain = pen.width() == 1 && pen.color().alpha() == 255 && !painter.testRenderHint(QPainter::Antialiasing) &&
+                       (pen.style() == Qt::SolidLine || pen.style() == Qt::DotLine) && PlainTarget(painter);
+    if (!plain) {
+        for (const auto* line : polylines) DrawPolyline(painter, *line, pen);
+        return;
+    }
+    const QImage& image = *static_cast<QImage*>(painter.device());
+    auto within = [&](const PixelPoint& q) {
+        return q.x >= 0 && q.y >= 0 && q.x < image.width() && q.y < image.height() && q.x == std::floor(q.x) &&
+               q.y == std::floor(q.y);
+    };
+    QVarLengthArray<QLineF, 256> batch;
+    int last = 0;
+    auto flush = [&] {
+        if (batch.isEmpty()) return;
+        painter.setPen(pen);
+        painter.drawLines(batch.constData(), int(batch.size()));
+        batch.clear();
+        last = 0;
+    };
+    for (const auto* line : polylines) {
+        const std::vector<PixelPoint>& q = *line;
+        // Lines between whole pixels of the picture, each drawing at least one, go to Qt
+        // together; anything else as it would go alone.
+        if (q.size() != 2 || DrawAxisLine(painter, q[0], q[1], pen)) {
+            if (q.size() != 2) DrawPolyline(painter, q, pen);
+            continue;
+        }
+        if (!within(q[0]) || !within(q[1]) || (q[0].x == q[1].x && q[0].y == q[1].y)) {
+            DrawPolyline(painter, q, pen);
+            continue;
+        }
+        const int direction = StrokeDirection(q[0], q[1]);
+        if (Reverses(last, direction)) flush();
+        batch.append(QLineF(q[0].x, q[0].y, q[1].x, q[1].y));
+        last = direction;
+    }
+    flush();
+}
+
 void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen) {
     if (points.size() < 2) return;
     if (points.size() == 2 && DrawAxisLine(painter, points[0], points[1], pen)) return;

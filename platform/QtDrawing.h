@@ -19,6 +19,8 @@ TextExtent Measure(const QString& text, const QFont& font, QPaintDevice* device)
 TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device);
 // Draws the polyline clipped to kPixelClipLimit.
 void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen);
+// Draws polylines of one pen, pixel for pixel as one by one, with as few calls to Qt as that allows.
+void DrawPolylines(QPainter& painter, const std::vector<const std::vector<PixelPoint>*>& polylines, const QPen& pen);
 // Draws a text with the top-left of its cell at (x, y), turned anticlockwise by the
 // escapement. A text far off the device is not drawn.
 void DrawText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,

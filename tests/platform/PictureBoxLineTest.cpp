@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <random>
+
 #include "platform/QtDrawing.h"
 
 using namespace platform;
@@ -72,4 +74,47 @@ TEST(PictureBoxLine, LevelAndUprightLinesHaveQtsPixelsEverywhere) {
     // Wider and dashed pens.
     ExpectAsQt({{1, 8}, {21, 8}}, PenOf(Qt::DotLine, 3), "wide dotted");
     ExpectAsQt({{1, 8}, {21, 8}}, PenOf(Qt::DashLine), "dashed");
+}
+
+TEST(PictureBoxLine, LinesOfOnePenDrawnTogetherHaveThePixelsOfLinesDrawnOneByOne) {
+    // Random runs of lines: aslant, level, running back along the one before, of no length,
+    // reaching off the picture; each run drawn at once and line by line.
+    std::mt19937 random(20261226);
+    std::uniform_int_distribution<int> x(-6, 66), y(-6, 52), count(1, 12), kind(0, 5);
+    const QImage background = Shaded(QSize(61, 47));
+    for (int trial = 0; trial < 3000; ++trial) {
+        const QPen pen = PenOf(trial % 2 ? Qt::DotLine : Qt::SolidLine);
+        std::vector<std::vector<PixelPoint>> lines;
+        const int n = count(random);
+        for (int i = 0; i < n; ++i) {
+            PixelPoint a{double(x(random)), double(y(random))}, b{double(x(random)), double(y(random))};
+            switch (kind(random)) {
+            case 0:
+                if (!lines.empty()) a = lines.back()[1], b = lines.back()[0]; // straight back
+                break;
+            case 1: b.y = a.y + (b.x - a.x) / 7; break; // nearly level
+            case 2: b = a; break;                       // nothing
+            case 3:
+                if (!lines.empty()) a = lines.back()[1]; // on from the last
+                break;
+            default: break;
+            }
+            lines.push_back({a, b});
+        }
+        if (trial % 50 == 0) lines.push_back({{3, 4}, {20, 9}, {40, 2}}); // a polyline among them
+        QImage together = background.copy(), alone = background.copy();
+        {
+            QPainter p(&together);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            std::vector<const std::vector<PixelPoint>*> run;
+            for (const auto& l : lines) run.push_back(&l);
+            qtdrawing::DrawPolylines(p, run, pen);
+        }
+        {
+            QPainter p(&alone);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            for (const auto& l : lines) qtdrawing::DrawPolyline(p, l, pen);
+        }
+        ASSERT_TRUE(together == alone) << "trial " << trial;
+    }
 }
