@@ -1,6 +1,7 @@
 #include "display/CObjectDisplay.h"
 
 #include <QDir>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cmath>
@@ -461,6 +462,8 @@ CText CObjectDisplay::NewText() const {
     text.SetTextSize(static_cast<float>(TextSize * textScale_));
     text.SetPrinting(PrintRequested);
     text.SetDecimals(Decimals);
+    // A redraw writes its numbers by the thousand, all in one locale.
+    text.SetDecimalSeparator(platform::Numbers::LocaleDecimalSeparator());
     return text;
 }
 
@@ -512,14 +515,15 @@ void CObjectDisplay::DisplayCoordinateLabels() {
         const QString prefix = Multiple ? QString::number(c) : QString();
         const KeyPoints k = KeyPointsOf(*s);
         for (int d = 1; d <= k.Pairs(); ++d) {
-            text.SetTextString(prefix + QStringLiteral("A") + QString::number(d));
+            const QString number = QString::number(d);
+            text.SetTextString(prefix % QLatin1Char('A') % number);
             text.HorizontalText(*k.F1->Item(d), 3);
-            text.SetTextString(prefix + QStringLiteral("B") + QString::number(d));
+            text.SetTextString(prefix % QLatin1Char('B') % number);
             text.HorizontalText(*k.F2->Item(d), 3);
         }
         if (!k.F3) continue;
         for (int d = 1; d <= k.F3->Count(); ++d) {
-            text.SetTextString(prefix + QStringLiteral("C") + QString::number(d));
+            text.SetTextString(prefix % QLatin1Char('C') % QString::number(d));
             text.HorizontalText(*k.F3->Item(d), 3);
         }
     }
@@ -583,18 +587,19 @@ void CObjectDisplay::DrawOrdinateGrid(const C3DPointsPtr& L) {
     const double x3 = E.Item(3)->x, y3 = E.Item(3)->y;
     const QString pad = QStringLiteral("  ");
     CText text = NewText();
+    const QChar sep = text.DecimalSeparator();
     for (const auto& p : Deref(L)) {
         const C3DPoint& P = *p;
         const bool right = x3 - P.x < P.x - x1;
         const C3DPoint H(right ? x3 : x1, P.y, 0.0);
         DrawLine(P, H, 4);
-        text.SetTextString(pad + GlobalProcesses::FormatRounded(P.y - y1, Decimals) + pad);
+        text.SetTextString(pad % platform::Numbers::FormatRounded(P.y - y1, Decimals, sep) % pad);
         text.HorizontalText(H, right ? 3 : 4);
 
         const bool top = y3 - P.y < P.y - y1;
         const C3DPoint V(P.x, top ? y3 : y1, 0.0);
         DrawLine(P, V, 4);
-        text.SetTextString(pad + GlobalProcesses::FormatRounded(P.x - x1, Decimals) + pad);
+        text.SetTextString(pad % platform::Numbers::FormatRounded(P.x - x1, Decimals, sep) % pad);
         text.VerticalText(V, top ? 3 : 4);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
+#include "platform/Numbers.h"
 #include "shell/services/GlobalProcesses.h"
 #include "shell/services/Options.h"
 
@@ -27,7 +28,8 @@ void CText::VerticalText(const C3DPoint& TextPt, int16_t Justify) {
 
 void CText::AlignedText(const C3DPoint& PtA, const C3DPoint& PtB, int16_t Justify) {
     const double d = MathModule::Distance3D(PtA, PtB);
-    textString_ = GlobalProcesses::FormatRounded(d, decimals_);
+    textString_ = decimalSeparator_.isNull() ? GlobalProcesses::FormatRounded(d, decimals_)
+                                             : platform::Numbers::FormatRounded(d, decimals_, decimalSeparator_);
     const double a = MathModule::PlanAngle(PtA, PtB);
     const C3DPoint M = MathModule::PolarPoint(PtA, a, d / 2.0);
     DrawText(M, a, Justify);

@@ -32,6 +32,9 @@ public:
     void SetDevice(platform::DrawingDevice* d) { device_ = d; } // not owned
     int16_t Decimals() const { return decimals_; }
     void SetDecimals(int16_t d) { decimals_ = d; }
+    // The separator AlignedText writes; none (the default) asks the locale for every text.
+    QChar DecimalSeparator() const { return decimalSeparator_; }
+    void SetDecimalSeparator(QChar c) { decimalSeparator_ = c; }
 
     // TextString at TextPt, reading left to right.
     void HorizontalText(const C3DPoint& TextPt, int16_t Justify);
@@ -63,5 +66,6 @@ private:
     bool printing_ = false;
     platform::DrawingDevice* device_ = nullptr;
     int16_t decimals_ = 0;
+    QChar decimalSeparator_;
     platform::TextFont logFont_;
 };

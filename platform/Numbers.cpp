@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfenv>
 #include <limits>
 #include <clocale>
 #include <cmath>
@@ -183,8 +184,13 @@ namespace {
 // The common case of the drawing's numbers, a few decimals of a moderate value, straight from
 // one correctly rounded conversion: the digits of "%.*f" are those the general format would
 // write for the rounded value, as they are at most 14 and the value is no smaller than 1e-4.
+bool ShortFormApplies(double value, int decimals) {
+    return std::isfinite(value) && decimals >= 0 && decimals <= 4 && std::fabs(value) < 1e10;
+}
+
+// "%.*f" as the C library writes it, trailing zeros and a bare point dropped, "-0" as "0".
 bool FormatRoundedShort(double value, int decimals, std::string& out) {
-    if (!std::isfinite(value) || decimals < 0 || decimals > 4 || std::fabs(value) >= 1e10) return false;
+    if (!ShortFormApplies(value, decimals)) return false;
     char buf[48];
     const int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, value);
     if (n <= 0 || n >= int(sizeof buf)) return false;
@@ -197,18 +203,86 @@ bool FormatRoundedShort(double value, int decimals, std::string& out) {
     out = std::move(s);
     return true;
 }
-} // namespace
 
-namespace {
-// The short forms of the numbers last written: a drawing writes the same lengths and
-// ordinates again on every redraw, and often many times within one.
-const std::string* CachedShortForm(double value, int decimals) {
+// The same text worked out from the exact binary value, for a C library that writes "." and
+// rounds to nearest: its "%.*f" rounds the exact value half to even. Writes into `buf` (at
+// least 24 characters) and gives the length.
+int ShortDigits(double value, int decimals, char* buf) {
+    static constexpr uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
+    uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    const bool negative = (bits >> 63) != 0;
+    const int biased = int((bits >> 52) & 0x7ff);
+    const uint64_t fraction = bits & ((uint64_t(1) << 52) - 1);
+    const uint64_t mantissa = biased == 0 ? fraction : fraction | (uint64_t(1) << 52);
+    const int exponent = (biased == 0 ? 1 : biased) - 1075; // value = mantissa * 2^exponent
+    const uint64_t scale = kPowers[decimals];
+    // The value times 10^decimals, rounded: below 1e14, as the value is below 1e10. Below 2^34
+    // the exponent is negative (-19 at the most), so the value has a fraction to cut.
+    uint64_t scaled = 0;
+    const int shift = -exponent;
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * scale; // below 2^67
+    if (shift < 68) {
+        const unsigned __int128 one = 1;
+        scaled = static_cast<uint64_t>(product >> shift);
+        const unsigned __int128 rest = product & ((one << shift) - 1);
+        const unsigned __int128 half = one << (shift - 1);
+        if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+    } // else less than half of the last place: 0
+    if (scaled == 0) {
+        buf[0] = '0';
+        return 1;
+    }
+    uint64_t whole = scaled / scale;
+    uint64_t part = scaled % scale;
+    int places = decimals;
+    while (places > 0 && part % 10 == 0) {
+        part /= 10;
+        --places;
+    }
+    char digits[24];
+    int n = 0;
+    for (int i = 0; i < places; ++i, part /= 10) digits[n++] = char('0' + part % 10);
+    if (places > 0) digits[n++] = '.';
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    int len = 0;
+    if (negative) buf[len++] = '-';
+    while (n > 0) buf[len++] = digits[--n];
+    return len;
+}
+
+// Whether the C library writes "%.*f" as ShortDigits does: with "." and rounding to nearest.
+bool ShortDigitsApply(const char* point) {
+    return point[0] == '.' && point[1] == '\0' && std::fegetround() == FE_TONEAREST;
+}
+
+QString ShortForm(double value, int decimals, QChar sep, bool direct) {
+    if (direct) {
+        char buf[24];
+        const int n = ShortDigits(value, decimals, buf);
+        QString s = QString::fromLatin1(buf, n);
+        if (sep != u'.') s.replace(u'.', sep);
+        return s;
+    }
+    std::string shortForm;
+    FormatRoundedShort(value, decimals, shortForm);
+    return WithSeparator(shortForm, sep);
+}
+
+// The short forms of the numbers last written, with their separator: a drawing writes the
+// same lengths and ordinates again on every redraw, and often many times within one.
+const QString* CachedShortForm(double value, int decimals, QChar sep) {
+    if (!ShortFormApplies(value, decimals)) return nullptr;
     struct Entry {
         uint64_t bits = 0;
         int decimals = -1;
-        char point = 0; // the C library's decimal point, which "%.*f" writes
-        bool shortForm = false;
-        std::string text;
+        QChar sep;
+        char point = 0;      // the C library's decimal point, which "%.*f" writes
+        bool direct = false; // ShortDigits, or the C library
+        QString text;
     };
     thread_local std::vector<Entry> cache(4096);
     uint64_t bits = 0;
@@ -216,26 +290,29 @@ const std::string* CachedShortForm(double value, int decimals) {
     const size_t slot = static_cast<size_t>((bits ^ (bits >> 29) ^ static_cast<uint64_t>(decimals) * 0x9E3779B97F4A7C15ull) %
                                             cache.size());
     Entry& e = cache[slot];
-    const char point = *std::localeconv()->decimal_point;
-    if (e.decimals != decimals || e.bits != bits || e.point != point) {
+    const char* point = std::localeconv()->decimal_point;
+    const bool direct = ShortDigitsApply(point);
+    if (e.decimals != decimals || e.bits != bits || e.sep != sep || e.point != *point || e.direct != direct) {
         e.bits = bits;
         e.decimals = decimals;
-        e.point = point;
-        e.shortForm = FormatRoundedShort(value, decimals, e.text);
+        e.sep = sep;
+        e.point = *point;
+        e.direct = direct;
+        e.text = ShortForm(value, decimals, sep, direct);
     }
-    return e.shortForm ? &e.text : nullptr;
+    return &e.text;
 }
 } // namespace
 
-QString FormatRounded(double value, int decimals) {
-    if (const std::string* shortForm = CachedShortForm(value, decimals))
-        return WithSeparator(*shortForm, LocaleDecimalSeparator());
-    return FormatGeneral(RoundHalfEven(value, decimals));
+QString FormatRounded(double value, int decimals) { return FormatRounded(value, decimals, LocaleDecimalSeparator()); }
+
+QString FormatRounded(double value, int decimals, QChar separator) {
+    if (const QString* shortForm = CachedShortForm(value, decimals, separator)) return *shortForm;
+    return WithSeparator(GeneralAscii(RoundHalfEven(value, decimals)), separator);
 }
 
 QString FormatRoundedFile(double value, int decimals) {
-    std::string shortForm;
-    if (FormatRoundedShort(value, decimals, shortForm)) return WithSeparator(shortForm, u'.');
+    if (ShortFormApplies(value, decimals)) return ShortForm(value, decimals, u'.', ShortDigitsApply(std::localeconv()->decimal_point));
     return FormatGeneralFile(RoundHalfEven(value, decimals));
 }
 

@@ -48,6 +48,8 @@ double RoundHalfEven(double value, int decimals);
 // RoundHalfEven, then the general format: FormatRounded(3.14159, 2) == "3.14",
 // FormatRounded(2.0, 2) == "2", FormatRounded(6.5, 0) == "6".
 QString FormatRounded(double value, int decimals);      // locale separator
+// The same with the separator given: a caller writing many numbers asks the locale once.
+QString FormatRounded(double value, int decimals, QChar separator);
 QString FormatRoundedFile(double value, int decimals);  // "."
 
 // A box's text on its way into a file (its locale separator becomes ".") and back (a "." or

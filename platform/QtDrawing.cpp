@@ -155,6 +155,7 @@ TextExtent Measure(const QString& text, const QFont& font, QPaintDevice* device)
 TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device) {
     struct Entry {
         QFontMetricsF metrics;
+        double height = 0.0; // the font's line height: asked for with every text
         QHash<QString, double> widths; // the same texts are measured on every redraw
     };
     static QHash<std::pair<QString, std::pair<qint64, int>>, std::shared_ptr<Entry>> cache;
@@ -163,26 +164,30 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
     static int lastDpi = -1;
     static std::shared_ptr<Entry> last;
     const int dpi = device ? device->logicalDpiY() : 0;
-    if (!last || dpi != lastDpi || !(font == lastFont)) {
+    // The name last, as it costs the most to compare.
+    if (!last || dpi != lastDpi || font.size != lastFont.size || font.bold != lastFont.bold ||
+        font.name != lastFont.name) {
         const auto key = std::make_pair(font.name + (font.bold ? QStringLiteral("|b") : QString()),
                                         std::make_pair(qint64(std::llround(font.size * 1000.0)), dpi));
         auto it = cache.find(key);
         if (it == cache.end()) {
             if (cache.size() > 512) cache.clear();
-            it = cache.insert(key, std::make_shared<Entry>(Entry{QFontMetricsF(ToQFont(font), device), {}}));
+            QFontMetricsF metrics(ToQFont(font), device);
+            const double height = metrics.height();
+            it = cache.insert(key, std::make_shared<Entry>(Entry{std::move(metrics), height, {}}));
         }
         last = *it;
         lastFont = font;
         lastDpi = dpi;
     }
     Entry& e = *last;
-    if (text.isEmpty()) return {0.0, e.metrics.height()};
+    if (text.isEmpty()) return {0.0, e.height};
     auto w = e.widths.find(text);
     if (w == e.widths.end()) {
         if (e.widths.size() > kTextCacheLimit) e.widths.clear();
         w = e.widths.insert(text, e.metrics.horizontalAdvance(text));
     }
-    return {*w, e.metrics.height()};
+    return {*w, e.height};
 }
 
 namespace {

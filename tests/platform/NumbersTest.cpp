@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <limits>
 #include <stdexcept>
 
@@ -177,4 +179,63 @@ TEST(Numbers, RoundedTextsAgreeWithTheGeneralFormatOfTheRoundedValue) {
     }
     for (double tie : {0.5, 1.5, 2.5, -2.5, 0.125, 0.375, 2.675, 1e-5, -1e-5, 0.00005, 0.00015})
         for (int d = 0; d <= 4; ++d) EXPECT_EQ(FormatRounded(tie, d), FormatGeneral(RoundHalfEven(tie, d))) << tie << " " << d;
+}
+
+namespace {
+// What the C library writes for "%.*f", with trailing zeros, a bare point and the sign of a
+// zero dropped: the text the rounded form of a moderate value must be.
+std::string PrintedShortForm(double v, int d) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", d, v);
+    std::string s(buf);
+    if (s.find('.') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+} // namespace
+
+TEST(Numbers, RoundedTextsOfModerateValuesAreThoseOfTheCLibrary) {
+    const double values[] = {
+        // true ties at every count of decimals, and their neighbours
+        0.5, 1.5, 2.5, -2.5, 0.25, 0.75, -0.25, 0.125, 0.375, 0.0625, 0.03125, -0.03125, 1234567.5, 9999999999.5,
+        std::nextafter(0.5, 0.0), std::nextafter(0.5, 1.0), std::nextafter(0.125, 0.0), std::nextafter(0.125, 1.0),
+        // decimal halves that lie a little off in binary
+        2.675, 1.005, 0.15, 0.35, -0.45, 0.00015, 0.00005, 99.995, 9.9995,
+        // negatives that round to zero, and zeros
+        -0.04, -0.4, -0.5, -0.00004, -0.0, 0.0, -1e-9,
+        // tiny, and the edge of the short form
+        5e-324, 2.2250738585072014e-308, 1e-300, 1e-5, 0.000049999, std::nextafter(1e10, 0.0), 1e10, -1e10, 1e15,
+        123456789.98765, 9.96, 12.30,
+    };
+    LocaleScope c(QLocale::c());
+    for (double v : values)
+        for (int d = 0; d <= 4; ++d) {
+            if (std::fabs(v) < 1e10) {
+                EXPECT_EQ(FormatRounded(v, d).toStdString(), PrintedShortForm(v, d)) << v << " " << d;
+                EXPECT_EQ(FormatRoundedFile(v, d).toStdString(), PrintedShortForm(v, d)) << v << " " << d;
+            }
+            EXPECT_EQ(FormatRounded(v, d), FormatGeneral(RoundHalfEven(v, d))) << v << " " << d;
+        }
+    // Values a hair either side of a decimal half, at every count of decimals.
+    for (int d = 0; d <= 4; ++d)
+        for (int i = -3000; i <= 3000; ++i) {
+            const double v = (i + 0.5) / std::pow(10.0, d);
+            EXPECT_EQ(FormatRounded(v, d).toStdString(), PrintedShortForm(v, d)) << v << " " << d;
+        }
+}
+
+TEST(Numbers, RoundedTextsTakeTheSeparatorGivenOrTheLocales) {
+    LocaleScope de(QLocale(QLocale::German, QLocale::Germany));
+    const std::pair<double, int> cases[] = {{3.14159, 2}, {0.125, 2}, {-0.04, 1}, {2.0, 3}, {1e15, 2}, {1e-7, 8}};
+    for (const auto& [v, d] : cases) {
+        const QString german = FormatGeneral(RoundHalfEven(v, d));
+        EXPECT_EQ(FormatRounded(v, d), german) << v << " " << d;
+        EXPECT_EQ(FormatRounded(v, d, u','), german) << v << " " << d;
+        // The same value just written with the other separator comes back with its own.
+        EXPECT_EQ(FormatRounded(v, d, u'.'), FormatGeneralFile(RoundHalfEven(v, d))) << v << " " << d;
+    }
+    EXPECT_EQ(FormatRounded(3.14159, 2, u','), "3,14");
+    EXPECT_EQ(FormatRounded(3.14159, 2, u'.'), "3.14");
 }
