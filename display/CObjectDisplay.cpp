@@ -480,6 +480,7 @@ void CObjectDisplay::DrawLine(const C3DPoint& A, const C3DPoint& B, int16_t type
     line.SetDevice(Device);
     line.SetLineType(type);
     line.SetPrintRequested(PrintRequested);
+    line.Reserve(2);
     line.Point(static_cast<float>(A.x), static_cast<float>(A.y));
     line.Point(static_cast<float>(B.x), static_cast<float>(B.y));
     line.Draw();
@@ -490,6 +491,7 @@ void CObjectDisplay::DrawPointList(const C3DPoints& L, int16_t type) {
     line.SetDevice(Device);
     line.SetLineType(type);
     line.SetPrintRequested(PrintRequested);
+    line.Reserve(L.Count());
     for (const auto& p : L) line.Point(static_cast<float>(p->x), static_cast<float>(p->y));
     line.Draw();
 }

@@ -27,6 +27,8 @@ public:
     // Appends a point in world units; fails with an overflow error when its pixel is not
     // finite, and with an absent-object error before a device is assigned.
     void Point(float sngX, float sngY);
+    // Room for `count` points, where the caller knows how many come.
+    void Reserve(int count) { points_.reserve(static_cast<size_t>(count < 0 ? 0 : count)); }
     // Sets the pen and draws the collected points as one polyline (one point draws nothing),
     // then empties the list. With no point collected it fails with an out-of-range error.
     void Draw();

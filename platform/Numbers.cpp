@@ -12,9 +12,11 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <langinfo.h>
 #include <locale.h>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform::Numbers {
@@ -273,7 +275,9 @@ QString ShortForm(double value, int decimals, QChar sep, bool direct) {
 }
 
 // The short forms of the numbers last written, with their separator: a drawing writes the
-// same lengths and ordinates again on every redraw, and often many times within one.
+// same lengths and ordinates again on every redraw, and often many times within one. Two
+// entries a slot, the last used first, so that two values of one slot do not push each
+// other out on every redraw.
 const QString* CachedShortForm(double value, int decimals, QChar sep) {
     if (!ShortFormApplies(value, decimals)) return nullptr;
     struct Entry {
@@ -284,23 +288,31 @@ const QString* CachedShortForm(double value, int decimals, QChar sep) {
         bool direct = false; // ShortDigits, or the C library
         QString text;
     };
-    thread_local std::vector<Entry> cache(4096);
+    constexpr size_t kSlots = 4096;
+    thread_local std::vector<Entry> cache(2 * kSlots);
     uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     const size_t slot = static_cast<size_t>((bits ^ (bits >> 29) ^ static_cast<uint64_t>(decimals) * 0x9E3779B97F4A7C15ull) %
-                                            cache.size());
-    Entry& e = cache[slot];
-    const char* point = std::localeconv()->decimal_point;
+                                            kSlots);
+    Entry* const e = &cache[2 * slot];
+    const char* point = nl_langinfo(RADIXCHAR); // localeconv's decimal point, at less cost
     const bool direct = ShortDigitsApply(point);
-    if (e.decimals != decimals || e.bits != bits || e.sep != sep || e.point != *point || e.direct != direct) {
-        e.bits = bits;
-        e.decimals = decimals;
-        e.sep = sep;
-        e.point = *point;
-        e.direct = direct;
-        e.text = ShortForm(value, decimals, sep, direct);
+    auto matches = [&](const Entry& x) {
+        return x.decimals == decimals && x.bits == bits && x.sep == sep && x.point == *point && x.direct == direct;
+    };
+    if (matches(e[0])) return &e[0].text;
+    if (matches(e[1])) {
+        std::swap(e[0], e[1]);
+        return &e[0].text;
     }
-    return &e.text;
+    e[1] = std::move(e[0]);
+    e[0].bits = bits;
+    e[0].decimals = decimals;
+    e[0].sep = sep;
+    e[0].point = *point;
+    e[0].direct = direct;
+    e[0].text = ShortForm(value, decimals, sep, direct);
+    return &e[0].text;
 }
 } // namespace
 
@@ -312,7 +324,7 @@ QString FormatRounded(double value, int decimals, QChar separator) {
 }
 
 QString FormatRoundedFile(double value, int decimals) {
-    if (ShortFormApplies(value, decimals)) return ShortForm(value, decimals, u'.', ShortDigitsApply(std::localeconv()->decimal_point));
+    if (ShortFormApplies(value, decimals)) return ShortForm(value, decimals, u'.', ShortDigitsApply(nl_langinfo(RADIXCHAR)));
     return FormatGeneralFile(RoundHalfEven(value, decimals));
 }
 

@@ -164,9 +164,9 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
     static int lastDpi = -1;
     static std::shared_ptr<Entry> last;
     const int dpi = device ? device->logicalDpiY() : 0;
-    // The name last, as it costs the most to compare.
+    // The name last, as it costs the most to compare; the same face comes in the same string.
     if (!last || dpi != lastDpi || font.size != lastFont.size || font.bold != lastFont.bold ||
-        font.name != lastFont.name) {
+        (font.name.constData() != lastFont.name.constData() && font.name != lastFont.name)) {
         const auto key = std::make_pair(font.name + (font.bold ? QStringLiteral("|b") : QString()),
                                         std::make_pair(qint64(std::llround(font.size * 1000.0)), dpi));
         auto it = cache.find(key);
@@ -182,12 +182,11 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
     }
     Entry& e = *last;
     if (text.isEmpty()) return {0.0, e.height};
-    auto w = e.widths.find(text);
-    if (w == e.widths.end()) {
-        if (e.widths.size() > kTextCacheLimit) e.widths.clear();
-        w = e.widths.insert(text, e.metrics.horizontalAdvance(text));
-    }
-    return {*w, e.height};
+    // Looked up without detaching, which a lookup in the hash itself would ask for each time.
+    const auto found = std::as_const(e.widths).constFind(text);
+    if (found != e.widths.cend()) return {*found, e.height};
+    if (e.widths.size() > kTextCacheLimit) e.widths.clear();
+    return {*e.widths.insert(text, e.metrics.horizontalAdvance(text)), e.height};
 }
 
 namespace {

@@ -30,7 +30,15 @@ namespace {
 int Tw(const QWidget& w, double twips) { return platform::Twips(&w, twips); }
 
 void SetTextColour(QLineEdit* box, const QColor& colour) {
-    QPalette pal = box->palette();
+    // Setting a palette resolves it against the parents' even when nothing changes: a box whose
+    // own palette already writes in the colour in every group is left as it is.
+    const QPalette& current = box->palette();
+    const QBrush brush(colour);
+    bool already = box->testAttribute(Qt::WA_SetPalette);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        already = already && current.isBrushSet(g, QPalette::Text) && current.brush(g, QPalette::Text) == brush;
+    if (already) return;
+    QPalette pal = current;
     pal.setColor(QPalette::Text, colour);
     box->setPalette(pal);
 }

@@ -356,6 +356,32 @@ TEST_F(ShapeWindowFixture, WithoutABuiltShape) {
     EXPECT_FALSE(window->MouseIsDown);
 }
 
+TEST_F(ShapeWindowFixture, ABuildWritesEveryBoxInABlackOfItsOwn) {
+    std::vector<QLineEdit*> all(window->txtParameter.begin(), window->txtParameter.end());
+    all.push_back(window->txtTextSize);
+    auto textColours = [&] {
+        std::vector<QColor> colours;
+        for (QLineEdit* box : all)
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                colours.push_back(box->palette().color(group, QPalette::Text));
+        return colours;
+    };
+    const std::vector<QColor> black(all.size() * 3, QColor(Qt::black));
+    Type(0, "314.159265358979");
+    EXPECT_EQ(window->txtParameter[0]->palette().color(QPalette::Text), QColor(Qt::red)) << "typed, not yet built";
+    ShowPattern();
+    EXPECT_EQ(textColours(), black);
+
+    // Boxes that take the window's colours again: the build makes the black each box's own, so
+    // that the window's colours no longer reach them.
+    for (QLineEdit* box : all) box->setPalette(QPalette());
+    ShowPattern();
+    QPalette blue = window->palette();
+    blue.setColor(QPalette::Text, Qt::blue);
+    window->setPalette(blue);
+    EXPECT_EQ(textColours(), black);
+}
+
 TEST_F(ShapeWindowFixture, ZoomWindowBeyondTheZoomLimitIsRefused) {
     ShowPattern();
     CViewPoint v = CurrentView();
