@@ -164,9 +164,11 @@ TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* de
     static int lastDpi = -1;
     static std::shared_ptr<Entry> last;
     const int dpi = device ? device->logicalDpiY() : 0;
-    // The name last, as it costs the most to compare; the same face comes in the same string.
-    if (!last || dpi != lastDpi || font.size != lastFont.size || font.bold != lastFont.bold ||
-        (font.name.constData() != lastFont.name.constData() && font.name != lastFont.name)) {
+    // The name last, as it costs the most to compare; the same face mostly comes in the same
+    // characters, which need no comparing.
+    const bool sameName = font.name.size() == lastFont.name.size() &&
+                          (font.name.constData() == lastFont.name.constData() || font.name == lastFont.name);
+    if (!last || dpi != lastDpi || font.size != lastFont.size || font.bold != lastFont.bold || !sameName) {
         const auto key = std::make_pair(font.name + (font.bold ? QStringLiteral("|b") : QString()),
                                         std::make_pair(qint64(std::llround(font.size * 1000.0)), dpi));
         auto it = cache.find(key);
