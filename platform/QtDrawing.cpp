@@ -20,27 +20,43 @@ namespace platform::qtdrawing {
 namespace {
 // One glyph of a turned text as Qt rasterises it in the text's colour, with the whole-pixel
 // offset of its top-left corner from the text's origin.
+// x·a/255 on the four channels at once, rounded as Qt's raster engine rounds it.
+inline quint32 ChannelsTimes(quint32 x, quint32 a) {
+    quint32 rb = (x & 0x00ff00ffu) * a;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+    quint32 ag = ((x >> 8) & 0x00ff00ffu) * a;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+    return ag | rb;
+}
+
 struct TurnedGlyph {
     QImage image;
     QPoint offset;
     // The picture's inked stretches, row by row: most of a turned text's box is empty.
     struct Run {
-        int x, y, length;
-        size_t first; // into ink
+        qint16 x, y;
+        quint16 length;
     };
     std::vector<Run> runs;
+    // The stretches' pixels one after another: where every one is the text's colour at its
+    // coverage, as Qt writes a glyph on a clear picture, the coverage alone, a quarter of the
+    // memory a redraw has to read; otherwise the pixels themselves.
+    std::vector<quint8> coverage;
     std::vector<quint32> ink;
 };
 
-// The stretches of a glyph picture worth blending; gaps of a few empty pixels stay in.
-void FindRuns(TurnedGlyph& g) {
+// The stretches of a glyph picture worth blending (gaps of a few empty pixels stay in), or
+// false for a picture too large to describe so.
+bool FindRuns(TurnedGlyph& g, quint32 opaque) {
     constexpr int kGap = 6;
+    const int w = g.image.width(), h = g.image.height();
+    if (w > 32767 || h > 32767 || std::abs(g.offset.x()) > 32767 || std::abs(g.offset.y()) > 32767) return false;
     g.runs.clear();
     g.ink.clear();
-    for (int y = 0; y < g.image.height(); ++y) {
+    g.coverage.clear();
+    for (int y = 0; y < h; ++y) {
         const auto* line = reinterpret_cast<const quint32*>(g.image.constScanLine(y));
         int x = 0;
-        const int w = g.image.width();
         while (x < w) {
             while (x < w && line[x] == 0) ++x;
             if (x == w) break;
@@ -53,11 +69,36 @@ void FindRuns(TurnedGlyph& g) {
                     end = i + 1;
                 }
             }
-            g.runs.push_back(TurnedGlyph::Run{x, y, end - x, g.ink.size()});
+            g.runs.push_back(TurnedGlyph::Run{qint16(x), qint16(y), quint16(end - x)});
             g.ink.insert(g.ink.end(), line + x, line + end);
             x = end;
         }
     }
+    if (std::all_of(g.ink.begin(), g.ink.end(), [&](quint32 p) { return p == ChannelsTimes(opaque, p >> 24); })) {
+        g.coverage.reserve(g.ink.size());
+        for (quint32 p : g.ink) g.coverage.push_back(quint8(p >> 24));
+        g.ink = {};
+    }
+    return true;
+}
+
+// The text's colour at every coverage, for the few colours a drawing uses.
+const quint32* ColourAtCoverage(quint32 opaque) {
+    struct Table {
+        quint32 colour = 0;
+        bool made = false;
+        quint32 at[256];
+    };
+    thread_local Table tables[4];
+    thread_local int next = 0;
+    for (Table& t : tables)
+        if (t.made && t.colour == opaque) return t.at;
+    Table& t = tables[next];
+    next = (next + 1) % 4;
+    t.colour = opaque;
+    t.made = true;
+    for (quint32 a = 0; a < 256; ++a) t.at[a] = ChannelsTimes(opaque, a);
+    return t.at;
 }
 
 // A text kept for the next redraw. Qt keeps the turned glyphs of a few angles only, so a
@@ -438,7 +479,7 @@ bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, Col
         if (box.left() == 0 || box.top() == 0 || box.right() == picture.width() - 1 ||
             box.bottom() == picture.height() - 1)
             return false; // the glyph reached the edge of its picture
-        glyphs.push_back(TurnedGlyph{picture.copy(box), QPoint(ox + box.left(), oy + box.top()), {}, {}});
+        glyphs.push_back(TurnedGlyph{picture.copy(box), QPoint(ox + box.left(), oy + box.top()), {}, {}, {}});
     }
     p.end();
 
@@ -466,36 +507,42 @@ bool MakeTurnedText(const FontEntry& f, const QString& text, int escapement, Col
             }
             if (touch) break;
         }
-        if (!touch) glyphs = {TurnedGlyph{joined, all.topLeft(), {}, {}}};
+        if (!touch) glyphs = {TurnedGlyph{joined, all.topLeft(), {}, {}, {}}};
     }
-    for (TurnedGlyph& g : glyphs) FindRuns(g);
+    const quint32 opaque = pen.rgba() | 0xff000000u;
+    for (TurnedGlyph& g : glyphs)
+        if (!FindRuns(g, opaque)) return false;
     out.glyphs = std::move(glyphs);
     return true;
 }
-// x·a/255 on the four channels at once, rounded as Qt's raster engine rounds it.
-inline quint32 ChannelsTimes(quint32 x, quint32 a) {
-    quint32 rb = (x & 0x00ff00ffu) * a;
-    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
-    quint32 ag = ((x >> 8) & 0x00ff00ffu) * a;
-    ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
-    return ag | rb;
-}
-
 // A glyph picture blended over the image with its corner at (x0, y0), as drawImage blends
 // it: s + d·(255 − alpha of s)/255, which leaves d where s is empty and gives s where it is
 // opaque. The painter writes into the same pixels, so its drawing and this one keep their order.
-void BlendOver(QImage& target, int x0, int y0, const TurnedGlyph& g) {
+void BlendOver(QImage& target, int x0, int y0, const TurnedGlyph& g, ColorRef color) {
     auto* bits = const_cast<uchar*>(target.constBits());
     const qsizetype perLine = target.bytesPerLine();
     const int width = target.width(), height = target.height();
+    const quint32* colours = g.ink.empty() ? ColourAtCoverage(platform::ToQColor(color).rgba() | 0xff000000u) : nullptr;
+    size_t first = 0;
     for (const TurnedGlyph::Run& r : g.runs) {
+        const size_t at = first;
+        first += r.length;
         const int y = y0 + r.y;
         if (y < 0 || y >= height) continue;
         const int left = std::max(0, x0 + r.x), right = std::min(width, x0 + r.x + r.length);
         if (left >= right) continue;
-        const quint32* from = g.ink.data() + r.first + (left - x0 - r.x);
         auto* to = reinterpret_cast<quint32*>(bits + y * perLine) + left;
-        for (int i = 0; i < right - left; ++i) to[i] = from[i] + ChannelsTimes(to[i], 255 - (from[i] >> 24));
+        const size_t from = at + size_t(left - x0 - r.x);
+        if (colours) {
+            const quint8* c = g.coverage.data() + from;
+            for (int i = 0; i < right - left; ++i) {
+                const quint32 s = colours[c[i]];
+                to[i] = s + ChannelsTimes(to[i], 255 - c[i]);
+            }
+        } else {
+            const quint32* ink = g.ink.data() + from;
+            for (int i = 0; i < right - left; ++i) to[i] = ink[i] + ChannelsTimes(to[i], 255 - (ink[i] >> 24));
+        }
     }
 }
 } // namespace
@@ -528,7 +575,8 @@ void DrawKeptText(QPainter& painter, double x, double y, const QString& text, co
     if (!t.direct && ++t.uses == 2) {
         if (MakeTurnedText(f, text, font.escapement, color, t)) {
             for (const TurnedGlyph& g : t.glyphs)
-                f.turnedBytes += g.image.sizeInBytes() + qsizetype(g.ink.size() * sizeof(quint32));
+                f.turnedBytes += g.image.sizeInBytes() + qsizetype(g.ink.size() * sizeof(quint32) + g.coverage.size() +
+                                                                   g.runs.size() * sizeof(TurnedGlyph::Run));
         } else {
             t.direct = true;
         }
@@ -539,7 +587,7 @@ void DrawKeptText(QPainter& painter, double x, double y, const QString& text, co
     }
     const int px = static_cast<int>(x), py = static_cast<int>(y);
     if (QImage* target = PlainTarget(painter)) {
-        for (const TurnedGlyph& g : t.glyphs) BlendOver(*target, px + g.offset.x(), py + g.offset.y(), g);
+        for (const TurnedGlyph& g : t.glyphs) BlendOver(*target, px + g.offset.x(), py + g.offset.y(), g, color);
         return;
     }
     for (const TurnedGlyph& g : t.glyphs) painter.drawImage(QPoint(px + g.offset.x(), py + g.offset.y()), g.image);
