@@ -9,17 +9,12 @@
 #include <random>
 
 #include "platform/QtDrawing.h"
+#include "tests/support/ShadedImage.h"
 
 using namespace platform;
+using testsupport::Shaded;
 
 namespace {
-QImage Shaded(QSize size) {
-    QImage img(size, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
-    return img;
-}
-
 QPen PenOf(Qt::PenStyle style, int width = 1) {
     QPen p(QColor(0x20, 0xC0, 0x40));
     p.setWidth(width);

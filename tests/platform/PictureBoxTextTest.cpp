@@ -6,8 +6,10 @@
 
 #include "platform/PictureBoxDevice.h"
 #include "platform/QtDrawing.h"
+#include "tests/support/ShadedImage.h"
 
 using namespace platform;
+using testsupport::Shaded;
 
 namespace {
 QImage Drawn(bool turnedFirst) {
@@ -72,14 +74,6 @@ TEST(PictureBoxText, ClearingDropsTextsNotYetWritten) {
 }
 
 namespace {
-// A background of every shade, so that each glyph pixel blends with a different colour.
-QImage Shaded(QSize size) {
-    QImage img(size, QImage::Format_RGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) img.setPixel(x, y, qRgb((x * 7) % 256, (y * 5) % 256, (x * y) % 256));
-    return img;
-}
-
 struct TurnedCase {
     const char* text;
     int height;     // the text font's height
