@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ShownWindow.h"
 #include "display/CViewPoint.h"
 #include "platform/MessageBoxService.h"
 #include "shapes/elbows/Elbows.h"
@@ -12,20 +13,13 @@ namespace {
 void BM_ElbowPatternButton(benchmark::State& state) {
     platform::ScopedMessageBoxRecorder boxes;
     ScopedGlobalOptions options;
-    auto* window = CreateShapeWindow<frmElbow>();
-    window->resize(1000, 700);
-    window->show();
-    window->PatternSettings->segs = static_cast<int32_t>(state.range(0));
+    auto window = benchsupport::ShownWindow<frmElbow>(static_cast<int>(state.range(0)));
     window->PatternSettings->KerfSpacing = 3;
     window->txtParameter[0]->setText("300");
     window->txtParameter[1]->setText("400");
     window->txtParameter[2]->setText("500");
     window->txtParameter[3]->setText("120");
-    for (auto _ : state) {
-        window->btnView_Click(9);
-        if (!window->ModelReady) state.SkipWithError("the build failed");
-    }
-    delete window;
+    benchsupport::ClickPatternView(state, *window);
 }
 BENCHMARK(BM_ElbowPatternButton)->Arg(24)->Arg(144)->Unit(benchmark::kMillisecond);
 } // namespace

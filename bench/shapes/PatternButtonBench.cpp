@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bench/support/Interleaved.h"
+#include "bench/support/ShownWindow.h"
 #include "display/CDimensions.h"
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
@@ -23,11 +24,8 @@ using Boxes = std::vector<std::pair<int, const char*>>;
 // (true lengths, diagonals, point numbers, grid, frame, two dimensions and the label) or none.
 template <typename W>
 std::unique_ptr<W> Window(const Boxes& boxes, int segs, bool annotated) {
-    std::unique_ptr<W> window(CreateShapeWindow<W>());
-    window->resize(1000, 700);
-    window->show();
+    auto window = benchsupport::ShownWindow<W>(segs);
     QApplication::processEvents();
-    window->PatternSettings->segs = segs;
     for (const auto& [box, text] : boxes) window->txtParameter[static_cast<size_t>(box)]->setText(text);
     if (annotated) {
         CObjectDisplay& d = *window->Display;

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 
+#include "bench/support/ShownWindow.h"
 #include "platform/MessageBoxService.h"
 #include "shapes/bends/Bends.h"
 #include "shell/services/CPatternSettings.h"
@@ -13,19 +14,12 @@ namespace {
 void BM_SegBendPatternButton(benchmark::State& state) {
     platform::ScopedMessageBoxRecorder boxes;
     ScopedGlobalOptions options;
-    auto* window = CreateShapeWindow<frmSegBendParallel>();
-    window->resize(1000, 700);
-    window->show();
-    window->PatternSettings->segs = static_cast<int32_t>(state.range(0));
+    auto window = benchsupport::ShownWindow<frmSegBendParallel>(static_cast<int>(state.range(0)));
     window->PatternSettings->KerfSpacing = 2;
     const char* texts[] = {"100", "250", "8", "50", "60"};
     for (int i = 0; i < 5; ++i) window->txtParameter[size_t(i)]->setText(texts[i]);
     window->findChild<QAbstractButton*>("optPatternSelect0")->click();
-    for (auto _ : state) {
-        window->btnView_Click(9);
-        if (!window->ModelReady) state.SkipWithError("the build failed");
-    }
-    delete window;
+    benchsupport::ClickPatternView(state, *window);
 }
 BENCHMARK(BM_SegBendPatternButton)->Arg(24)->Arg(144)->Unit(benchmark::kMillisecond);
 } // namespace

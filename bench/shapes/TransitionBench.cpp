@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/support/ShownWindow.h"
 #include "display/CViewPoint.h"
 #include "platform/MessageBoxService.h"
 #include "shapes/transitions/Transitions.h"
-#include "shell/services/CPatternSettings.h"
 #include "shell/services/Options.h"
 
 namespace {
@@ -13,19 +13,12 @@ namespace {
 void BM_RectangleToRoundPatternButton(benchmark::State& state) {
     platform::ScopedMessageBoxRecorder boxes;
     ScopedGlobalOptions options;
-    auto* window = CreateShapeWindow<frmRectRound1>();
-    window->resize(1000, 700);
-    window->show();
-    window->PatternSettings->segs = static_cast<int32_t>(state.range(0));
+    auto window = benchsupport::ShownWindow<frmRectRound1>(static_cast<int>(state.range(0)));
     window->btnPoint_Click(0);
     const char* texts[] = {"300", "500", "400", "60", "-40", "350", "12", "-8"};
     for (int k = 4; k <= 11; ++k) window->txtParameter[static_cast<size_t>(k)]->setText(texts[k - 4]);
     window->SetOptionButtonValue("optTopAngle", 0, true);
-    for (auto _ : state) {
-        window->btnView_Click(9);
-        if (!window->ModelReady) state.SkipWithError("the build failed");
-    }
-    delete window;
+    benchsupport::ClickPatternView(state, *window);
 }
 BENCHMARK(BM_RectangleToRoundPatternButton)->Arg(24)->Arg(144)->Unit(benchmark::kMillisecond);
 } // namespace
