@@ -18,8 +18,6 @@
 namespace platform::qtdrawing {
 
 namespace {
-// One glyph of a turned text as Qt rasterises it in the text's colour, with the whole-pixel
-// offset of its top-left corner from the text's origin.
 // x·a/255 on the four channels at once, rounded as Qt's raster engine rounds it.
 inline quint32 ChannelsTimes(quint32 x, quint32 a) {
     quint32 rb = (x & 0x00ff00ffu) * a;
@@ -29,6 +27,8 @@ inline quint32 ChannelsTimes(quint32 x, quint32 a) {
     return ag | rb;
 }
 
+// One glyph of a turned text as Qt rasterises it in the text's colour, with the whole-pixel
+// offset of its top-left corner from the text's origin.
 struct TurnedGlyph {
     QImage image;
     QPoint offset;
@@ -246,32 +246,35 @@ QImage* PlainTarget(QPainter& painter) {
     return image;
 }
 
-// A level or upright line of one pixel's width between whole pixels, written straight into
-// the image with the pixels Qt's aliased stroke gives it. Qt first cuts the line to one pixel
-// beyond the picture on either side, then sets the pixels from the lower end up to, not
-// including, the higher one; of a dotted line every third, counted from where it starts (the
-// first pixel going right or down, the one before it going left or up). Ordinate grids draw
-// hundreds of these, and Qt steps through every pixel of each.
-bool DrawAxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
-    if (pen.width() != 1 || pen.color().alpha() != 255 || painter.testRenderHint(QPainter::Antialiasing)) return false;
-    const bool dotted = pen.style() == Qt::DotLine;
-    if (!dotted && pen.style() != Qt::SolidLine) return false;
+// The image that lines of this pen may be written straight into: one pixel wide, opaque,
+// aliased, solid or dotted, on a plain target.
+QImage* PlainLineTarget(QPainter& painter, const QPen& pen) {
+    if (pen.width() != 1 || pen.color().alpha() != 255 || painter.testRenderHint(QPainter::Antialiasing)) return nullptr;
+    if (pen.style() != Qt::SolidLine && pen.style() != Qt::DotLine) return nullptr;
+    return PlainTarget(painter);
+}
+
+// A level or upright line between whole pixels, written straight into the image with the
+// pixels Qt's aliased stroke gives it; false for any other line. Qt first cuts the line to
+// one pixel beyond the picture on either side, then sets the pixels from the lower end up to,
+// not including, the higher one; of a dotted line every third, counted from where it starts
+// (the first pixel going right or down, the one before it going left or up). Ordinate grids
+// draw hundreds of these, and Qt steps through every pixel of each.
+bool DrawAxisLine(QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
     if (a.x != b.x && a.y != b.y) return false;
     for (double v : {a.x, a.y, b.x, b.y})
         if (!std::isfinite(v) || v != std::floor(v)) return false;
-    QImage* image = PlainTarget(painter);
-    if (!image) return false;
     const bool level = a.y == b.y;
-    const int length = level ? image->width() : image->height();
-    const int breadth = level ? image->height() : image->width();
+    const int length = level ? image.width() : image.height();
+    const int breadth = level ? image.height() : image.width();
     const double across = level ? a.y : a.x;
     if (across < 0 || across >= breadth) return true; // nothing of it on the picture
     auto cut = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, length + 1.0)); };
     const int from = cut(level ? a.x : a.y), to = cut(level ? b.x : b.y);
-    const int step = dotted ? 3 : 1;
+    const int step = pen.style() == Qt::DotLine ? 3 : 1;
     const quint32 color = pen.color().rgba();
-    auto* bits = const_cast<uchar*>(image->constBits());
-    const qsizetype perLine = image->bytesPerLine();
+    auto* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype perLine = image.bytesPerLine();
     const int row = static_cast<int>(across);
     auto put = [&](int along) {
         if (along < 0 || along >= length) return;
@@ -284,9 +287,7 @@ bool DrawAxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, c
         for (int k = from - 1; k >= to; k -= step) put(k);
     return true;
 }
-} // namespace
 
-namespace {
 // Qt's stroke of a line from a to b, by the axis it steps along and which way: 1 down, 2 up,
 // 4 right, 8 left. A line of several drawn with one call of Qt's that runs back along the
 // line before it gets half a pixel more at its start; one drawn alone never does.
@@ -295,21 +296,22 @@ int StrokeDirection(const PixelPoint& a, const PixelPoint& b) {
     if (dx < dy) return a.y > b.y ? 2 : 1;
     return a.x > b.x ? 8 : 4;
 }
-bool Reverses(int before, int now) { return (before == 1 && now == 2) || (before == 2 && now == 1) || (before == 4 && now == 8) || (before == 8 && now == 4); }
+bool Reverses(int before, int now) {
+    return (before == 1 && now == 2) || (before == 2 && now == 1) || (before == 4 && now == 8) ||
+           (before == 8 && now == 4);
+}
 } // namespace
 
 void DrawPolylines(QPainter& painter, const std::vector<const std::vector<PixelPoint>*>& polylines, const QPen& pen) {
     // Of one pen, opaque and aliased, lines may be drawn in any order: a pixel is the pen's
     // colour whichever line sets it.
-    const bool plain = pen.width() == 1 && pen.color().alpha() == 255 && !painter.testRenderHint(QPainter::Antialiasing) &&
-                       (pen.style() == Qt::SolidLine || pen.style() == Qt::DotLine) && PlainTarget(painter);
-    if (!plain) {
+    QImage* image = PlainLineTarget(painter, pen);
+    if (!image) {
         for (const auto* line : polylines) DrawPolyline(painter, *line, pen);
         return;
     }
-    const QImage& image = *static_cast<QImage*>(painter.device());
     auto within = [&](const PixelPoint& q) {
-        return q.x >= 0 && q.y >= 0 && q.x < image.width() && q.y < image.height() && q.x == std::floor(q.x) &&
+        return q.x >= 0 && q.y >= 0 && q.x < image->width() && q.y < image->height() && q.x == std::floor(q.x) &&
                q.y == std::floor(q.y);
     };
     QVarLengthArray<QLineF, 256> batch;
@@ -325,10 +327,11 @@ void DrawPolylines(QPainter& painter, const std::vector<const std::vector<PixelP
         const std::vector<PixelPoint>& q = *line;
         // Lines between whole pixels of the picture, each drawing at least one, go to Qt
         // together; anything else as it would go alone.
-        if (q.size() != 2 || DrawAxisLine(painter, q[0], q[1], pen)) {
-            if (q.size() != 2) DrawPolyline(painter, q, pen);
+        if (q.size() != 2) {
+            DrawPolyline(painter, q, pen);
             continue;
         }
+        if (DrawAxisLine(*image, q[0], q[1], pen)) continue;
         if (!within(q[0]) || !within(q[1]) || (q[0].x == q[1].x && q[0].y == q[1].y)) {
             DrawPolyline(painter, q, pen);
             continue;
@@ -343,7 +346,8 @@ void DrawPolylines(QPainter& painter, const std::vector<const std::vector<PixelP
 
 void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen) {
     if (points.size() < 2) return;
-    if (points.size() == 2 && DrawAxisLine(painter, points[0], points[1], pen)) return;
+    if (points.size() == 2)
+        if (QImage* image = PlainLineTarget(painter, pen); image && DrawAxisLine(*image, points[0], points[1], pen)) return;
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     // Nearly every polyline lies within the limit and is drawn as it stands.
