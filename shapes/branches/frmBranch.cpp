@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
@@ -22,6 +23,10 @@ constexpr int kTrunkFit = 29;  // "Either the branch pipe diameter or the offset
 
 QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
 } // namespace
+
+const QString frmBranch::HeelTooThick =
+    QStringLiteral("The branch pipe's wall is too thick for heel compensation: it would turn the branch through the "
+                   "whole branch angle.");
 
 const ShapeKindDesign frmBranch::Design{
     .category = "Branch",
@@ -92,36 +97,63 @@ double frmBranch::BranchAngComp(double r, double a, double t) {
     }
 }
 
-bool frmBranch::CheckBranchFit(double rb, double rm, double tA, double tB) {
-    auto& m = ModelAs<CBranch>();
-    m.BranchRadiusPipeA = rb;
+frmBranch::JoinRadii frmBranch::Radii(double rb, double rm, double tA, double tB) const {
+    JoinRadii j{rb, rm, rb, rm};
     switch (BranchType) {
     case frmBranchAdditional::SetIn:
-        // To the trunk's bore when the branch goes in; else as near the mean as it fits.
-        if (rb <= rm - tB / 2) m.BranchRadiusPipeB = rm - tB / 2;
-        else if (rb <= rm) m.BranchRadiusPipeB = rm;
-        else if (tA >= tB) m.BranchRadiusPipeB = rm;
-        else m.BranchRadiusPipeB = rm + tB / 2 - tA / 2;
+        // To the trunk's bore when the branch goes in; else as near the mean as it fits. The
+        // hole to the branch's outside.
+        if (rb <= rm - tB / 2) j.branchB = rm - tB / 2;
+        else if (rb <= rm) j.branchB = rm;
+        else if (tA >= tB) j.branchB = rm;
+        else j.branchB = rm + tB / 2 - tA / 2;
+        j.holeA = rb + tA / 2;
         break;
-    case frmBranchAdditional::SetOn: m.BranchRadiusPipeB = rm + tB / 2; break;
-    default: m.BranchRadiusPipeB = rm; break;
+    case frmBranchAdditional::SetOn:
+        j.branchB = rm + tB / 2;  // to the trunk's outside
+        j.holeA = rb - tA / 2;    // the hole to the branch's inside
+        break;
+    default: break;
     }
-    if (m.BranchRadiusPipeA + std::abs(offset_) > m.BranchRadiusPipeB) {
+    return j;
+}
+
+bool frmBranch::Fits(double rA, double off, double rB) {
+    // A tangent branch typed to the last figure fits: the sum of typed figures may come out a
+    // hair beyond the trunk. FittedOffset then brings it back.
+    return rA <= rB && rA + std::abs(off) <= rB + 1e-9 * rB;
+}
+
+double frmBranch::FittedOffset(double off, const JoinRadii& j) {
+    auto beyond = [&j](double o) {
+        return std::abs(o) + j.branchA > j.branchB || std::abs(o) + j.holeA > j.trunkB;
+    };
+    if (!beyond(off)) return off;
+    // Within what Fits allows: onto the cylinder, then down by the last bits that rounding
+    // leaves beyond it, so that no generator misses the cylinder it is cut on.
+    double o = std::copysign(std::max(0.0, std::min({std::abs(off), j.branchB - j.branchA, j.trunkB - j.holeA})), off);
+    for (int bit = 0; bit < 64 && o != 0 && beyond(o); ++bit) o = std::nextafter(o, 0.0);
+    return o;
+}
+
+bool frmBranch::CheckBranchFit(double rb, double rm, double tA, double tB) {
+    auto& m = ModelAs<CBranch>();
+    const JoinRadii j = Radii(rb, rm, tA, tB);
+    m.BranchRadiusPipeA = j.branchA;
+    m.BranchRadiusPipeB = j.branchB;
+    if (!Fits(m.BranchRadiusPipeA, offset_, m.BranchRadiusPipeB)) {
         platform::MessageBoxes().Show(Msg(kTrunkFit));
         return false;
     }
     return true;
 }
 
-bool frmBranch::CheckTrunkFit(double rb, double rm, double tA, double) {
+bool frmBranch::CheckTrunkFit(double rb, double rm, double tA, double tB) {
     auto& m = ModelAs<CBranch>();
-    m.TrunkRadiusPipeB = rm;
-    switch (BranchType) {
-    case frmBranchAdditional::SetIn: m.TrunkRadiusPipeA = rb + tA / 2; break;  // to the branch's outside
-    case frmBranchAdditional::SetOn: m.TrunkRadiusPipeA = rb - tA / 2; break;  // to its inside
-    default: m.TrunkRadiusPipeA = rb; break;
-    }
-    if (m.TrunkRadiusPipeA + std::abs(offset_) > m.TrunkRadiusPipeB) {
+    const JoinRadii j = Radii(rb, rm, tA, tB);
+    m.TrunkRadiusPipeB = j.trunkB;
+    m.TrunkRadiusPipeA = j.holeA;
+    if (!Fits(m.TrunkRadiusPipeA, offset_, m.TrunkRadiusPipeB)) {
         platform::MessageBoxes().Show(Msg(kTrunkFit));
         return false;
     }
@@ -143,9 +175,15 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         a = HalfPi;
         rb = A.NewDistance(b.Value(0) / 2, 0, 0);
         rm = B.NewDistance(b.Value(1) / 2, 0, 0);
+        // Neither pipe is thinner inside than nothing.
+        b.Thickness(0, rb, tA / 2);
+        b.Thickness(1, rm, tB / 2);
         b.AtLeast(2, tB / 2 + rm);  // the branch reaches past the trunk's outside
-        b.AtLeast(3, rb);
-        b.AtLeast(4, rb + b.Value(3));
+        // The hole reaches its own radius above and below the branch's axis: set in, the
+        // branch's outside.
+        const double hole = std::max(rb, Radii(rb, rm, tA, tB).holeA);
+        b.AtLeast(3, hole);
+        b.AtLeast(4, hole + b.Value(3));
         if (offset_ != 0) {
             b.AtMost(11, rm - rb);
             b.AtLeast(11, -(rm - rb));
@@ -163,6 +201,8 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         offset_ = -b.Value(12);
         rb = A.NewDistance(b.Value(5) / 2, 0, 0);
         rm = B.NewDistance(b.Value(6) / 2, 0, 0);
+        b.Thickness(5, rb, tA / 2);
+        b.Thickness(6, rm, tB / 2);
         if (offset_ != 0) {
             b.AtMost(12, rm - rb);
             b.AtLeast(12, -(rm - rb));
@@ -170,14 +210,32 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         // The limits take the angle the model will get. An angle out of range is refused
         // below; until then the branch is held only against the trunk's outside.
         const bool angleInRange = a > 0 && a <= HalfPi;
-        const double am = angleInRange && heel && a < HalfPi ? a - BranchAngComp(rb, a, tA) : a;
+        const bool compensated = angleInRange && heel && a < HalfPi;
+        const double am = compensated ? a - BranchAngComp(rb, a, tA) : a;
+        // The compensation reaches the angle itself once the wall is as thick as the branch's
+        // mean radius, whatever the angle: the branch would lie along the trunk or past it.
+        if (compensated && (tA >= rb || am <= 0)) b.RefusePlain(HeelTooThick);
         // A sloping branch's heel generator meets the trunk's outside this far along the axis.
         b.AtLeast(7, angleInRange ? (rm + tB / 2) / std::sin(am) + rb / std::tan(am) : tB / 2 + rm);
         b.Greater(10, 0);
         b.AtMost(10, 90);
-        // The hole must end above the trunk's bottom and below its top.
-        b.AtLeast(8, rb / std::sin(am) + rm / std::tan(am));
-        b.AtLeast(9, std::max(rb / std::tan(am) + rm / std::sin(am), b.Value(8) - rm / std::tan(am) + rb / std::sin(am)));
+        // The hole must end above the trunk's bottom and below its top. Set off, or cut to the
+        // branch's outside, it reaches lower and higher than the crossing branch's mean: each
+        // limit is the larger of the crossing branch's and the hole's own span, where the hole
+        // fits the trunk (where it does not, the fit check below refuses it).
+        double lowest = 0, highest = distance - rm / std::tan(am) + rb / std::sin(am);
+        const JoinRadii j = Radii(rb, rm, tA, tB);
+        if (Fits(j.holeA, offset_, j.trunkB) && Fits(j.branchA, offset_, j.branchB)) {
+            auto& m = b.Model<CBranch>();
+            m.TrunkRadiusPipeA = j.holeA;
+            m.TrunkRadiusPipeB = j.trunkB;
+            m.Offset = FittedOffset(offset_, j);
+            m.AxialAngle = am;
+            m.LengthToIP = distance;
+            std::tie(lowest, highest) = m.HoleSpan();
+        }
+        b.AtLeast(8, std::max(rb / std::sin(am) + rm / std::tan(am), distance - lowest));
+        b.AtLeast(9, std::max(rb / std::tan(am) + rm / std::sin(am), highest));
         b.Line("Branch pipe diameter = ", 5);
         b.Line("Main pipe diameter = ", 6);
         b.Line("Branch pipe length = ", 7);
@@ -200,7 +258,7 @@ void frmBranch::BuildModel(ShapeBuild& b) {
 
     auto& m = b.Model<CBranch>();
     m.AxialAngle = a;
-    m.Offset = offset_;
+    m.Offset = FittedOffset(offset_, Radii(rb, rm, tA, tB));
     m.LengthPipeA = length;
     m.LengthPipeB = trunkLength;
     m.LengthToIP = distance;

@@ -12,6 +12,8 @@
 class frmBranch : public frmShape {
 public:
     static const ShapeKindDesign Design;
+    // The plain box of a set-on branch whose heel compensation would reach its angle.
+    static const QString HeelTooThick;
     explicit frmBranch(QWidget* parent = nullptr);
 
     // How the branch joins the trunk (frmBranchAdditional's indices: 0 set-in, 1 set-on, 2 mean
@@ -44,5 +46,17 @@ protected:
     void BuildModel(ShapeBuild& b) override;
 
 private:
+    // The model's radii for the join type: the branch (A) shaped to the cylinder B, and the
+    // hole cut to holeA in the trunk trunkB.
+    struct JoinRadii {
+        double branchA, branchB, holeA, trunkB;
+    };
+    JoinRadii Radii(double rb, double rm, double tA, double tB) const;
+    // A pipe of radius rA set off by off lies within the cylinder of radius rB, to within a
+    // part in 1e9 of it.
+    static bool Fits(double rA, double off, double rB);
+    // The offset brought within both cylinders where Fits let it a hair beyond one of them.
+    static double FittedOffset(double off, const JoinRadii& j);
+
     double offset_ = 0.0;  // the offset of the build under way, as the model takes it
 };

@@ -19,11 +19,40 @@ double CPipeToCone::Tolerance() const {
     return 1e-9 * std::max({1.0, std::abs(BaseRad), std::abs(Apex()), std::abs(CPHeight1)});
 }
 
-CRuleSurfPtr CPipeToCone::BuildCone() {
-    // The seam lies at plan angle pi, away from the pipe.
+double CPipeToCone::SeamAngle(const C3DPoints& hole) const {
+    // The hole's turn about the axis, followed point by point so that it runs on across the
+    // plan angle 0.
+    const C3DPoint O;
+    if (hole.Count() < 2) return Pi;
+    const double start = PlanAngle(O, *hole.Item(1));
+    double previous = start, turn = start, lo = start, hi = start;
+    for (int32_t i = 2; i <= hole.Count(); ++i) {
+        const double a = PlanAngle(O, *hole.Item(i));
+        double d = a - previous;
+        if (d > Pi) d -= TwoPi;
+        else if (d <= -Pi) d += TwoPi;
+        turn += d;
+        previous = a;
+        lo = std::min(lo, turn);
+        hi = std::max(hi, turn);
+    }
+    // A hole round the axis crosses every seam; one that keeps clear of pi (touching it to
+    // rounding counts as crossing) keeps the seam there.
+    constexpr double kTouch = 1e-9;
+    if (std::abs(turn - start) > Pi) return Pi;
+    const double k = std::ceil((lo - kTouch - Pi) / TwoPi);
+    if (Pi + k * TwoPi > hi + kTouch) return Pi;
+    // A pipe in the plane y = 0 cuts a hole mirrored in it: its middle lies at pi exactly.
+    if (Offset == 0) return 0.0;
+    double seam = std::fmod((lo + hi) / 2 + Pi, TwoPi);
+    if (seam < 0) seam += TwoPi;
+    return seam;
+}
+
+CRuleSurfPtr CPipeToCone::BuildCone(double seam) {
     CRightCone cone;
     cone.segs = segs;
-    cone.JoinAngle = Pi;
+    cone.JoinAngle = seam;
     cone.BaseRad = BaseRad;
     cone.ConeAngle = ConeAngle;
     cone.CPAngle1 = 0;
@@ -141,7 +170,6 @@ CPipeToCone::Cut CPipeToCone::PipeCut() const {
 
 void CPipeToCone::ConstructSurfaces() {
     const C3DPoint origin;
-    CRuleSurfPtr C = BuildCone();
     CRuleSurfPtr S = PlacedPipe(PipeLength);
 
     // Each generator runs from the free end to where it leaves the cone.
@@ -154,14 +182,23 @@ void CPipeToCone::ConstructSurfaces() {
         H->Add(X);
     }
     S->List2 = H;
+    // The seam away from the pipe, and never through its hole: the hole is cut as one outline.
+    seam_ = SeamAngle(*H);
+    CRuleSurfPtr C = BuildCone(seam_);
     C->List3 = ReversePoints(H);
 
     if (HalfPattern) {
         C = HalfSurface(C);
         S = HalfSurface(S);
-        if (Dtype == 1) {
-            // The vertical pipe's circle starts on the other side of y = 0 from the cone's: the
-            // halved cone keeps the half of the hole on its own side.
+        // The halved cone runs half a turn on from its seam and keeps the half of the hole on
+        // its own side of the plane through the seam. The halved outline is the last half of
+        // the pipe's generators; where their first half lies on the cone's side (the vertical
+        // pipe's circle starts across y = 0 from the others', and a seam moved to 0 turns the
+        // cone's half over), the cone takes that one.
+        const double dx = -std::sin(seam_), dy = std::cos(seam_);  // into the cone's half
+        double lean = 0;
+        for (int32_t i = 1; i <= S->List2->Count(); ++i) lean += H->Item(i)->x * dx + H->Item(i)->y * dy;
+        if (lean > 0) {
             auto first = NewPoints();
             for (int32_t i = 1; i <= S->List2->Count(); ++i) first->Add(*H->Item(i));
             C->List3 = ReversePoints(first);
@@ -193,8 +230,10 @@ CRuleSurfPtr CPipeToCone::DevelopB() {
     const C3DPoint E;
     const CRuleSurfPtr C = Invert ? upright_ : Deref(ModelSurfaceList).Item(1);
     if (!C) geometry::Raise(geometry::ErrorKind::AbsentObject, "the cone has not been built");
-    // The seam, built at plan angle pi, turned to plan angle 0.
-    C->Rotate(3, O, PlanAngle(O, *Deref(C->List2).Item(1)));
+    // The seam turned to plan angle 0: back by its plan angle, or on by it when it lies at pi,
+    // as it lies unless the hole would cross it there.
+    const double seam = PlanAngle(O, *Deref(C->List2).Item(1));
+    C->Rotate(3, O, seam_ == Pi ? seam : -seam);
 
     const C3DPoints& top = Deref(C->List1);
     const C3DPoints& base = Deref(C->List2);

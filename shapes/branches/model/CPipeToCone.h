@@ -59,8 +59,12 @@ protected:
     void DevelopSurfaces() override;
 
 private:
-    // The cone piece's surface; sets ApexHeight.
-    CRuleSurfPtr BuildCone();
+    // The plan angle of the cone's seam for the hole outline given: pi, on the side away from
+    // a pipe that comes from +x, unless the hole would cross it there; then the far side of
+    // the cone from the middle of the hole's turn about the axis.
+    double SeamAngle(const C3DPoints& hole) const;
+    // The cone piece's surface, its seam at the plan angle given; sets ApexHeight.
+    CRuleSurfPtr BuildCone(double seam);
     // The uncut pipe of the given length, laid in place by Dtype.
     CRuleSurfPtr PlacedPipe(double length) const;
     // The stretch-out of the cut pipe.
@@ -74,5 +78,6 @@ private:
     double Tolerance() const;
 
     double coneApex_ = 0.0;  // the cone piece's apex height at the last ConstructModel
+    double seam_ = 0.0;      // the plan angle of the cone's seam at the last ConstructModel
     CRuleSurfPtr upright_;   // the cone with its hole before any turn-over, as developed
 };

@@ -3,6 +3,7 @@
 // parameter file keeps, and the join dialog through its widgets.
 #include <QCheckBox>
 #include <QDir>
+#include <QLocale>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -44,6 +45,34 @@ protected:
         window->PatternSettings->ThicknessB = tB;
         Fill(texts);
         PressPattern();
+    }
+    // The limit the one "User Error" box shows after message n.
+    double ShownLimit(int n) {
+        const QString text = LastMessage(), head = Messages::MessageText(int16_t(n));
+        return text.startsWith(head) ? QLocale().toDouble(text.mid(head.size())) : std::nan("");
+    }
+    // The trunk's pattern carries the hole on the sheet: between its bottom and top edges and
+    // between its two seam edges, and coming within 0.12 of an edge where `touches` says so:
+    // -1 the bottom, 1 the top.
+    ::testing::AssertionResult HoleOnTheSheet(int touches = 0) {
+        const CRuleSurf& p = *window->Model->PatternSurfaceList->Item(1);
+        if (!p.List3) return ::testing::AssertionFailure() << "no hole";
+        const double height = p.List1->Item(1)->y, girth = p.List1->Item(p.List1->Count())->x;
+        double lo = 1e300, hi = -1e300, left = 1e300, right = -1e300;
+        for (const auto& q : *p.List3) {
+            lo = std::min(lo, q->y), hi = std::max(hi, q->y);
+            left = std::min(left, q->x), right = std::max(right, q->x);
+        }
+        if (lo < -1e-9 || hi > height + 1e-9 || left < 0 || right > girth)
+            return ::testing::AssertionFailure() << "the hole spans " << lo << " to " << hi << " on a sheet " << height
+                                                 << " high, " << left << " to " << right << " on " << girth;
+        if ((touches < 0 && lo > 0.12) || (touches > 0 && hi < height - 0.12))
+            return ::testing::AssertionFailure() << "the hole spans " << lo << " to " << hi << ", clear of the edge of " << height;
+        return ::testing::AssertionSuccess();
+    }
+    static BoxTexts With(BoxTexts texts, const BoxTexts& more) {
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
     }
     // One plain box (no icon, the application's title) saying `text`.
     ::testing::AssertionResult OnePlainBox(const QString& text) {
@@ -272,7 +301,7 @@ TEST_F(BranchWindow, TheTrunkMustReachPastTheTopOfTheHole) {
 }
 
 // Every accepted entry gives a branch whose free end lies beyond its meeting curve on every
-// generator, and, where the hole is cut to the branch's mean or inside, a hole within the trunk.
+// generator, and a hole within the trunk.
 TEST_F(BranchWindow, AcceptedEntriesBuildSoundPieces) {
     struct Case { int type; BoxTexts texts; int16_t join, heel; double tA, tB; } cases[] = {
         {0, kSquare, 2, 0, 0, 0},
@@ -297,10 +326,104 @@ TEST_F(BranchWindow, AcceptedEntriesBuildSoundPieces) {
             const C3DPoint& s = *branch.List2->Item(i);
             EXPECT_GE((e.x - s.x) * d.x + (e.y - s.y) * d.y + (e.Z - s.Z) * d.Z, -1e-9) << "case " << c.texts[2].second.toStdString();
         }
-        if (c.join == frmBranchAdditional::SetIn) continue;
         for (const auto& p : *m.ModelSurfaceList->Item(2)->List3) {
             EXPECT_GE(p->Z, -1e-9);
             EXPECT_LE(p->Z, m.LengthPipeB + 1e-9);
+        }
+    }
+}
+
+// Mended: the limits on the distance and the trunk's length were those of a crossing branch's
+// mean, while the hole of an offset branch reaches higher and lower, and a set-in branch's is cut
+// to its outside: the hole ran off the trunk's sheet. Each limit shown, and a trunk or distance
+// just past it (past the rounding of the limit shown), puts the hole on the sheet up to its
+// edge.
+TEST_F(BranchWindow, TheHoleOfAnyAcceptedBranchLiesOnTheTrunksSheet) {
+    const BoxTexts offset = {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "800"}, {10, "45"}, {12, "-50"}};
+    const BoxTexts setIn = {{0, "100"}, {1, "200"}, {2, "110"}, {3, "55"}, {4, "110"}};
+    struct Case { int type; BoxTexts texts; int16_t join; double t; int box; double limit, tolerance; int touches; } cases[] = {
+        // The hole of the offset branch reached 486.6 up a trunk of 470.75, and 3.8 below its
+        // bottom at the crossing branch's distance 170.71.
+        {1, With(offset, {{9, "470.75"}}), 2, 0, 9, 486.6, 0.05, 1},
+        {1, With(offset, {{8, "170.72"}}), 2, 0, 8, 170.71 + 3.8, 0.05, -1},
+        {1, With(offset, {{12, "50"}, {9, "470.75"}}), 2, 0, 9, 486.6, 0.05, 1},
+        // Set in with walls of 10, the hole of radius 55 spanned -5 to 105 on a trunk of 100.
+        {0, With(setIn, {{3, "50"}, {4, "200"}}), 0, 10, 3, 55, 0, -1},
+        {0, With(setIn, {{4, "100"}}), 0, 10, 4, 110, 0, 1},
+        {1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "170.72"}, {9, "800"}, {10, "45"}}, 0, 10, 8, 5 / std::sin(DegToRad(45)) + 170.71, 0.01, -1},
+    };
+    for (const auto& c : cases) {
+        BuildWith(c.type, c.texts, c.join, c.t, c.t);
+        const double shown = ShownLimit(12);
+        EXPECT_NEAR(shown, c.limit, c.tolerance + 0.1) << c.box << " " << LastMessage().toStdString();
+        EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(shown), c.box)) << c.box;
+        BuildWith(c.type, With(c.texts, {{c.box, QString::number(shown + 0.06)}}), c.join, c.t, c.t);
+        ASSERT_TRUE(window->ModelReady) << c.box << " " << LastMessage().toStdString();
+        EXPECT_TRUE(HoleOnTheSheet(c.touches)) << c.box << " " << c.limit;
+    }
+}
+
+// Mended: a branch or trunk wall thicker than its pipe was built, the hole of a set-on branch
+// then cut to a negative radius.
+TEST_F(BranchWindow, AWallThickerThanItsPipeIsRefused) {
+    struct Case { int type; BoxTexts texts; double tA, tB; int focus; } cases[] = {
+        {0, With(kSquare, {{0, "10"}}), 12, 0, 0},
+        {1, With(kAngled, {{5, "10"}}), 12, 0, 5},
+        {0, kSquare, 0, 201, 1},
+        {1, kAngled, 0, 201, 6},
+    };
+    for (const auto& c : cases) {
+        BuildWith(c.type, c.texts, frmBranchAdditional::SetOn, c.tA, c.tB);
+        EXPECT_TRUE(Refused(Messages::MessageText(17), c.focus)) << c.focus;
+    }
+    // A wall of the pipe's whole diameter leaves a bore of nothing: a hole of no size.
+    BuildWith(0, With(kSquare, {{0, "10"}}), frmBranchAdditional::SetOn, 10, 0);
+    EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
+}
+
+// Mended: heel compensation that reached the branch angle built the branch at a negative angle
+// (-71.6 degrees for a wall of 8 on a branch of 10 at 45), or refused the length with a limit of
+// 9.45755921747804E+17 where it equalled the angle (a wall of the branch's mean radius).
+TEST_F(BranchWindow, HeelCompensationThatWouldReachTheAngleIsRefused) {
+    for (const auto& [wall, angle] : {std::pair{8.0, "45"}, std::pair{5.0, "45"}, std::pair{5.0, "80"}, std::pair{9.0, "10"}}) {
+        BuildWith(1, With(kAngled, {{5, "10"}, {10, angle}}), frmBranchAdditional::SetOn, wall, 0, 1);
+        EXPECT_FALSE(window->ModelReady) << wall << " " << angle;
+        EXPECT_TRUE(OnePlainBox(frmBranch::HeelTooThick)) << wall << " " << angle;
+        EXPECT_EQ(Ink(), 0);
+    }
+    // A wall short of the mean radius turns the branch less than its angle; at 90 degrees nothing
+    // is compensated; unticked, the angle is as typed.
+    BuildWith(1, With(kAngled, {{5, "10"}, {10, "80"}, {7, "1000"}, {8, "1000"}, {9, "2000"}}), frmBranchAdditional::SetOn, 4.9, 0, 1);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_GT(Model().AxialAngle, 0);
+    BuildWith(1, With(kAngled, {{5, "10"}, {10, "90"}}), frmBranchAdditional::SetOn, 8, 0, 1);
+    EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    BuildWith(1, With(kAngled, {{5, "10"}}), frmBranchAdditional::SetOn, 8, 0, 0);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    EXPECT_EQ(Model().AxialAngle, DegToRad(45));
+}
+
+// Mended: a branch whose offset makes it touch the trunk's side, typed to the last figure, came
+// out a hair beyond the trunk by rounding and was refused as not fitting.
+TEST_F(BranchWindow, ATangentBranchTypedToItsLastFigureFits) {
+    const BoxTexts square = {{0, "10.1"}, {1, "30.7"}, {2, "150"}, {3, "150"}, {4, "400"}};
+    const BoxTexts angled = {{5, "10.1"}, {6, "30.7"}, {7, "300"}, {8, "500"}, {9, "800"}, {10, "60"}};
+    for (const auto& [type, texts] : {std::pair{0, With(square, {{11, "10.3"}})}, std::pair{0, With(square, {{11, "-10.3"}})},
+                                      std::pair{1, With(angled, {{12, "10.3"}})}}) {
+        for (int16_t join : {frmBranchAdditional::MeanToMean, frmBranchAdditional::SetOn}) {
+            BuildWith(type, texts, join);
+            ASSERT_TRUE(window->ModelReady) << type << " " << join << ": " << LastMessage().toStdString();
+            EXPECT_EQ(boxes->Count(), 0);
+            EXPECT_TRUE(HoleOnTheSheet());
+            // Both pieces touch the trunk's side, to the last bits, and none passes it.
+            CBranch& m = Model();
+            EXPECT_NEAR(std::abs(m.Offset), 10.3, 1e-12);
+            EXPECT_LE(std::abs(m.Offset) + m.TrunkRadiusPipeA, m.TrunkRadiusPipeB);
+            EXPECT_LE(std::abs(m.Offset) + m.BranchRadiusPipeA, m.BranchRadiusPipeB);
+            QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect1"), Qt::LeftButton);
+            PressPattern();
+            EXPECT_TRUE(window->ModelReady);
+            EXPECT_GT(Ink(), 50);
         }
     }
 }

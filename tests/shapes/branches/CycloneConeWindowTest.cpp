@@ -4,6 +4,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <random>
 
 #include "geometry/MathModule.h"
 #include "shell/services/GlobalProcesses.h"
@@ -178,6 +179,55 @@ TEST_F(CycloneConeWindow, AnInletWiderThanTheConeOrAHalfPatternIsNotBuiltAsAsked
     EXPECT_EQ(window->Model->PatternSurfaceList->Item(1)->List1->Count(), 2 * window->PatternSettings->segs + 1);
     PressPattern();
     EXPECT_EQ(boxes->Count(), 0);
+}
+
+// Mended: a wide or deep inlet's hole reached across the seam, which lay on the inlet's side of
+// the cone, and came out as two halves at the ends of the fan joined by cuts across it.
+TEST_F(CycloneConeWindow, AHoleThatWouldCrossTheSeamIsCutWholeWithTheSeamOppositeIt) {
+    for (const BoxTexts& inlet : {BoxTexts{{2, "300"}, {5, "400"}}, BoxTexts{{2, "200"}, {5, "600"}}}) {
+        Build(0, With(kWorked, inlet));
+        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+        const CRuleSurf& p = *window->Model->PatternSurfaceList->Item(1);
+        EXPECT_TRUE(testsupport::OneClosedHoleInsideTheFan(p, *window->Model->ModelSurfaceList->Item(1)->List3))
+            << inlet[0].second.toStdString();
+        // Opposite the middle of the hole: the hole's turn is centred in the fan.
+        const double fan = std::atan2(p.List2->Item(p.List2->Count())->y, p.List2->Item(p.List2->Count())->x) + MathModule::TwoPi;
+        double lo = 1e9, hi = -1e9;
+        for (const auto& q : *p.List3) {
+            lo = std::min(lo, std::atan2(q->y, q->x) + (q->y < 0 ? MathModule::TwoPi : 0));
+            hi = std::max(hi, std::atan2(q->y, q->x) + (q->y < 0 ? MathModule::TwoPi : 0));
+        }
+        EXPECT_NEAR((lo + hi) / 2, std::fmod(fan, MathModule::TwoPi) / 2, 1e-9);
+    }
+    // A hole clear of the seam leaves it on the inlet's side: the cone turned over has it at +x.
+    Build(0, kWorked);
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_TRUE(testsupport::OneClosedHoleInsideTheFan(*window->Model->PatternSurfaceList->Item(1),
+                                                       *window->Model->ModelSurfaceList->Item(1)->List3));
+    const C3DPoint& seam = *window->Model->ModelSurfaceList->Item(1)->List2->Item(1);
+    EXPECT_NEAR(seam.x, 500, 1e-9);
+    EXPECT_NEAR(seam.y, 0, 1e-9);
+}
+
+// Every cone the window accepts carries its hole whole inside the fan.
+TEST_F(CycloneConeWindow, EveryAcceptedConeCarriesItsHoleWhole) {
+    std::mt19937 random(20240944);
+    auto within = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto text = [](double v) { return QString::number(v, 'g', 6); };
+    int accepted = 0, tried = 0;
+    while (accepted < 500 && tried < 5000) {
+        ++tried;
+        const double top = within(200, 3000), base = top * within(0.05, 0.9), height = top * within(0.2, 3);
+        const double inlet = top * within(0.02, 0.6), depth = within(inlet / 2, height - inlet / 2);
+        Fill({{0, text(top)}, {1, text(base)}, {2, text(inlet)}, {3, text(height)}, {4, text(top)}, {5, text(depth)}});
+        PressPattern();
+        if (!window->ModelReady) continue;
+        ++accepted;
+        const CRuleSurf& p = *window->Model->PatternSurfaceList->Item(1);
+        ASSERT_TRUE(testsupport::OneClosedHoleInsideTheFan(p, *window->Model->ModelSurfaceList->Item(1)->List3))
+            << "top " << top << " base " << base << " inlet " << inlet << " height " << height << " depth " << depth;
+    }
+    EXPECT_GE(accepted, 500) << tried << " tried";
 }
 
 TEST_F(CycloneConeWindow, OpensFromItsParameterFileWithTheInletChosen) {

@@ -71,6 +71,9 @@ const Dims kCases[] = {
     {2, 500, 250, 1000, 100, 1500, 500, 150, -20},
     // A low, wide frustum that the stepping search never reached the wall of.
     {0, 1000, 900, 50, 10, 1200, 20},
+    // Leaning back over the axis: the hole lies where the seam would, which moves across.
+    {2, 500, 250, 1000, 100, 1500, 300, 0, 150},
+    {2, 500, 250, 1000, 100, 1500, 300, 60, 150},
 };
 
 } // namespace
@@ -134,13 +137,14 @@ TEST(PipeToConeModel, TheConePatternPutsEveryPointAtItsDistanceFromTheApexAndIts
         EXPECT_EQ(p.RefPoint->y, 0);
         const double H = Ha(d), S = std::hypot(d.R, H);
         const C3DPoint apex(0, 0, H);
-        // The pattern point of a model point at turn a from the seam (plan angle pi).
+        const double seam = std::atan2(cone.List2->Item(1)->y, cone.List2->Item(1)->x);
+        // The pattern point of a model point at turn a from the seam.
         auto expect = [&](const C3DPoint& model, const C3DPoint& flat, double a, const char* what, int i) {
             const double rho = MathModule::Distance3D(apex, model), fan = a * d.R / S;
             EXPECT_NEAR(flat.x, rho * std::cos(fan), 1e-8) << what << i;
             EXPECT_NEAR(flat.y, rho * std::sin(fan), 1e-8) << what << i;
         };
-        auto turn = [](const C3DPoint& q) { return std::fmod(std::atan2(q.y, q.x) + Pi + TwoPi, TwoPi); };
+        auto turn = [seam](const C3DPoint& q) { return std::fmod(std::atan2(q.y, q.x) - seam + 2 * TwoPi, TwoPi); };
         const int n = cone.List2->Count();
         for (int i = 1; i <= n; ++i) {
             const double a = i == n ? TwoPi : TwoPi * (i - 1) / 48;
@@ -160,7 +164,7 @@ TEST(PipeToConeModel, TheConePatternPutsEveryPointAtItsDistanceFromTheApexAndIts
 }
 
 TEST(PipeToConeModel, WithNoOffsetTheHoleIsSymmetricAboutTheGeneratorOppositeTheSeam) {
-    for (const Dims& d : {kCases[0], kCases[2], kCases[4]}) {
+    for (const Dims& d : {kCases[0], kCases[2], kCases[4], kCases[7]}) {
         CPipeToCone m = Make(d);
         m.DevelopModel();
         const CRuleSurf& p = *m.PatternSurfaceList->Item(1);
@@ -253,6 +257,57 @@ TEST(PipeToConeModel, AHalfPatternHalvesBothPiecesAndTheHoleOnTheConesOwnSide) {
         m.Miscellaneous = CPipeToCone::DevelopPipePattern;
         m.DevelopModel();
         EXPECT_NEAR(m.PatternSurfaceList->Item(1)->List1->Item(25)->x, 24 * d.rp * TwoPi / 48, 1e-9);
+    }
+}
+
+// Where the hole would cross the seam at plan angle pi, the seam lies opposite the middle of the
+// hole's turn about the axis; elsewhere at pi.
+TEST(PipeToConeModel, TheSeamLiesAcrossTheConeFromAHoleThatWouldCrossIt) {
+    for (const Dims& d : kCases) {
+        SCOPED_TRACE(std::to_string(d.type) + " " + std::to_string(d.angle) + " " + std::to_string(d.offset));
+        CPipeToCone m = Make(d);
+        m.ConstructModel();
+        const CRuleSurf& cone = *m.ModelSurfaceList->Item(1);
+        const double seam = std::atan2(cone.List2->Item(1)->y, cone.List2->Item(1)->x);
+        // The hole's turn measured from the far side of the cone from the seam.
+        double lo = 1e9, hi = -1e9;
+        for (const auto& q : *cone.List3) {
+            const double a = std::remainder(std::atan2(q->y, q->x) - seam - Pi, TwoPi);
+            lo = std::min(lo, a);
+            hi = std::max(hi, a);
+        }
+        EXPECT_GT(lo, -Pi);
+        EXPECT_LT(hi, Pi);
+        if (d.angle > 90) EXPECT_NEAR(lo + hi, 0, 1e-9);
+        else EXPECT_NEAR(std::abs(seam), Pi, 1e-9);
+    }
+    // Mirrored in y = 0, the seam lies at plan angle 0 exactly.
+    CPipeToCone m = Make(kCases[7]);
+    m.ConstructModel();
+    EXPECT_EQ(m.ModelSurfaceList->Item(1)->List2->Item(1)->y, 0);
+}
+
+// A halved cone whose seam moved runs from plan angle 0 through y > 0: the hole's half with it.
+TEST(PipeToConeModel, AHalvedConeWithItsSeamMovedKeepsTheHalfOfTheHoleOnItsSide) {
+    CPipeToCone m = Make(kCases[7]);
+    m.HalfPattern = true;
+    m.ConstructModel();
+    const CRuleSurf& cone = *m.ModelSurfaceList->Item(1);
+    ASSERT_EQ(cone.List3->Count(), 25);
+    for (const auto& q : *cone.List2) EXPECT_GE(q->y, -1e-9);
+    for (const auto& q : *cone.List3) EXPECT_GE(q->y, -1e-9);
+    // A run of the full hole, in its order.
+    CPipeToCone whole = Make(kCases[7]);
+    whole.ConstructModel();
+    const C3DPoints& full = *whole.ModelSurfaceList->Item(1)->List3;
+    for (int i = 1; i <= 25; ++i) EXPECT_EQ(MathModule::Distance3D(*cone.List3->Item(i), *full.Item(i + 24)), 0) << i;
+    // Developed, the half hole lies inside the half fan.
+    m.DevelopModel();
+    const CRuleSurf& p = *m.PatternSurfaceList->Item(1);
+    const double fan = std::atan2(p.List2->Item(25)->y, p.List2->Item(25)->x);
+    for (const auto& q : *p.List3) {
+        EXPECT_GT(std::atan2(q->y, q->x), 0);
+        EXPECT_LE(std::atan2(q->y, q->x), fan + 1e-9);
     }
 }
 

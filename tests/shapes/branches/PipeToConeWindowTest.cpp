@@ -2,6 +2,7 @@
 // refusals, the piece chosen and the only piece taken to the material line, the half pattern
 // of an offset pipe, and its sketches.
 #include <cmath>
+#include <random>
 
 #include "geometry/MathModule.h"
 #include "shell/services/GlobalProcesses.h"
@@ -254,6 +255,49 @@ TEST_F(PipeToConeWindow, EachTypesConeWithItsHoleAndThePipeAndTheModelDraw) {
     ASSERT_TRUE(window->ModelReady);
     EXPECT_GT(Ink(), 50);
     Shot("PipeToConeAngleModel");
+}
+
+// Mended: a pipe leaning back over the cone's axis leaves it on the seam's side, and its hole
+// came out as two halves at the ends of the fan joined by cuts across it.
+TEST_F(PipeToConeWindow, AHoleThatWouldCrossTheSeamIsCutWholeWithTheSeamOppositeIt) {
+    const BoxTexts steep = {{12, "1000"}, {13, "500"}, {14, "200"}, {15, "1000"}, {16, "1000"}, {17, "300"}, {18, "150"}};
+    for (const BoxTexts& texts : {steep, With(steep, {{21, "60"}}), With(steep, {{18, "175"}, {17, "150"}, {21, "-40"}})}) {
+        Build(2, texts);
+        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+        EXPECT_TRUE(testsupport::OneClosedHoleInsideTheFan(*Model().PatternSurfaceList->Item(1), *Model().ModelSurfaceList->Item(1)->List3))
+            << Box(18)->text().toStdString() << " " << Box(21)->text().toStdString();
+    }
+    // Without an offset the seam lies straight across the cone from the hole, at plan angle 0.
+    Build(2, steep);
+    const CRuleSurf& cone = *Model().ModelSurfaceList->Item(1);
+    EXPECT_NEAR(cone.List2->Item(1)->x, 500, 1e-9);
+    EXPECT_EQ(cone.List2->Item(1)->y, 0);
+    for (const auto& q : *cone.List3) EXPECT_LT(q->x, 0);
+}
+
+// Every cone the window accepts for a pipe leaning back over its axis carries its hole whole
+// inside the fan.
+TEST_F(PipeToConeWindow, EveryAcceptedConeOfASteepPipeCarriesItsHoleWhole) {
+    std::mt19937 random(44179);
+    auto within = [&random](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    auto text = [](double v) { return QString::number(v, 'g', 6); };
+    StepTo(2);
+    int accepted = 0, tried = 0;
+    while (accepted < 500 && tried < 20000) {
+        ++tried;
+        const double base = within(200, 3000), top = base * within(0.05, 0.9), height = base * within(0.2, 3);
+        const double pipe = base * within(0.02, 0.5), centre = within(0, height), angle = within(100, 179);
+        const double offset = within(0, 1) < 0.3 ? 0 : base * within(-0.3, 0.3);
+        Fill({{12, text(base)}, {13, text(top)}, {14, text(pipe)}, {15, text(height)}, {16, text(3 * (base + height))},
+              {17, text(centre)}, {18, text(angle)}, {21, text(offset)}});
+        PressPattern();
+        if (!window->ModelReady) continue;
+        ++accepted;
+        ASSERT_TRUE(testsupport::OneClosedHoleInsideTheFan(*Model().PatternSurfaceList->Item(1), *Model().ModelSurfaceList->Item(1)->List3))
+            << "base " << base << " top " << top << " pipe " << pipe << " height " << height << " centre " << centre
+            << " angle " << angle << " offset " << offset;
+    }
+    EXPECT_GE(accepted, 500) << tried << " tried";
 }
 
 } // namespace
