@@ -11,6 +11,7 @@
 #include "shapes/branches/model/CBranch.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
+#include "shell/services/ErrorModule.h"
 #include "shell/services/Messages.h"
 
 using MathModule::DegToRad;
@@ -21,6 +22,16 @@ namespace {
 constexpr int kTrunkFit = 29;  // "Either the branch pipe diameter or the offset distance is too large. ..."
 
 QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
+
+// A fit met only within the tolerance of its working is taken as exact: the offset, or with
+// none the pipe, is brought to the tangent, so that the meeting curve's roots stay real.
+void ToTangent(double& rA, double rB, double& offset) {
+    if (rA + std::abs(offset) <= rB) return;
+    if (rA > rB) rA = rB;
+    offset = std::copysign(rB - rA, offset);
+    // The difference may round up by a unit in its last place.
+    while (rA + std::abs(offset) > rB) offset = std::nextafter(offset, 0.0);
+}
 } // namespace
 
 const ShapeKindDesign frmBranch::Design{
@@ -106,10 +117,11 @@ bool frmBranch::CheckBranchFit(double rb, double rm, double tA, double tB) {
     case frmBranchAdditional::SetOn: m.BranchRadiusPipeB = rm + tB / 2; break;
     default: m.BranchRadiusPipeB = rm; break;
     }
-    if (m.BranchRadiusPipeA + std::abs(offset_) > m.BranchRadiusPipeB) {
+    if (!ErrorModule::MeetsComputed(ErrorModule::Bound::AtMost, m.BranchRadiusPipeA + std::abs(offset_), m.BranchRadiusPipeB)) {
         platform::MessageBoxes().Show(Msg(kTrunkFit));
         return false;
     }
+    ToTangent(m.BranchRadiusPipeA, m.BranchRadiusPipeB, offset_);
     return true;
 }
 
@@ -121,10 +133,11 @@ bool frmBranch::CheckTrunkFit(double rb, double rm, double tA, double) {
     case frmBranchAdditional::SetOn: m.TrunkRadiusPipeA = rb - tA / 2; break;  // to its inside
     default: m.TrunkRadiusPipeA = rb; break;
     }
-    if (m.TrunkRadiusPipeA + std::abs(offset_) > m.TrunkRadiusPipeB) {
+    if (!ErrorModule::MeetsComputed(ErrorModule::Bound::AtMost, m.TrunkRadiusPipeA + std::abs(offset_), m.TrunkRadiusPipeB)) {
         platform::MessageBoxes().Show(Msg(kTrunkFit));
         return false;
     }
+    ToTangent(m.TrunkRadiusPipeA, m.TrunkRadiusPipeB, offset_);
     return true;
 }
 
@@ -143,12 +156,12 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         a = HalfPi;
         rb = A.NewDistance(b.Value(0) / 2, 0, 0);
         rm = B.NewDistance(b.Value(1) / 2, 0, 0);
-        b.AtLeast(2, tB / 2 + rm);  // the branch reaches past the trunk's outside
-        b.AtLeast(3, rb);
-        b.AtLeast(4, rb + b.Value(3));
+        b.AtLeast(2, Computed(tB / 2 + rm));  // the branch reaches past the trunk's outside
+        b.AtLeast(3, Computed(rb));
+        b.AtLeast(4, Computed(rb + b.Value(3)));
         if (offset_ != 0) {
-            b.AtMost(11, rm - rb);
-            b.AtLeast(11, -(rm - rb));
+            b.AtMost(11, Computed(rm - rb));
+            b.AtLeast(11, Computed(-(rm - rb)));
         }
         b.Line("Branch pipe diameter = ", 0);
         b.Line("Main pipe diameter = ", 1);
@@ -164,20 +177,20 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         rb = A.NewDistance(b.Value(5) / 2, 0, 0);
         rm = B.NewDistance(b.Value(6) / 2, 0, 0);
         if (offset_ != 0) {
-            b.AtMost(12, rm - rb);
-            b.AtLeast(12, -(rm - rb));
+            b.AtMost(12, Computed(rm - rb));
+            b.AtLeast(12, Computed(-(rm - rb)));
         }
         // The limits take the angle the model will get. An angle out of range is refused
         // below; until then the branch is held only against the trunk's outside.
         const bool angleInRange = a > 0 && a <= HalfPi;
         const double am = angleInRange && heel && a < HalfPi ? a - BranchAngComp(rb, a, tA) : a;
         // A sloping branch's heel generator meets the trunk's outside this far along the axis.
-        b.AtLeast(7, angleInRange ? (rm + tB / 2) / std::sin(am) + rb / std::tan(am) : tB / 2 + rm);
+        b.AtLeast(7, Computed(angleInRange ? (rm + tB / 2) / std::sin(am) + rb / std::tan(am) : tB / 2 + rm));
         b.Greater(10, 0);
         b.AtMost(10, 90);
         // The hole must end above the trunk's bottom and below its top.
-        b.AtLeast(8, rb / std::sin(am) + rm / std::tan(am));
-        b.AtLeast(9, std::max(rb / std::tan(am) + rm / std::sin(am), b.Value(8) - rm / std::tan(am) + rb / std::sin(am)));
+        b.AtLeast(8, Computed(rb / std::sin(am) + rm / std::tan(am)));
+        b.AtLeast(9, Computed(std::max(rb / std::tan(am) + rm / std::sin(am), b.Value(8) - rm / std::tan(am) + rb / std::sin(am))));
         b.Line("Branch pipe diameter = ", 5);
         b.Line("Main pipe diameter = ", 6);
         b.Line("Branch pipe length = ", 7);
