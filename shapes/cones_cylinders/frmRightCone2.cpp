@@ -91,9 +91,12 @@ void Ridge(ShapeBuild& b) {
     b.AtLeast(15, Computed(-rs));
     b.Less(15, Computed(rs));
     b.Less(14, Computed(RadToDeg(std::atan(h / (c.R + off)))));
-    b.Greater(14, Computed(off > 0 ? -RadToDeg(std::atan((c.Ha - h) / off)) : -90));
+    // Where the ridge's offset leaves a plane no limit of its own, the right angle bounds it.
+    if (off > 0) b.Greater(14, Computed(-RadToDeg(std::atan((c.Ha - h) / off))));
+    else b.Greater(14, -90);
     b.Less(16, Computed(RadToDeg(std::atan(h / (c.R - off)))));
-    b.Greater(16, Computed(off < 0 ? -RadToDeg(std::atan((c.Ha - h) / -off)) : -90));
+    if (off < 0) b.Greater(16, Computed(-RadToDeg(std::atan((c.Ha - h) / -off))));
+    else b.Greater(16, -90);
     SetCone(b, c.R, phi, {.h1 = h, .a1 = DegToRad(b.Value(16)), .a3 = -DegToRad(b.Value(14)), .offset = off});
 }
 
@@ -109,9 +112,11 @@ void Valley(ShapeBuild& b) {
     b.Thickness(21, r, std::cos(phi) * b.HalfThickness());
     b.Within(24, Computed((c.Ha - h2) * c.R / c.Ha)); // the cone's radius at the valley
     const double steepest = -RadToDeg(MathModule::HalfPi - phi);
-    b.Less(26, Computed(off < r ? 90 - RadToDeg(std::atan((r - off) / (h1 - h2))) : 90));
+    if (off < r) b.Less(26, Computed(90 - RadToDeg(std::atan((r - off) / (h1 - h2)))));
+    else b.Less(26, 90);
     b.Greater(26, Computed(steepest));
-    b.Less(25, Computed(-r < off ? 90 - RadToDeg(std::atan((r + off) / (h1 - h2))) : 90));
+    if (-r < off) b.Less(25, Computed(90 - RadToDeg(std::atan((r + off) / (h1 - h2)))));
+    else b.Less(25, 90);
     b.Greater(25, Computed(steepest));
     SetCone(b, c.R, phi,
             {.h1 = h1, .h2 = h2, .a2 = -DegToRad(b.Value(26)), .a3 = DegToRad(b.Value(25)), .offset = off});
