@@ -75,6 +75,10 @@ bool ShapeBuild::Fails(Check check, int k, double limit) const {
     case Check::Greater: return CheckGreaterThan(Box(k), limit, h, s);
     case Check::AtMost: return CheckAtMost(Box(k), limit, h, s);
     case Check::AtLeast: return CheckAtLeast(Box(k), limit, h, s);
+    case Check::LessComputed: return CheckComputed(Bound::Less, Box(k), limit, h, s);
+    case Check::GreaterComputed: return CheckComputed(Bound::Greater, Box(k), limit, h, s);
+    case Check::AtMostComputed: return CheckComputed(Bound::AtMost, Box(k), limit, h, s);
+    case Check::AtLeastComputed: return CheckComputed(Bound::AtLeast, Box(k), limit, h, s);
     case Check::NotEqual: return CheckNotEqual(Box(k), limit, h, s);
     case Check::WholeNumber: return CheckWholeNumber(Box(k), h, s);
     }

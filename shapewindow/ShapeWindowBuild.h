@@ -13,6 +13,21 @@ class CPatternSettings;
 class QLineEdit;
 class QWidget;
 
+// A limit the kind fixes (90, 180, 32766): compared exactly and shown rounded to the nearest.
+// Only a constant makes one, so that a limit worked out at run time cannot pass for one.
+struct FixedLimit {
+    consteval FixedLimit(double v) : value(v) {}
+    double value;
+};
+
+// A limit worked out at run time, from other boxes, the thickness or the model: met within a
+// small tolerance and shown rounded outwards, so that the value its message shows, typed,
+// passes (ErrorModule::CheckComputed).
+struct Computed {
+    constexpr explicit Computed(double v) : value(v) {}
+    double value;
+};
+
 class ShapeBuild {
 public:
     // Thrown by a failed check, after its validator has shown its message and focused the box;
@@ -46,20 +61,29 @@ public:
     double HalfThickness() const;
 
     // The validators, each refusing the build when its check fails. The failing box's panel
-    // (type or overflow) is brought into view, unless the checks are InPlace().
+    // (type or overflow) is brought into view, unless the checks are InPlace(). A limit is a
+    // constant the kind fixes or a Computed one, which says how it is compared and shown.
     template <typename... K>
     void Positive(K... boxes) const {
         (RefuseIf(Fails(Check::Positive, int(boxes), 0)), ...);
     }
-    void Less(int k, double limit) const { RefuseIf(Fails(Check::Less, k, limit)); }
-    void Greater(int k, double limit) const { RefuseIf(Fails(Check::Greater, k, limit)); }
-    void AtMost(int k, double limit) const { RefuseIf(Fails(Check::AtMost, k, limit)); }
-    void AtLeast(int k, double limit) const { RefuseIf(Fails(Check::AtLeast, k, limit)); }
-    void NotEqual(int k, double value) const { RefuseIf(Fails(Check::NotEqual, k, value)); }
+    void Less(int k, FixedLimit limit) const { RefuseIf(Fails(Check::Less, k, limit.value)); }
+    void Greater(int k, FixedLimit limit) const { RefuseIf(Fails(Check::Greater, k, limit.value)); }
+    void AtMost(int k, FixedLimit limit) const { RefuseIf(Fails(Check::AtMost, k, limit.value)); }
+    void AtLeast(int k, FixedLimit limit) const { RefuseIf(Fails(Check::AtLeast, k, limit.value)); }
+    void Less(int k, Computed limit) const { RefuseIf(Fails(Check::LessComputed, k, limit.value)); }
+    void Greater(int k, Computed limit) const { RefuseIf(Fails(Check::GreaterComputed, k, limit.value)); }
+    void AtMost(int k, Computed limit) const { RefuseIf(Fails(Check::AtMostComputed, k, limit.value)); }
+    void AtLeast(int k, Computed limit) const { RefuseIf(Fails(Check::AtLeastComputed, k, limit.value)); }
+    void NotEqual(int k, FixedLimit value) const { RefuseIf(Fails(Check::NotEqual, k, value.value)); }
     void WholeNumber(int k) const { RefuseIf(Fails(Check::WholeNumber, k, 0)); }
     // -limit < value < limit, the lower bound checked first.
-    void Within(int k, double limit) const {
-        Greater(k, -limit);
+    void Within(int k, FixedLimit limit) const {
+        RefuseIf(Fails(Check::Greater, k, -limit.value));
+        Less(k, limit);
+    }
+    void Within(int k, Computed limit) const {
+        Greater(k, Computed(-limit.value));
         Less(k, limit);
     }
     // A value worked out from box k (a radius on the material line) is above 0: message 10 on
@@ -99,7 +123,19 @@ public:
     void Finish() const;
 
 private:
-    enum class Check { Positive, Less, Greater, AtMost, AtLeast, NotEqual, WholeNumber };
+    enum class Check {
+        Positive,
+        Less,
+        Greater,
+        AtMost,
+        AtLeast,
+        LessComputed,
+        GreaterComputed,
+        AtMostComputed,
+        AtLeastComputed,
+        NotEqual,
+        WholeNumber
+    };
     bool Fails(Check check, int k, double limit) const;
     static void RefuseIf(bool failed) {
         if (failed) throw Refused{};

@@ -39,7 +39,7 @@ void CheckInnerGenerators(ShapeBuild& b, int box, double R, double r, int16_t n,
         const double mid = (lo + hi) / 2;
         (ShortestGenerator(R, r, n, angle, mid) >= 0 ? hi : lo) = mid;
     }
-    b.AtLeast(box, hi);
+    b.AtLeast(box, Computed(hi));
 }
 
 void Tapered(ShapeBuild& b, const TaperedBoxes& x) {
@@ -54,13 +54,13 @@ void Tapered(ShapeBuild& b, const TaperedBoxes& x) {
     b.Thickness(x.base, R, b.HalfThickness());
     b.Thickness(x.top, r, b.HalfThickness());
     // Against the base diameter as typed.
-    b.Less(x.top, b.Value(x.base));
-    b.AtLeast(x.radius, R);
+    b.Less(x.top, Computed(b.Value(x.base)));
+    b.AtLeast(x.radius, Computed(R));
     if (x.angle >= 0) b.Greater(x.angle, 0);
     b.WholeNumber(x.segments);
     b.AtLeast(x.segments, 2);
     // Each end piece turns angle / (2n - 2), which must stay below a right angle.
-    if (x.angle >= 0) b.Less(x.angle, 180.0 * (n - 1));
+    if (x.angle >= 0) b.Less(x.angle, Computed(180.0 * (n - 1)));
 
     CheckInnerGenerators(b, x.radius, R, r, n, angle, B);
 

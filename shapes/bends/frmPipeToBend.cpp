@@ -19,13 +19,13 @@ void PipeIntoBend(ShapeBuild& b) {
     const double H = b.Value(3);
     b.Thickness(0, rp, b.HalfThickness());
     // The pipe fits inside the bend's tube, between its base and its top.
-    b.AtLeast(1, 2 * rp);
-    b.AtLeast(3, rp);
-    b.AtLeast(2, rb);
-    b.AtMost(3, R + rb - rp);
+    b.AtLeast(1, Computed(2 * rp));
+    b.AtLeast(3, Computed(rp));
+    b.AtLeast(2, Computed(rb));
+    b.AtMost(3, Computed(R + rb - rp));
     // The free end lies beyond the farthest point of the cut, where the pipe's bottom meets the
     // bend's outside.
-    b.Greater(4, MathModule::OtherLeg(H - rp, R + rb));
+    b.Greater(4, Computed(MathModule::OtherLeg(H - rp, R + rb)));
 
     auto& m = b.Model<CPipeToBend>();
     m.BendRadius = rb;

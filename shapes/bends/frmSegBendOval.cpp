@@ -33,7 +33,7 @@ Readings Section(ShapeBuild& b, const BendBoxes& x) {
 
 // The bend radius, the straights and the count of pieces, in the variants' common order.
 void CheckBend(ShapeBuild& b, const BendBoxes& x, const Readings& r) {
-    b.AtLeast(x.radius, r.R);
+    b.AtLeast(x.radius, Computed(r.R));
     b.AtLeast(x.length1, 0);
     b.AtLeast(x.length2, 0);
     b.AtLeast(x.segments, 2);
@@ -56,7 +56,7 @@ void SetBend(ShapeBuild& b, const BendBoxes& x, const Readings& r, double angle)
 void RightAngleBend(ShapeBuild& b) {
     const BendBoxes x{0, 11, 1, 2, 3, 4};
     const Readings r = Section(b, x);
-    b.AtLeast(x.length, b.Value(x.diameter));
+    b.AtLeast(x.length, Computed(b.Value(x.diameter)));
     CheckBend(b, x, r);
     SetBend(b, x, r, MathModule::HalfPi);
 }
@@ -65,12 +65,12 @@ void AngledBend(ShapeBuild& b) {
     const BendBoxes x{5, 12, 6, 10, 8, 9};
     constexpr int angle = 7;
     const Readings r = Section(b, x);
-    b.Greater(x.length, b.Value(x.diameter));
+    b.Greater(x.length, Computed(b.Value(x.diameter)));
     CheckBend(b, x, r);
     b.Greater(angle, 0);
     b.Less(angle, 360);
     // Each joint turns by angle/(N - 1); at 180 degrees or more the cuts fold back on themselves.
-    b.Less(angle, 180.0 * (r.N - 1));
+    b.Less(angle, Computed(180.0 * (r.N - 1)));
     SetBend(b, x, r, MathModule::DegToRad(b.Value(angle)));
 }
 

@@ -44,7 +44,7 @@ void RightAngleBend(ShapeBuild& b) {
     const BendBoxes x{0, 1, 2, 3, 4};
     const int16_t N = geometry::ToInt16(b.Value(x.segments));
     const double R = TubeRadius(b, x.diameter);
-    b.Greater(x.radius, R);
+    b.Greater(x.radius, Computed(R));
     CheckSegments(b, x.segments);
     b.AtLeast(x.length1, 0);
     b.AtLeast(x.length2, 0);
@@ -56,14 +56,14 @@ void AngledBend(ShapeBuild& b) {
     constexpr int angle = 7;
     const int16_t N = geometry::ToInt16(b.Value(x.segments));
     const double R = TubeRadius(b, x.diameter);
-    b.Greater(x.radius, R);
+    b.Greater(x.radius, Computed(R));
     b.AtMost(angle, 360);
     b.Greater(angle, 0);
     b.AtLeast(x.length1, 0);
     b.AtLeast(x.length2, 0);
     CheckSegments(b, x.segments);
     // Each joint turns by angle/(N - 1); at 180 degrees or more the cuts fold back on themselves.
-    b.Less(angle, 180.0 * (N - 1));
+    b.Less(angle, Computed(180.0 * (N - 1)));
     SetBend(b, x, R, N, MathModule::DegToRad(b.Value(angle)));
 }
 

@@ -12,6 +12,7 @@
 #include "shapes/branches/model/CBranch.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
+#include "shell/services/ErrorModule.h"
 #include "shell/services/Messages.h"
 
 using MathModule::DegToRad;
@@ -22,6 +23,7 @@ namespace {
 constexpr int kTrunkFit = 29;  // "Either the branch pipe diameter or the offset distance is too large. ..."
 
 QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
+
 } // namespace
 
 const QString frmBranch::HeelTooThick =
@@ -178,15 +180,15 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         // Neither pipe is thinner inside than nothing.
         b.Thickness(0, rb, tA / 2);
         b.Thickness(1, rm, tB / 2);
-        b.AtLeast(2, tB / 2 + rm);  // the branch reaches past the trunk's outside
+        b.AtLeast(2, Computed(tB / 2 + rm));  // the branch reaches past the trunk's outside
         // The hole reaches its own radius above and below the branch's axis: set in, the
         // branch's outside.
         const double hole = std::max(rb, Radii(rb, rm, tA, tB).holeA);
-        b.AtLeast(3, hole);
-        b.AtLeast(4, hole + b.Value(3));
+        b.AtLeast(3, Computed(hole));
+        b.AtLeast(4, Computed(hole + b.Value(3)));
         if (offset_ != 0) {
-            b.AtMost(11, rm - rb);
-            b.AtLeast(11, -(rm - rb));
+            b.AtMost(11, Computed(rm - rb));
+            b.AtLeast(11, Computed(-(rm - rb)));
         }
         b.Line("Branch pipe diameter = ", 0);
         b.Line("Main pipe diameter = ", 1);
@@ -204,8 +206,8 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         b.Thickness(5, rb, tA / 2);
         b.Thickness(6, rm, tB / 2);
         if (offset_ != 0) {
-            b.AtMost(12, rm - rb);
-            b.AtLeast(12, -(rm - rb));
+            b.AtMost(12, Computed(rm - rb));
+            b.AtLeast(12, Computed(-(rm - rb)));
         }
         // The limits take the angle the model will get. An angle out of range is refused
         // below; until then the branch is held only against the trunk's outside.
@@ -216,7 +218,7 @@ void frmBranch::BuildModel(ShapeBuild& b) {
         // mean radius, whatever the angle: the branch would lie along the trunk or past it.
         if (compensated && (tA >= rb || am <= 0)) b.RefusePlain(HeelTooThick);
         // A sloping branch's heel generator meets the trunk's outside this far along the axis.
-        b.AtLeast(7, angleInRange ? (rm + tB / 2) / std::sin(am) + rb / std::tan(am) : tB / 2 + rm);
+        b.AtLeast(7, Computed(angleInRange ? (rm + tB / 2) / std::sin(am) + rb / std::tan(am) : tB / 2 + rm));
         b.Greater(10, 0);
         b.AtMost(10, 90);
         // The hole must end above the trunk's bottom and below its top. Set off, or cut to the
@@ -234,8 +236,8 @@ void frmBranch::BuildModel(ShapeBuild& b) {
             m.LengthToIP = distance;
             std::tie(lowest, highest) = m.HoleSpan();
         }
-        b.AtLeast(8, std::max(rb / std::sin(am) + rm / std::tan(am), distance - lowest));
-        b.AtLeast(9, std::max(rb / std::tan(am) + rm / std::sin(am), highest));
+        b.AtLeast(8, Computed(std::max(rb / std::sin(am) + rm / std::tan(am), distance - lowest)));
+        b.AtLeast(9, Computed(std::max(rb / std::tan(am) + rm / std::sin(am), highest)));
         b.Line("Branch pipe diameter = ", 5);
         b.Line("Main pipe diameter = ", 6);
         b.Line("Branch pipe length = ", 7);

@@ -125,15 +125,15 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
     const double ri = A.NewDistance(b.Value(inletBox) / 2, 0, 0);
     const double rb = B.NewDistance(b.Value(barrelBox) / 2, 0, 0);
     if (!CheckInletFit(ri, rb, tA, tB, inletBox, barrelBox)) throw ShapeBuild::Refused{};
-    b.AtLeast(lengthBox, rb + tB / 2);  // the inlet reaches at least the barrel's outside
+    b.AtLeast(lengthBox, Computed(rb + tB / 2));  // the inlet reaches at least the barrel's outside
     auto& m = b.Model<CBranch>();
     SetJoinRadii(m, ri, rb, tA, tB);
     if (Dtype == 0) {
         // The hole reaches its own radius above and below the inlet's axis: set in, the inlet's
         // outside.
         const double hole = std::max(ri, m.TrunkRadiusPipeA);
-        b.AtLeast(distanceBox, hole);
-        b.AtLeast(barrelLengthBox, hole + distance);
+        b.AtLeast(distanceBox, Computed(hole));
+        b.AtLeast(barrelLengthBox, Computed(hole + distance));
     } else {
         b.Greater(10, 0);
         b.AtMost(10, 90);
@@ -143,10 +143,10 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
         // inlet runs out to its free end.
         m.AxialAngle = a;
         m.LengthToIP = distance;
-        b.AtLeast(lengthBox, m.LeastLengthPipeA());
+        b.AtLeast(lengthBox, Computed(m.LeastLengthPipeA()));
         const auto [lowest, highest] = m.HoleSpan();
-        b.AtLeast(distanceBox, std::max(ri / std::sin(a) + rb / std::tan(a), distance - lowest));
-        b.AtLeast(barrelLengthBox, std::max(ri / std::tan(a) + rb / std::sin(a), highest));
+        b.AtLeast(distanceBox, Computed(std::max(ri / std::sin(a) + rb / std::tan(a), distance - lowest)));
+        b.AtLeast(barrelLengthBox, Computed(std::max(ri / std::tan(a) + rb / std::sin(a), highest)));
     }
     b.Line("Branch pipe diameter = ", inletBox);
     b.Line("Main pipe diameter = ", barrelBox);

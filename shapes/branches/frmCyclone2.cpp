@@ -48,7 +48,7 @@ void frmCyclone2::BuildModel(ShapeBuild& b) {
 
     b.Positive(0, 1, 2);
     // The lower, narrow end is the smaller.
-    b.Less(1, b.Value(0));
+    b.Less(1, Computed(b.Value(0)));
     // A height of 0 would put the apex in the top plane.
     b.Positive(3);
     double rt = b.Value(0) / 2, rbot = b.Value(1) / 2, rp = b.Value(2) / 2;
@@ -60,9 +60,9 @@ void frmCyclone2::BuildModel(ShapeBuild& b) {
     if (MaterialLine(b, theta, {0, 1, 2}, rt, rbot, rp)) J = H * rt / (rt - rbot);
     // The inlet lies below the top plane and above the bottom one, and reaches past the top's
     // radius.
-    b.AtLeast(5, rp);
-    b.AtLeast(3, D + rp);
-    b.AtLeast(4, rt);
+    b.AtLeast(5, Computed(rp));
+    b.AtLeast(3, Computed(D + rp));
+    b.AtLeast(4, Computed(rt));
     // The cone's radius at the depth D, less where an inlet of radius rp touches the wall.
     const double offset = (J - D) * rt / J - rp / std::cos(theta);
 

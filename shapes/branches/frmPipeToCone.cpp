@@ -136,7 +136,7 @@ void frmPipeToCone::BuildModel(ShapeBuild& b) {
     CPatternSettings& s = b.Settings();
 
     b.Positive(k.D0, k.D1, k.Dp);
-    b.Less(k.D1, b.Value(k.D0));
+    b.Less(k.D1, Computed(b.Value(k.D0)));
     // A height of 0 would put the apex on the base.
     b.Positive(k.h);
     const double h = b.Value(k.h), L = b.Value(k.L), c = b.Value(k.c), a = b.Value(k.offset);
@@ -148,27 +148,27 @@ void frmPipeToCone::BuildModel(ShapeBuild& b) {
 
     double pipeAngle = 0;
     if (Dtype == 1) {
-        b.Greater(k.c, r + rp);
-        b.Less(k.c, R - rp);
+        b.Greater(k.c, Computed(r + rp));
+        b.Less(k.c, Computed(R - rp));
         const double maxOffset2 = geometry::CheckedSqrt((R - rp) * (R - rp) - c * c);
-        b.Less(k.offset, maxOffset2);
-        b.Greater(k.offset, -maxOffset2);
+        b.Less(k.offset, Computed(maxOffset2));
+        b.Greater(k.offset, Computed(-maxOffset2));
         pipeAngle = 90;  // the model reads no angle for a standing pipe
     } else {
         if (Dtype == 0) {
-            b.Greater(k.c, rp);
-            b.Less(k.c, h - rp);
+            b.Greater(k.c, Computed(rp));
+            b.Less(k.c, Computed(h - rp));
         } else {
             const double theta = DegToRad(b.Value(k.angle));
             const double kk = geometry::CheckedDiv(rp, std::cos(theta - alpha));
-            b.Greater(k.c, geometry::CheckFinite(kk * std::cos(alpha) - std::tan(theta) * (R - kk * std::sin(alpha))));
+            b.Greater(k.c, Computed(geometry::CheckFinite(kk * std::cos(alpha) - std::tan(theta) * (R - kk * std::sin(alpha)))));
             pipeAngle = theta - HalfPi;
         }
         const double maxPipeD = 0.99 * 2 * (Ha - c) * std::sin(alpha);
         const double maxOffset = geometry::CheckFinite((Ha - c) * R / Ha - rp / std::cos(alpha));
-        b.Less(k.Dp, maxPipeD);
-        b.Less(k.offset, maxOffset);
-        b.Greater(k.offset, -maxOffset);
+        b.Less(k.Dp, Computed(maxPipeD));
+        b.Less(k.offset, Computed(maxOffset));
+        b.Greater(k.offset, Computed(-maxOffset));
     }
 
     auto& m = b.Model<CPipeToCone>();
@@ -184,7 +184,7 @@ void frmPipeToCone::BuildModel(ShapeBuild& b) {
     m.Invert = false;
     m.JoinAngle = 0;
     // The pipe must meet the cone's side and reach past it on every generator.
-    b.Greater(k.L, CheckPipeMeetsSide(b, m));
+    b.Greater(k.L, Computed(CheckPipeMeetsSide(b, m)));
 
     if (s.HalfPattern && a != 0) {
         // An offset pipe is not symmetric: full patterns from here on.

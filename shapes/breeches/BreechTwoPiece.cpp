@@ -20,7 +20,7 @@ Radii CheckPipeAndCone(ShapeBuild& b) {
     b.Thickness(1, r.rc, b.HalfThickness());
     // Both radii move by the same allowance, so the offset is the same on every material line.
     if (b.Window().OptionButtonValue(QStringLiteral("optFlushSide"), 1) == true) r.offset = r.rc - r.rp;
-    b.Less(1, b.Value(0));
+    b.Less(1, Computed(b.Value(0)));
     return r;
 }
 

@@ -21,7 +21,9 @@ void Pipes(ShapeBuild& b, int first, int pipes) {
     double limit = 360;
     for (int k = A; k < A + typed; ++k) {
         b.Greater(k, 0);
-        b.Less(k, limit);
+        // The first angle against the full turn, each further one against what is left of it.
+        if (k == A) b.Less(k, 360);
+        else b.Less(k, Computed(limit));
         limit -= b.Value(k);
     }
     // Every mitre stays at or above the open end: at least R cot(A/2) for each angle A between
@@ -38,7 +40,7 @@ void Pipes(ShapeBuild& b, int first, int pipes) {
         take(angles[i]);
     }
     take(MathModule::TwoPi - sum);
-    b.AtLeast(L, bound);
+    b.AtLeast(L, Computed(bound));
 
     b.Line("Pipe diameter = ", D);
     b.Line("Pipe length = ", L);

@@ -41,7 +41,7 @@ void Finish(ShapeBuild& b, const Boxes& k, const Dimensions& d) {
     // Below the joint point the trunk's cut reaches down to X1 or X2: a shorter trunk would be
     // cut through.
     const double depth = -std::min(j.X1.y, j.X2.y);
-    if (depth > 0) b.AtLeast(k.pipeLength, depth);
+    if (depth > 0) b.AtLeast(k.pipeLength, Computed(depth));
     d.Into(b.Model<CBreechReducing>());
 }
 
@@ -54,12 +54,12 @@ void TypeIncluded(ShapeBuild& b) {
     const double Rp = b.Radius(0), Rc = b.Radius(1);
     b.Thickness(0, Rp, b.HalfThickness());
     b.Thickness(1, Rc, b.HalfThickness());
-    b.AtLeast(3, Rp);
-    b.Less(1, b.Value(0));
+    b.AtLeast(3, Computed(Rp));
+    b.Less(1, Computed(b.Value(0)));
     b.Greater(4, 0);
     b.AtMost(4, 180);
     const double a = DegToRad(b.Value(4));
-    b.Greater(3, BisectorBound(Rc, a / 2, a / 2));
+    b.Greater(3, Computed(BisectorBound(Rc, a / 2, a / 2)));
     Finish(b, k, {Rp, Rc, Rc, b.Value(2), b.Value(3), a / 2, a / 2});
 }
 
@@ -69,9 +69,9 @@ void TypeTwoAngles(ShapeBuild& b) {
     const double Rp = b.Radius(5), Rc = b.Radius(6);
     b.Thickness(5, Rp, b.HalfThickness());
     b.Thickness(6, Rc, b.HalfThickness());
-    b.Less(6, b.Value(5));
+    b.Less(6, Computed(b.Value(5)));
     // A branch shorter than the pipe's radius gives no cone touching the trunk's sphere.
-    b.AtLeast(8, Rp);
+    b.AtLeast(8, Computed(Rp));
     b.AtLeast(9, 0);
     b.AtLeast(10, 0);
     b.AtMost(9, 90);
@@ -79,7 +79,7 @@ void TypeTwoAngles(ShapeBuild& b) {
     const double a1 = DegToRad(b.Value(9)), a2 = DegToRad(b.Value(10));
     // Both legs in line with the trunk would be one pipe: the second angle must then be above 0.
     if (a1 + a2 == 0) b.Greater(10, 0);
-    b.Greater(8, BisectorBound(Rc, a1, a2));
+    b.Greater(8, Computed(BisectorBound(Rc, a1, a2)));
     Finish(b, k, {Rp, Rc, Rc, b.Value(7), b.Value(8), a1, a2});
 }
 
@@ -90,16 +90,16 @@ void TypeTwoCones(ShapeBuild& b) {
     b.Thickness(11, Rp, b.HalfThickness());
     b.Thickness(12, RcA, b.HalfThickness());
     b.Thickness(13, RcB, b.HalfThickness());
-    b.Less(12, b.Value(11));
-    b.Less(13, b.Value(11));
-    b.AtLeast(15, Rp);
+    b.Less(12, Computed(b.Value(11)));
+    b.Less(13, Computed(b.Value(11)));
+    b.AtLeast(15, Computed(Rp));
     b.Greater(16, 0);
     b.Greater(17, 0);
     b.AtMost(16, 90);
     b.AtMost(17, 90);
     const double a1 = DegToRad(b.Value(16)), a2 = DegToRad(b.Value(17));
     // The wider leg's end reaches the bisector last: a shorter branch would run past its joint.
-    b.Greater(15, std::max(BisectorBound(RcA, a1, a2), BisectorBound(RcB, a1, a2)));
+    b.Greater(15, Computed(std::max(BisectorBound(RcA, a1, a2), BisectorBound(RcB, a1, a2))));
     Finish(b, k, {Rp, RcA, RcB, b.Value(14), b.Value(15), a1, a2});
 }
 

@@ -10,12 +10,12 @@ namespace {
 // Two legs of one cone length, the included angle between them, each end face square to its leg.
 void AngleTop(ShapeBuild& b) {
     const BreechTwoPiece::Radii r = BreechTwoPiece::CheckPipeAndCone(b);
-    b.AtLeast(2, r.rp);
+    b.AtLeast(2, Computed(r.rp));
     b.Greater(3, 0);
     b.AtMost(3, 180);
     const double half = MathModule::DegToRad(b.Value(3)) / 2;
     // A shorter leg's end face would reach the centre plane, where the legs are cut apart.
-    b.Greater(2, r.rc / std::tan(half));
+    b.Greater(2, Computed(r.rc / std::tan(half)));
     BreechTwoPiece::SetLegs(b, r, half, -half, b.Value(2));
 }
 

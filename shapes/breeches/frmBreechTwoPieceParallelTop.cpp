@@ -13,7 +13,7 @@ void ParallelTop(ShapeBuild& b) {
     const BreechTwoPiece::Radii r = BreechTwoPiece::CheckPipeAndCone(b);
     // The end circles must stay clear of the centre plane, where the legs are cut apart: on
     // the inside line they are wider than the typed diameter.
-    b.Greater(3, std::max(b.Value(1), 2 * r.rc));
+    b.Greater(3, Computed(std::max(b.Value(1), 2 * r.rc)));
     const double H = b.Value(2), C = b.Value(3);
     BreechTwoPiece::SetLegs(b, r, std::atan((C / 2) / H), 0, MathModule::Hypotenuse(C / 2, H));
 }

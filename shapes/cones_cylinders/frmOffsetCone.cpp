@@ -9,7 +9,7 @@ std::pair<double, double> Radii(ShapeBuild& b, int d) {
     const double R = b.Radius(d), r = b.Radius(d + 1);
     b.Thickness(d, R, b.HalfThickness());
     b.Thickness(d + 1, r, b.HalfThickness());
-    b.Less(d + 1, b.Value(d));
+    b.Less(d + 1, Computed(b.Value(d)));
     return {R, r};
 }
 

@@ -34,7 +34,7 @@ Section OvalSection(ShapeBuild& b, int d, int l) {
 // The thickness check leaves the panels as they are; the length must exceed the diameter.
 void CheckSection(ShapeBuild& b, int d, int l, const Section& s) {
     b.InPlace().Thickness(d, s.Rc, b.HalfThickness());
-    b.AtLeast(l, b.Value(d));
+    b.AtLeast(l, Computed(b.Value(d)));
 }
 
 void SetOval(ShapeBuild& b, const Section& s, double H, double A1, double A2 = 0) {
@@ -60,7 +60,7 @@ void SlopedTop(ShapeBuild& b) {
     const Section s = OvalSection(b, 5, 15);
     CheckSection(b, 5, 15, s);
     const double H = b.Value(3);
-    b.Within(4, RadToDeg(std::atan(H / s.Rc)));
+    b.Within(4, Computed(RadToDeg(std::atan(H / s.Rc))));
     SetOval(b, s, H, -DegToRad(b.Value(4)));
 }
 
@@ -82,15 +82,15 @@ void Ridge(ShapeBuild& b) {
     // The angle checks leave the panels as they are.
     const ShapeBuild here = b.InPlace();
     here.Greater(8, -90);
-    here.Less(8, limit);
+    here.Less(8, Computed(limit));
     here.Greater(10, -90);
-    here.Less(10, limit);
+    here.Less(10, Computed(limit));
     // Each angle alone keeps its plane off the other over the axis, but together the two
     // planes may still meet over the section: at x = +R' when tan a1 + tan a2 reaches H/R',
     // at x = -R' when it reaches -H/R'. Bound the second angle by what the first leaves.
     const double tan1 = std::tan(DegToRad(b.Value(8)));
-    here.Less(10, RadToDeg(std::atan(H / s.Rc - tan1)));
-    here.Greater(10, RadToDeg(std::atan(-H / s.Rc - tan1)));
+    here.Less(10, Computed(RadToDeg(std::atan(H / s.Rc - tan1))));
+    here.Greater(10, Computed(RadToDeg(std::atan(-H / s.Rc - tan1))));
     SetOval(b, s, H, -DegToRad(b.Value(8)), -DegToRad(b.Value(10)));
 }
 

@@ -25,21 +25,21 @@ void SetFrustum(ShapeBuild& b, int base, double h, double phi) {
 
 void ByApexHeight(ShapeBuild& b) {
     b.Positive(0, 1, 2);
-    b.Less(1, b.Value(0));
+    b.Less(1, Computed(b.Value(0)));
     const double R = b.Value(0) / 2, Ha = b.Value(2);
     SetFrustum(b, 0, Ha - b.Value(1) / 2 * Ha / R, std::atan(R / Ha));
 }
 
 void ByHeight(ShapeBuild& b) {
     b.Positive(3, 4, 5);
-    b.Less(4, b.Value(3));
+    b.Less(4, Computed(b.Value(3)));
     const double R = b.Value(3) / 2, h = b.Value(5);
     SetFrustum(b, 3, h, std::atan(R / (h * R / (R - b.Value(4) / 2))));
 }
 
 void ByConeAngle(ShapeBuild& b) {
     b.Positive(6, 7);
-    b.Less(7, b.Value(6));
+    b.Less(7, Computed(b.Value(6)));
     b.Greater(8, 0);
     b.Less(8, 180);
     const double phi = MathModule::DegToRad(b.Value(8) / 2);

@@ -52,8 +52,8 @@ void ByConeAngle(ShapeBuild& b) {
     b.Less(2, 180);
     const double h1 = b.Value(1), phi = DegToRad(b.Value(2) / 2);
     const Cone c = MaterialCone(b, 0, phi);
-    b.Less(1, c.Ha);
-    b.Within(3, RadToDeg(std::atan(h1 / c.R)));
+    b.Less(1, Computed(c.Ha));
+    b.Within(3, Computed(RadToDeg(std::atan(h1 / c.R))));
     SetCone(b, c.R, phi, {.h1 = h1, .a1 = DegToRad(b.Value(3))});
 }
 
@@ -61,8 +61,8 @@ void ByApexHeight(ShapeBuild& b) {
     b.Positive(4, 6, 7);
     const double h1 = b.Value(7), phi = std::atan(b.Value(4) / 2 / b.Value(6));
     const Cone c = MaterialCone(b, 4, phi);
-    b.Less(7, c.Ha);
-    b.Within(5, RadToDeg(std::atan(h1 / c.R)));
+    b.Less(7, Computed(c.Ha));
+    b.Within(5, Computed(RadToDeg(std::atan(h1 / c.R))));
     SetCone(b, c.R, phi, {.h1 = h1, .a1 = DegToRad(b.Value(5))});
 }
 
@@ -71,14 +71,14 @@ void TwoPlanes(ShapeBuild& b) {
     const double h1 = b.Value(9), h2 = b.Value(11), phi = std::atan(b.Value(8) / 2 / b.Value(13));
     const double a1 = DegToRad(b.Value(12)), a2 = -DegToRad(b.Value(10));
     const Cone c = MaterialCone(b, 8, phi);
-    b.Less(9, c.Ha);
-    b.Less(11, c.Ha);
-    b.Within(12, RadToDeg(std::atan(h1 / c.R)));
-    b.Within(10, RadToDeg(std::atan(h2 / c.R)));
+    b.Less(9, Computed(c.Ha));
+    b.Less(11, Computed(c.Ha));
+    b.Within(12, Computed(RadToDeg(std::atan(h1 / c.R))));
+    b.Within(10, Computed(RadToDeg(std::atan(h2 / c.R))));
     // A bottom plane above the top plane on any generator would turn the pattern inside
     // out. The gap between the planes along a generator is linear in the cosine of its
     // plan angle, so the generators at 0 and pi decide.
-    b.Less(11, std::min(PlanesMeetAt(1, c.Ha, phi, h1, a1, a2), PlanesMeetAt(-1, c.Ha, phi, h1, a1, a2)));
+    b.Less(11, Computed(std::min(PlanesMeetAt(1, c.Ha, phi, h1, a1, a2), PlanesMeetAt(-1, c.Ha, phi, h1, a1, a2))));
     SetCone(b, c.R, phi, {.h1 = h1, .h2 = h2, .a1 = a1, .a2 = a2});
 }
 
@@ -86,33 +86,38 @@ void Ridge(ShapeBuild& b) {
     b.Positive(19, 18, 17);
     const double h = b.Value(18), off = b.Value(15), phi = std::atan(b.Value(19) / 2 / b.Value(17));
     const Cone c = MaterialCone(b, 19, phi);
-    b.Less(18, c.Ha);
+    b.Less(18, Computed(c.Ha));
     const double rs = (c.Ha - h) * c.R / c.Ha; // the cone's radius at the ridge
-    b.AtLeast(15, -rs);
-    b.Less(15, rs);
-    b.Less(14, RadToDeg(std::atan(h / (c.R + off))));
-    b.Greater(14, off > 0 ? -RadToDeg(std::atan((c.Ha - h) / off)) : -90);
-    b.Less(16, RadToDeg(std::atan(h / (c.R - off))));
-    b.Greater(16, off < 0 ? -RadToDeg(std::atan((c.Ha - h) / -off)) : -90);
+    b.AtLeast(15, Computed(-rs));
+    b.Less(15, Computed(rs));
+    b.Less(14, Computed(RadToDeg(std::atan(h / (c.R + off)))));
+    // Where the ridge's offset leaves a plane no limit of its own, the right angle bounds it.
+    if (off > 0) b.Greater(14, Computed(-RadToDeg(std::atan((c.Ha - h) / off))));
+    else b.Greater(14, -90);
+    b.Less(16, Computed(RadToDeg(std::atan(h / (c.R - off)))));
+    if (off < 0) b.Greater(16, Computed(-RadToDeg(std::atan((c.Ha - h) / -off))));
+    else b.Greater(16, -90);
     SetCone(b, c.R, phi, {.h1 = h, .a1 = DegToRad(b.Value(16)), .a3 = -DegToRad(b.Value(14)), .offset = off});
 }
 
 void Valley(ShapeBuild& b) {
     b.Positive(20, 21, 22, 23);
     const double R0 = b.Value(20) / 2, r0 = b.Value(21) / 2, h1 = b.Value(22), h2 = b.Value(23), off = b.Value(24);
-    b.Less(21, b.Value(20));
+    b.Less(21, Computed(b.Value(20)));
     const double phi = std::atan(R0 / (h1 * R0 / (R0 - r0)));
     const Cone c = MaterialCone(b, 20, phi);
-    b.Less(22, c.Ha);
-    b.Less(23, h1);
+    b.Less(22, Computed(c.Ha));
+    b.Less(23, Computed(h1));
     const double r = b.Compensator(0).NewDistance(r0, phi, 0);
     b.Thickness(21, r, std::cos(phi) * b.HalfThickness());
-    b.Within(24, (c.Ha - h2) * c.R / c.Ha); // the cone's radius at the valley
+    b.Within(24, Computed((c.Ha - h2) * c.R / c.Ha)); // the cone's radius at the valley
     const double steepest = -RadToDeg(MathModule::HalfPi - phi);
-    b.Less(26, off < r ? 90 - RadToDeg(std::atan((r - off) / (h1 - h2))) : 90);
-    b.Greater(26, steepest);
-    b.Less(25, -r < off ? 90 - RadToDeg(std::atan((r + off) / (h1 - h2))) : 90);
-    b.Greater(25, steepest);
+    if (off < r) b.Less(26, Computed(90 - RadToDeg(std::atan((r - off) / (h1 - h2)))));
+    else b.Less(26, 90);
+    b.Greater(26, Computed(steepest));
+    if (-r < off) b.Less(25, Computed(90 - RadToDeg(std::atan((r + off) / (h1 - h2)))));
+    else b.Less(25, 90);
+    b.Greater(25, Computed(steepest));
     SetCone(b, c.R, phi,
             {.h1 = h1, .h2 = h2, .a2 = -DegToRad(b.Value(26)), .a3 = DegToRad(b.Value(25)), .offset = off});
 }

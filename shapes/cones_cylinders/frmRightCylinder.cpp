@@ -43,7 +43,7 @@ void LevelTop(ShapeBuild& b) {
 void SlopedTop(ShapeBuild& b) {
     b.Positive(2, 3);
     const double R = CylinderRadius(b, 2);
-    b.Within(4, RadToDeg(std::atan(b.Value(3) / R)));
+    b.Within(4, Computed(RadToDeg(std::atan(b.Value(3) / R))));
     SetCylinder(b, R, {.h1 = b.Value(3), .a1 = -DegToRad(b.Value(4))});
 }
 
@@ -58,9 +58,9 @@ void Ridge(ShapeBuild& b) {
     const double R = CylinderRadius(b, 8);
     const double L = RadToDeg(std::atan(b.Value(9) / R));
     b.Greater(10, -90);
-    b.Less(10, L);
+    b.Less(10, Computed(L));
     b.Greater(11, -90);
-    b.Less(11, L);
+    b.Less(11, Computed(L));
     SetCylinder(b, R, {.h1 = b.Value(9), .a1 = DegToRad(b.Value(10)), .a3 = DegToRad(b.Value(11))});
 }
 
@@ -68,23 +68,23 @@ void SlopedBothEnds(ShapeBuild& b) {
     b.Positive(12, 13);
     const double R = CylinderRadius(b, 12);
     const double H = b.Value(13);
-    b.Within(14, RadToDeg(std::atan(H / R)));
+    b.Within(14, Computed(RadToDeg(std::atan(H / R))));
     const double a1 = -DegToRad(b.Value(14));
     // The bottom plane may not tilt so far that it meets the top over the circle.
     const double C = a1 > 0 ? H - std::tan(a1) * R : H + std::tan(a1) * R;
-    b.Within(15, RadToDeg(std::atan(C / R)));
+    b.Within(15, Computed(RadToDeg(std::atan(C / R))));
     SetCylinder(b, R, {.h1 = H, .a1 = a1, .a2 = -DegToRad(b.Value(15)), .rotation = DegToRad(b.Value(21))});
 }
 
 void OffsetRidge(ShapeBuild& b) {
     b.Positive(16, 17);
     const double R = CylinderRadius(b, 16);
-    b.Within(20, R);
+    b.Within(20, Computed(R));
     const double off = b.Value(20);
     b.Greater(18, -90);
-    b.Less(18, RadToDeg(std::atan(b.Value(17) / (R - off))));
+    b.Less(18, Computed(RadToDeg(std::atan(b.Value(17) / (R - off)))));
     b.Greater(19, -90);
-    b.Less(19, RadToDeg(std::atan(b.Value(17) / (R + off))));
+    b.Less(19, Computed(RadToDeg(std::atan(b.Value(17) / (R + off)))));
     SetCylinder(b, R, {.h1 = b.Value(17), .a1 = DegToRad(b.Value(19)), .a3 = DegToRad(b.Value(18)), .offset = off});
 }
 

@@ -45,15 +45,15 @@ void AnyAngle(ShapeBuild& b) {
     const double R = PipeRadius(b, 0);
     const double A = OpenAngle(b, 3);
     const double shortest = R / std::tan(A / 2);
-    b.AtLeast(1, shortest);
-    b.AtLeast(2, shortest);
+    b.AtLeast(1, Computed(shortest));
+    b.AtLeast(2, Computed(shortest));
     SetElbow(b, R, -A, 0, b.Value(1), b.Value(2));
 }
 
 void RightAngle(ShapeBuild& b) {
     const double R = PipeRadius(b, 4);
-    b.AtLeast(5, R);
-    b.AtLeast(6, R);
+    b.AtLeast(5, Computed(R));
+    b.AtLeast(6, Computed(R));
     SetElbow(b, R, HalfPi, 0, b.Value(5), b.Value(6));
 }
 
@@ -61,7 +61,7 @@ void RightAngle(ShapeBuild& b) {
 // Rb >= R keeps long enough.
 void BendRadius(ShapeBuild& b) {
     const double R = PipeRadius(b, 7);
-    b.AtLeast(8, R);
+    b.AtLeast(8, Computed(R));
     const double A = OpenAngle(b, 9);
     const double Rb = b.Value(8);
     const double leg = Rb * std::tan(A / 2);

@@ -25,7 +25,7 @@ Section OvalSection(ShapeBuild& b, int d, int l) {
     const double R = b.Radius(d);
     const double Lc = b.Compensator(3).NewDistance(b.Value(l), 0, 0);
     b.InPlace().Thickness(d, R, b.HalfThickness());
-    b.AtLeast(l, b.Value(d));
+    b.AtLeast(l, Computed(b.Value(d)));
     return {R, Lc};
 }
 
@@ -53,15 +53,15 @@ void AnyAngle(ShapeBuild& b) {
     const Section s = OvalSection(b, 0, 10);
     const double A = OpenAngle(b, 3);
     const double shortest = s.R / std::tan(A / 2);
-    b.AtLeast(1, shortest);
-    b.AtLeast(2, shortest);
+    b.AtLeast(1, Computed(shortest));
+    b.AtLeast(2, Computed(shortest));
     SetElbow(b, s, A, 0, b.Value(1), b.Value(2));
 }
 
 void RightAngle(ShapeBuild& b) {
     const Section s = OvalSection(b, 4, 11);
-    b.AtLeast(5, s.R);
-    b.AtLeast(6, s.R);
+    b.AtLeast(5, Computed(s.R));
+    b.AtLeast(6, Computed(s.R));
     SetElbow(b, s, MathModule::HalfPi, 0, b.Value(5), b.Value(6));
 }
 
@@ -69,7 +69,7 @@ void RightAngle(ShapeBuild& b) {
 // BR >= R keeps long enough. The radius check leaves the panels as they are.
 void BendRadius(ShapeBuild& b) {
     const Section s = OvalSection(b, 7, 12);
-    b.InPlace().AtLeast(8, s.R);
+    b.InPlace().AtLeast(8, Computed(s.R));
     const double A = OpenAngle(b, 9);
     const double BR = b.Value(8);
     const double leg = BR * std::tan(A / 2);

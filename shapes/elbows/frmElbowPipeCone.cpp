@@ -26,7 +26,7 @@ void Step(ShapeBuild& b, const Boxes& k, bool pipeUpright) {
     b.Thickness(k.first, R1, b.HalfThickness());
     b.Thickness(k.second, R2, b.HalfThickness());
     // The upright leg is the wider: the cone narrows onto the pipe, or onto its own free end.
-    b.Less(k.second, b.Value(k.first));
+    b.Less(k.second, Computed(b.Value(k.first)));
     double A = HalfPi;
     if (k.angle >= 0) {
         b.AtLeast(k.angle, 90);
@@ -35,8 +35,8 @@ void Step(ShapeBuild& b, const Boxes& k, bool pipeUpright) {
     }
     // The joint sphere must fit on the cone leg, and the pipe leg must reach past the joint
     // edge: held against the wider of the two radii, so its shortest generator is not negative.
-    b.AtLeast(k.length1, Rp);
-    b.AtLeast(k.length2, pipeUpright ? Rp : Rc);
+    b.AtLeast(k.length1, Computed(Rp));
+    b.AtLeast(k.length2, Computed(pipeUpright ? Rp : Rc));
 
     auto& m = b.Model<CElbowPipeToCone>();
     m.Category = b.Window().Category.toStdString();

@@ -38,7 +38,7 @@ void CheckJointAboveLargeEnd(ShapeBuild& b, int box, double R, double r, double 
         const double mid = (lo + hi) / 2;
         (LowestJointPoint(R, r, mid, L2, bend) >= 0 ? hi : lo) = mid;
     }
-    b.AtLeast(box, hi);
+    b.AtLeast(box, Computed(hi));
 }
 
 void Reducing(ShapeBuild& b, const ReducingBoxes& x) {
@@ -49,14 +49,14 @@ void Reducing(ShapeBuild& b, const ReducingBoxes& x) {
     b.Thickness(x.large, R, b.HalfThickness());
     b.Thickness(x.small, r, b.HalfThickness());
     // Against the large diameter as typed.
-    b.Less(x.small, b.Value(x.large));
+    b.Less(x.small, Computed(b.Value(x.large)));
     if (x.angle >= 0) {
         b.AtLeast(x.angle, 90);
         b.Less(x.angle, 180);
     }
     // Length 1 against the small radius, Length 2 against the large one.
-    b.AtLeast(x.length1, r);
-    b.AtLeast(x.length2, R);
+    b.AtLeast(x.length1, Computed(r));
+    b.AtLeast(x.length2, Computed(R));
     const double L1 = b.Value(x.length1), L2 = b.Value(x.length2);
     CheckJointAboveLargeEnd(b, x.length1, R, r, L1, L2, bend);
 

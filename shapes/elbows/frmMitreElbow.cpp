@@ -22,8 +22,8 @@ void Step(ShapeBuild& b) {
     const double angle = DegToRad(b.Value(3));
     const double W = b.Value(0);
     const double mitreDepth = geometry::CheckFinite(std::fabs(W) / 2 / std::fabs(std::tan(angle / 2)));
-    b.AtLeast(1, mitreDepth);
-    b.AtLeast(2, mitreDepth);
+    b.AtLeast(1, Computed(mitreDepth));
+    b.AtLeast(2, Computed(mitreDepth));
 
     const double D = b.Value(4);
     auto& m = b.Model<CMitreElbow>();

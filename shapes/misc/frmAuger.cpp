@@ -32,19 +32,19 @@ void SetAuger(ShapeBuild& b, const Flight& f) {
 
 void Parallel(ShapeBuild& b) {
     AboveZero(b, 0, 1, 2);
-    b.AtMost(2, MostTurns * b.Value(1));
+    b.AtMost(2, Computed(MostTurns * b.Value(1)));
     AboveZero(b, 3);
-    b.AtMost(3, b.Value(0) / 2);
+    b.AtMost(3, Computed(b.Value(0) / 2));
     const double D = b.Value(0), d = D - 2 * b.Value(3);
     SetAuger(b, {b.Value(1), b.Value(2), d, D, d, D});
 }
 
 void Tapered(ShapeBuild& b) {
     AboveZero(b, 4, 5, 6);
-    b.Greater(7, b.Value(4) / 2);
-    b.AtMost(7, MostTurns * b.Value(6));
+    b.Greater(7, Computed(b.Value(4) / 2));
+    b.AtMost(7, Computed(MostTurns * b.Value(6)));
     AboveZero(b, 8);
-    b.AtMost(8, (b.Value(4) > b.Value(5) ? b.Value(5) : b.Value(4)) / 2);
+    b.AtMost(8, Computed((b.Value(4) > b.Value(5) ? b.Value(5) : b.Value(4)) / 2));
     const double w = b.Value(8);
     SetAuger(b, {b.Value(6), b.Value(7), b.Value(4) - 2 * w, b.Value(4), b.Value(5) - 2 * w, b.Value(5)});
 }
@@ -57,7 +57,7 @@ void PlateOnInside(ShapeBuild& b) {
 
 void PlateOnOutside(ShapeBuild& b) {
     AboveZero(b, 12, 13, 14);
-    b.AtMost(14, b.Value(12) / 2);
+    b.AtMost(14, Computed(b.Value(12) / 2));
     const double D = b.Value(12), d = D - 2 * b.Value(14);
     SetAuger(b, {b.Value(13), b.Value(13), d, D, d, D});
 }

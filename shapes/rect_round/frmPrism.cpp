@@ -54,32 +54,32 @@ void LevelTop(ShapeBuild& b) {
 void InclinedTop(ShapeBuild& b) {
     const Section s = ReadSection(b, 6, 3, 4);
     const double limit = AngleLimit(s);
-    b.Less(5, limit);
-    b.Greater(5, -limit);
+    b.Less(5, Computed(limit));
+    b.Greater(5, Computed(-limit));
     SetPrism(b, s, -DegToRad(b.Value(5)), 0, 0);
 }
 
 void InclinedBoth(ShapeBuild& b) {
     const Section s = ReadSection(b, 11, 7, 8);
     const double limit = AngleLimit(s);
-    b.Less(9, limit);
-    b.Greater(9, -limit);
+    b.Less(9, Computed(limit));
+    b.Greater(9, Computed(-limit));
     const double a1 = DegToRad(b.Value(9));
     // The bottom stays below the top at both ends of the section: at x = +R the top lies at
     // H - R tan a1, at x = -R at H + R tan a1.
     const double right = RadToDeg(std::atan((std::tan(-a1) * s.R + s.H) / s.R));
-    b.Less(10, right);
-    b.Greater(10, -right);
-    b.Greater(10, -RadToDeg(std::atan((s.H + s.R * std::tan(a1)) / s.R)));
+    b.Less(10, Computed(right));
+    b.Greater(10, Computed(-right));
+    b.Greater(10, Computed(-RadToDeg(std::atan((s.H + s.R * std::tan(a1)) / s.R))));
     SetPrism(b, s, -a1, -DegToRad(b.Value(10)), 0);
 }
 
 void Ridge(ShapeBuild& b) {
     const Section s = ReadSection(b, 16, 12, 13);
     const double limit = AngleLimit(s);
-    b.Less(14, limit);
+    b.Less(14, Computed(limit));
     b.Greater(14, -90);
-    b.Less(15, limit);
+    b.Less(15, Computed(limit));
     b.Greater(15, -90);
     // Angle 1 is the plane on the +X side.
     SetPrism(b, s, DegToRad(b.Value(15)), 0, DegToRad(b.Value(14)));

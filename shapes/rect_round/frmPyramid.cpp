@@ -44,7 +44,7 @@ void LevelCut(ShapeBuild& w) {
     b.Greater(3, 0);
     b.Greater(4, 0);
     b.Greater(5, 0);
-    b.Less(5, b.Value(4));
+    b.Less(5, Computed(b.Value(4)));
     CheckSides(b, 6);
     SetPyramid(w, b.Value(3) / 2, b.Value(4), b.Value(5), 0);
 }
@@ -55,13 +55,13 @@ void InclinedCut(ShapeBuild& w) {
     b.Greater(7, 0);
     b.Greater(8, 0);
     b.Greater(9, 0);
-    b.Less(9, b.Value(8));
+    b.Less(9, Computed(b.Value(8)));
     CheckSides(b, 11);
     const double R = b.Value(7) / 2, h = b.Value(9);
     // Every corner edge then meets the plane between the apex and the base.
     const double A = RadToDeg(std::atan(h / R));
-    b.Greater(10, -A);
-    b.Less(10, A);
+    b.Greater(10, Computed(-A));
+    b.Less(10, Computed(A));
     SetPyramid(w, R, b.Value(8), h, DegToRad(b.Value(10)));
 }
 
@@ -70,7 +70,7 @@ void TopDiameter(ShapeBuild& w) {
     TakeSides(b, 15);
     b.Greater(12, 0);
     b.Greater(13, 0);
-    b.Less(13, b.Value(12));
+    b.Less(13, Computed(b.Value(12)));
     b.Greater(14, 0);
     CheckSides(b, 15);
     const double R = b.Value(12) / 2, r = b.Value(13) / 2, h = b.Value(14);

@@ -34,8 +34,8 @@ void Build(ShapeBuild& b, const Boxes& k) {
     b.InPlace().Thickness(k.baseY, baseY, T);
     b.InPlace().Thickness(k.topY, topY, T);
     // An oval is at least as long as it is wide; equal, it is a circle.
-    b.AtLeast(k.baseX, b.Value(k.baseY));
-    b.AtLeast(k.topX, b.Value(k.topY));
+    b.AtLeast(k.baseX, Computed(b.Value(k.baseY)));
+    b.AtLeast(k.topX, Computed(b.Value(k.topY)));
     HalfPatternWhereSymmetric(b, offsetY);
     SetModel(b, Oval(topX, topY), Oval(baseX, baseY), offsetX, offsetY, height);
 }

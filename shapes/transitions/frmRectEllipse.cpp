@@ -34,8 +34,8 @@ void Build(ShapeBuild& b, const Boxes& k) {
         offsetY = -b.Value(k.offsetY);  // the sketch measures it the other way
         t = ReadTilts(b, k.topAngle, k.baseAngle);
     }
-    b.AtMost(k.radius, b.Value(k.lengthX) / 2);
-    b.AtMost(k.radius, b.Value(k.lengthY) / 2);
+    b.AtMost(k.radius, Computed(b.Value(k.lengthX) / 2));
+    b.AtMost(k.radius, Computed(b.Value(k.lengthY) / 2));
     // Each ellipse length at least T: on the outside line less gives a negative half-axis and
     // twists the top outline.
     b.ThicknessMinimum(k.ellipseX, b.Settings().Thickness);

@@ -20,8 +20,8 @@ const Boxes Inclined{.diameter = 4, .lengthX = 5, .lengthY = 6, .radius = 11, .h
 // of each typed side.
 void CornerRadius(const ShapeBuild& b, const Boxes& k) {
     b.ThicknessMinimum(k.radius, b.HalfThickness());
-    b.AtMost(k.radius, b.Value(k.lengthX) / 2);
-    b.AtMost(k.radius, b.Value(k.lengthY) / 2);
+    b.AtMost(k.radius, Computed(b.Value(k.lengthX) / 2));
+    b.AtMost(k.radius, Computed(b.Value(k.lengthY) / 2));
 }
 
 // The round's diameter at least T: on the outside line anything less gives the round a

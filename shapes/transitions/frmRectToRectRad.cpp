@@ -29,9 +29,9 @@ struct Side {
 // material line: on the inside line half the compensated side alone would let a radius through
 // that, compensated in its turn, outgrows the side and folds its outline back on itself.
 void CornerRadius(const ShapeBuild& b, int radius, const Side& x, const Side& y) {
-    b.AtLeast(radius, b.HalfThickness());
-    b.AtMost(radius, std::min(x.compensated, b.Value(x.box)) / 2);
-    b.AtMost(radius, std::min(y.compensated, b.Value(y.box)) / 2);
+    b.AtLeast(radius, Computed(b.HalfThickness()));
+    b.AtMost(radius, Computed(std::min(x.compensated, b.Value(x.box)) / 2));
+    b.AtMost(radius, Computed(std::min(y.compensated, b.Value(y.box)) / 2));
 }
 
 void Build(ShapeBuild& b, const Boxes& k, std::initializer_list<int> positiveOrder,

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -10,6 +11,7 @@
 #include "shell/services/FormSettings.h"
 #include "shell/services/GlobalProcesses.h"
 #include "shell/services/Messages.h"
+#include "shell/services/Options.h"
 
 namespace ErrorModule {
 
@@ -49,6 +51,9 @@ std::optional<double> ValueOf(QLineEdit* box) {
 QString WithLimit(int16_t message, double limit) {
     return Messages::MessageText(message) + GlobalProcesses::FormatRounded(limit);
 }
+
+// How far a computed limit may lie from a value that meets it exactly.
+double Tolerance(double limit) { return 1e-9 * std::max(1.0, std::fabs(limit)); }
 
 } // namespace
 
@@ -131,6 +136,45 @@ bool CheckWholeNumber(QLineEdit* box, QWidget* hidePanel, QWidget* showPanel) {
     if (!v) return true;
     if (*v - std::floor(*v) == 0) return false;
     Fail(box, hidePanel, showPanel, Messages::MessageText(kWholeNumber));
+    return true;
+}
+
+bool MeetsComputed(Bound bound, double value, double limit) {
+    const double tolerance = Tolerance(limit);
+    switch (bound) {
+    case Bound::Less: return value < limit - tolerance;
+    case Bound::Greater: return value > limit + tolerance;
+    case Bound::AtMost: return value <= limit + tolerance;
+    case Bound::AtLeast: return value >= limit - tolerance;
+    }
+    return false;
+}
+
+double ShownComputedLimit(Bound bound, double limit, int decimals) {
+    if (!std::isfinite(limit)) return limit;
+    // A limit within half the tolerance of a step is that step, so that the rounding of its
+    // working neither moves it a step outwards nor takes it past the tolerance.
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, 15));
+    if (std::fabs(limit) * scale >= 0x1p52) return limit; // no digits left to round at that precision
+    const double slack = Tolerance(limit) / 2;
+    const bool up = bound == Bound::Greater || bound == Bound::AtLeast;
+    const double steps = up ? std::ceil((limit - slack) * scale) : std::floor((limit + slack) * scale);
+    const double shown = steps / scale;
+    return shown == 0.0 ? 0.0 : shown; // no negative zero
+}
+
+bool CheckComputed(Bound bound, QLineEdit* box, double limit, QWidget* hidePanel, QWidget* showPanel) {
+    const auto v = ValueOf(box);
+    if (!v) return true;
+    if (MeetsComputed(bound, *v, limit)) return false;
+    int16_t message = kAtLeast;
+    switch (bound) {
+    case Bound::Less: message = kLessThan; break;
+    case Bound::Greater: message = kGreaterThan; break;
+    case Bound::AtMost: message = kAtMost; break;
+    case Bound::AtLeast: message = kAtLeast; break;
+    }
+    Fail(box, hidePanel, showPanel, WithLimit(message, ShownComputedLimit(bound, limit, GlobalOptions().Decimals)));
     return true;
 }
 

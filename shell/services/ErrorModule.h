@@ -32,4 +32,21 @@ bool CheckValueOrder(QLineEdit* box, double first, double second, QWidget* hideP
                      QWidget* showPanel = nullptr);
 bool CheckWholeNumber(QLineEdit* box, QWidget* hidePanel = nullptr, QWidget* showPanel = nullptr);
 
+// A limit worked out at run time (from other boxes, the thickness or the model) carries the
+// rounding of its working, and its message shows it rounded to the global decimals. Such a
+// limit is met within a relative tolerance of 1e-9 (absolute for a limit below 1 in size): a
+// value that close to it counts as the limit itself, passing an at-least or at-most check and
+// failing a less-than or greater-than one. Its message shows it rounded outwards, up for a
+// lower bound and down for an upper one, so that the value shown, typed, passes, unless it is
+// the limit itself of a strict bound, which the message then says is refused.
+enum class Bound { Less, Greater, AtMost, AtLeast };
+// The check of `bound` against such a limit, with the message of CheckLessThan,
+// CheckGreaterThan, CheckAtMost or CheckAtLeast.
+bool CheckComputed(Bound bound, QLineEdit* box, double limit, QWidget* hidePanel = nullptr,
+                   QWidget* showPanel = nullptr);
+// Whether `value` meets `bound` against such a limit, for a build step's own checks.
+bool MeetsComputed(Bound bound, double value, double limit);
+// Such a limit as its message shows it, at `decimals` places.
+double ShownComputedLimit(Bound bound, double limit, int decimals);
+
 } // namespace ErrorModule

@@ -27,6 +27,9 @@ namespace {
 
 int Tw(double twips) { return platform::TwipsToPixelsRounded(twips, platform::LogicalDpiX()); }
 QString Limit(double v) { return GlobalProcesses::FormatRounded(v); }
+// A lower bound worked out from the boxes, shown rounded up to the one decimal, towards the
+// values that pass.
+QString Up(double v) { return GlobalProcesses::FormatRounded(std::ceil(v * 10) / 10); }
 
 const testsupport::BoxTexts kSquare = {{0, "100"}, {1, "200"}, {2, "150"}, {3, "150"}, {4, "400"}};
 const testsupport::BoxTexts kAngled = {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "800"}, {10, "45"}};
@@ -199,7 +202,7 @@ TEST_F(BranchWindow, TheChecksOfEachTypeAndThePanelsTheyShow) {
         {0, {{11, "-50.01"}}, 12, Limit(-50), 11, true},
         {1, {{10, "90.0001"}}, 13, "90", 10, false},
         {1, {{10, "0"}}, 8, "0", 10, false},
-        {1, {{8, "170"}}, 12, Limit(50 / std::sin(DegToRad(45)) + 100), 8, false},
+        {1, {{8, "170"}}, 12, Up(50 / std::sin(DegToRad(45)) + 100), 8, false},
         {1, {{12, "50.5"}}, 13, Limit(50), 12, true},
     };
     for (const auto& c : cases) {
@@ -280,24 +283,24 @@ TEST_F(BranchWindow, AHalfPatternWithAnOffsetIsRefusedOnceAndTurnedFull) {
 TEST_F(BranchWindow, ASlopingBranchMustReachPastTheTrunkAtItsHeel) {
     const double a = DegToRad(30), limit = 100 / std::sin(a) + 50 / std::tan(a);
     BuildWith(1, {{5, "100"}, {6, "200"}, {7, "150"}, {8, "500"}, {9, "800"}, {10, "30"}}, 2);
-    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(limit), 7));
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Up(limit), 7));
     EXPECT_TRUE(window->Picture1[1]->isVisible());
     // With the heel compensated, the limit is the compensated angle's.
     const double am = a - frmBranch::BranchAngComp(50, a, 5);
     BuildWith(1, {{5, "100"}, {6, "200"}, {7, "290"}, {8, "500"}, {9, "800"}, {10, "30"}}, 1, 5, 4, 1);
-    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(102 / std::sin(am) + 50 / std::tan(am)), 7));
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Up(102 / std::sin(am) + 50 / std::tan(am)), 7));
 }
 
 // The hole's top lies at box 8 - rm/tan a + rb/sin a above the trunk's bottom.
 TEST_F(BranchWindow, TheTrunkMustReachPastTheTopOfTheHole) {
     BuildWith(1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "191.4"}, {10, "45"}}, 2);
     const double a = DegToRad(45);
-    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(500 - 100 / std::tan(a) + 50 / std::sin(a)), 9));
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Up(500 - 100 / std::tan(a) + 50 / std::sin(a)), 9));
     BuildWith(1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "470.8"}, {10, "45"}}, 2);
     EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
     // A short distance leaves the Part's own limit the larger.
     BuildWith(1, {{5, "100"}, {6, "200"}, {7, "300"}, {8, "171"}, {9, "191"}, {10, "45"}}, 2);
-    EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(50 / std::tan(a) + 100 / std::sin(a)), 9));
+    EXPECT_TRUE(Refused(Messages::MessageText(12) + Up(50 / std::tan(a) + 100 / std::sin(a)), 9));
 }
 
 // Every accepted entry gives a branch whose free end lies beyond its meeting curve on every
@@ -335,9 +338,8 @@ TEST_F(BranchWindow, AcceptedEntriesBuildSoundPieces) {
 
 // Mended: the limits on the distance and the trunk's length were those of a crossing branch's
 // mean, while the hole of an offset branch reaches higher and lower, and a set-in branch's is cut
-// to its outside: the hole ran off the trunk's sheet. Each limit shown, and a trunk or distance
-// just past it (past the rounding of the limit shown), puts the hole on the sheet up to its
-// edge.
+// to its outside: the hole ran off the trunk's sheet. Each limit shown, typed, puts the hole on
+// the sheet up to its edge.
 TEST_F(BranchWindow, TheHoleOfAnyAcceptedBranchLiesOnTheTrunksSheet) {
     const BoxTexts offset = {{5, "100"}, {6, "200"}, {7, "300"}, {8, "500"}, {9, "800"}, {10, "45"}, {12, "-50"}};
     const BoxTexts setIn = {{0, "100"}, {1, "200"}, {2, "110"}, {3, "55"}, {4, "110"}};
@@ -357,7 +359,7 @@ TEST_F(BranchWindow, TheHoleOfAnyAcceptedBranchLiesOnTheTrunksSheet) {
         const double shown = ShownLimit(12);
         EXPECT_NEAR(shown, c.limit, c.tolerance + 0.1) << c.box << " " << LastMessage().toStdString();
         EXPECT_TRUE(Refused(Messages::MessageText(12) + Limit(shown), c.box)) << c.box;
-        BuildWith(c.type, With(c.texts, {{c.box, QString::number(shown + 0.06)}}), c.join, c.t, c.t);
+        BuildWith(c.type, With(c.texts, {{c.box, QString::number(shown)}}), c.join, c.t, c.t);
         ASSERT_TRUE(window->ModelReady) << c.box << " " << LastMessage().toStdString();
         EXPECT_TRUE(HoleOnTheSheet(c.touches)) << c.box << " " << c.limit;
     }

@@ -25,6 +25,9 @@ using MathModule::TwoPi;
 namespace {
 
 QString Limit(double v) { return GlobalProcesses::FormatRounded(v); }
+// A lower bound worked out from the boxes, shown rounded up to the one decimal, towards the
+// values that pass.
+QString Up(double v) { return GlobalProcesses::FormatRounded(std::ceil(v * 10) / 10); }
 
 // The worked case: inlet 200 on a barrel of 1000.
 const testsupport::BoxTexts kSquare = {{0, "200"}, {1, "1000"}, {2, "600"}, {3, "400"}, {4, "1200"}};
@@ -244,7 +247,7 @@ TEST_F(CycloneWindow, TheLimitsOfEachType) {
         {1, {{10, "0"}}, 8, "0", 10},
         {1, {{10, "90.5"}}, 13, "90", 10},
         // An inlet as wide as the barrel is not set off: the crossing inlet's limit.
-        {1, {{5, "1000"}, {8, "866"}}, 12, Limit(500 / std::sin(a) + 500 / std::tan(a)), 8},
+        {1, {{5, "1000"}, {8, "866"}}, 12, Up(500 / std::sin(a) + 500 / std::tan(a)), 8},
     };
     for (const auto& c : cases) {
         BoxTexts texts = c.type == 0 ? kSquare : kAngled;

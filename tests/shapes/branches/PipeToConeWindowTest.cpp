@@ -13,7 +13,10 @@ using MathModule::HalfPi;
 
 namespace {
 
-QString Limit(double v) { return GlobalProcesses::FormatRounded(v); }
+// A limit worked out from the boxes, shown rounded to the one decimal towards the values that
+// pass: up for a lower bound, down for an upper one.
+QString Up(double v) { return GlobalProcesses::FormatRounded(std::ceil(v * 10) / 10); }
+QString Down(double v) { return GlobalProcesses::FormatRounded(std::floor(v * 10) / 10); }
 
 // The Part's frustum: base 1000, top 500, height 1000, so the apex stands at 2000.
 const testsupport::BoxTexts kType1 = {{0, "1000"}, {1, "500"}, {2, "200"}, {3, "1000"}, {4, "900"}, {5, "400"}};
@@ -86,17 +89,17 @@ TEST_F(PipeToConeWindow, TheLimitsOfEachTypeAndThePanelsTheyShow) {
         {0, {{3, "0"}}, Msg(10), 3, false},
         {0, {{5, "100"}}, Msg(8) + "100", 5, false},
         {0, {{5, "900"}}, Msg(5) + "900", 5, false},
-        {0, {{2, "768.4"}}, Msg(5) + Limit(maxPipeD), 2, false},
-        {0, {{19, "297"}}, Msg(5) + Limit(maxOffset), 19, true},
-        {0, {{19, "-297"}}, Msg(8) + Limit(-maxOffset), 19, true},
+        {0, {{2, "768.4"}}, Msg(5) + Down(maxPipeD), 2, false},
+        {0, {{19, "297"}}, Msg(5) + Down(maxOffset), 19, true},
+        {0, {{19, "-297"}}, Msg(8) + Up(-maxOffset), 19, true},
         {1, {{11, "200"}}, Msg(8) + "200", 11, false},
         {1, {{11, "400"}}, Msg(5) + "400", 11, false},
-        {1, {{20, "264.6"}}, Msg(5) + Limit(std::sqrt(400.0 * 400 - 300 * 300)), 20, true},
-        {1, {{20, "-264.6"}}, Msg(8) + Limit(-std::sqrt(400.0 * 400 - 300 * 300)), 20, true},
+        {1, {{20, "264.6"}}, Msg(5) + Down(std::sqrt(400.0 * 400 - 300 * 300)), 20, true},
+        {1, {{20, "-264.6"}}, Msg(8) + Up(-std::sqrt(400.0 * 400 - 300 * 300)), 20, true},
         {1, {{9, "-5"}}, Msg(10), 9, false},
         {2, {{18, "0"}, {17, "100"}}, Msg(8) + "100", 17, false},
-        {2, {{14, "800"}}, Msg(5) + Limit(maxPipeD), 14, false},
-        {2, {{21, "-297"}}, Msg(8) + Limit(-maxOffset), 21, true},
+        {2, {{14, "800"}}, Msg(5) + Down(maxPipeD), 14, false},
+        {2, {{21, "-297"}}, Msg(8) + Up(-maxOffset), 21, true},
     };
     const BoxTexts* base[] = {&kType1, &kType2, &kType3};
     for (const auto& c : cases) {

@@ -122,14 +122,14 @@ TEST_F(OvalRightCylinderWindow, DimensionFailuresBringTheirPanelIntoView) {
 }
 
 TEST_F(OvalRightCylinderWindow, TheSlopeOfType2IsBoundByTheHeightOverTheRadius) {
-    // D 100, height 100: the limit is atan 2, about 63.43 degrees.
+    // D 100, height 100: the limit is atan 2, about 63.43 degrees, shown rounded towards 0.
     struct Case { int16_t side; double thickness; QString angle; QString message; } cases[] = {
         {0, 0, "63.43", {}},
         {0, 0, "63.44", Messages::MessageText(5) + "63.4"},
         {0, 0, "-63.44", Messages::MessageText(8) + "-63.4"},
         // Inside with thickness 10: R' = 55, the limit atan(100/55), about 61.19.
         {1, 10, "61.18", {}},
-        {1, 10, "61.19", Messages::MessageText(5) + "61.2"},
+        {1, 10, "61.19", Messages::MessageText(5) + "61.1"},
     };
     for (const auto& c : cases) {
         Reopen();

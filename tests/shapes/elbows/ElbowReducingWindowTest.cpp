@@ -172,11 +172,12 @@ TEST_F(ReducingElbowWindow, TheJointMustNotDipBelowTheLargeEnd) {
         const double limit = text.mid(Msg(12).size()).toDouble();
         const double typed = Box(c.box)->text().toDouble();
         EXPECT_LT(LowestJoint(c.R, c.r, typed, c.L2, c.bend), -1) << "the typed length cuts below the large end";
-        // The limit is shown rounded: the joint's lowest point there is at the large end within
-        // what the rounding moves it.
-        EXPECT_NEAR(LowestJoint(c.R, c.r, limit, c.L2, c.bend), 0, 0.05) << limit;
-        // The limit is shown rounded to the global decimals; a tenth above it builds.
-        Type(c.box, QString::number(limit + 0.1));
+        // The limit is shown rounded up to the global decimals: the joint clears the large end
+        // there, and a tenth less would cut below it.
+        EXPECT_GE(LowestJoint(c.R, c.r, limit, c.L2, c.bend), 0) << limit;
+        EXPECT_LT(LowestJoint(c.R, c.r, limit - 0.1, c.L2, c.bend), 0) << limit;
+        // The limit shown, typed, builds.
+        Type(c.box, QString::number(limit));
         PressPattern();
         EXPECT_TRUE(window->ModelReady) << LastMessage().toStdString();
     }

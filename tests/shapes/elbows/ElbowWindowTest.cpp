@@ -123,12 +123,12 @@ TEST_F(ElbowWindow, LimitFailuresShowTheirUserError) {
         double thickness = 0;
         int16_t side = 0;
     } cases[] = {
-        // R / tan 45 degrees with the program's pi is a hair above R, shown as R.
-        {"length R at 90", 0, {{0, "100"}, {1, "50"}, {2, "60"}, {3, "90"}}, 1, Msg(12) + "50"},
-        {"second length R at 90", 0, {{0, "100"}, {1, "60"}, {2, "50"}, {3, "90"}}, 2, Msg(12) + "50"},
+        {"length below R at 90", 0, {{0, "100"}, {1, "49.9"}, {2, "60"}, {3, "90"}}, 1, Msg(12) + "50"},
+        {"second length below R at 90", 0, {{0, "100"}, {1, "60"}, {2, "49.9"}, {3, "90"}}, 2, Msg(12) + "50"},
         {"angle 180", 0, {{0, "100"}, {1, "200"}, {2, "200"}, {3, "180"}}, 3, Msg(5) + "180"},
         {"angle 0", 0, {{0, "100"}, {1, "200"}, {2, "200"}, {3, "0"}}, 3, Msg(8) + "0"},
-        {"length below R / tan 30", 0, {{0, "100"}, {1, "86.6"}, {2, "200"}, {3, "60"}}, 1, Msg(12) + "86.6"},
+        // 86.6025..., shown rounded up so that the value shown passes.
+        {"length below R / tan 30", 0, {{0, "100"}, {1, "86.6"}, {2, "200"}, {3, "60"}}, 1, Msg(12) + "86.7"},
         {"diameter 0", 0, {{0, "0"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, Msg(10)},
         {"diameter below the thickness", 0, {{0, "2"}, {1, "200"}, {2, "200"}, {3, "60"}}, 0, Msg(17), 4, 2},
         {"right angle: length below R", 1, {{4, "100"}, {5, "49.9"}, {6, "60"}}, 5, Msg(12) + "50"},
@@ -161,6 +161,8 @@ TEST_F(ElbowWindow, TheEdgesOfTheLimitsPass) {
         int16_t side = 0;
     } cases[] = {
         {"right angle: lengths of exactly R", 1, {{4, "100"}, {5, "50"}, {6, "50"}}},
+        // R / tan 45 degrees with the program's pi is a hair above R: R itself meets it.
+        {"any angle: lengths of exactly R at 90", 0, {{0, "100"}, {1, "50"}, {2, "50"}, {3, "90"}}},
         {"any angle: lengths just above R / tan 30", 0, {{0, "100"}, {1, "86.61"}, {2, "86.61"}, {3, "60"}}},
         {"bend radius of exactly R", 2, {{7, "100"}, {8, "50"}, {9, "179.9"}}},
         {"diameter of exactly the thickness, outside", 0, {{0, "8"}, {1, "200"}, {2, "200"}, {3, "60"}}, 4, 2},

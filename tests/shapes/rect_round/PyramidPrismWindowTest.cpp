@@ -27,6 +27,10 @@ protected:
 };
 
 QString Limit(int message, double limit) { return Messages::MessageText(int16_t(message)) + GlobalProcesses::FormatRounded(limit); }
+// A limit worked out from the boxes is shown rounded to the one decimal outwards, towards the
+// values that pass: down for an upper bound, up for a lower one.
+QString Below(int message, double limit) { return Limit(message, std::floor(limit * 10) / 10); }
+QString Above(int message, double limit) { return Limit(message, std::ceil(limit * 10) / 10); }
 
 } // namespace
 
@@ -89,8 +93,8 @@ TEST_F(PyramidWindow, RefusedEntries) {
         {0, {{0, "200"}, {1, "100"}, {2, "1e9"}}, 2, Limit(13, 32766)},
         {0, {{0, "0"}, {1, "100"}, {2, "4"}}, 0, Limit(8, 0)},
         {1, {{3, "200"}, {4, "100"}, {5, "100"}, {6, "4"}}, 5, Limit(5, 100)},
-        {2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "26.6"}, {11, "4"}}, 10, Limit(5, A)},
-        {2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "-26.6"}, {11, "4"}}, 10, Limit(8, -A)},
+        {2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "26.6"}, {11, "4"}}, 10, Below(5, A)},
+        {2, {{7, "400"}, {8, "300"}, {9, "100"}, {10, "-26.6"}, {11, "4"}}, 10, Above(8, -A)},
         {3, {{12, "200"}, {13, "200"}, {14, "50"}, {15, "4"}}, 13, Limit(5, 200)},
     };
     for (const auto& c : cases) {
@@ -98,7 +102,7 @@ TEST_F(PyramidWindow, RefusedEntries) {
         Build(c.type, c.texts);
         EXPECT_TRUE(Refused(c.message, c.focus)) << "type " << c.type + 1;
     }
-    EXPECT_EQ(Limit(5, A), Messages::MessageText(5) + "26.6") << "the limit with one decimal";
+    EXPECT_EQ(Below(5, A), Messages::MessageText(5) + "26.5") << "the limit with one decimal, towards 0";
     // The sides are read before the checks: a refused build still counts them.
     Build(0, {{0, "0"}, {1, "100"}, {2, "7"}});
     EXPECT_EQ(window->NoOfSides, 7);
@@ -235,12 +239,12 @@ TEST_F(PrismWindow, RefusedEntries) {
         {3, {{12, "200"}, {13, "100"}, {15, "45.1"}, {16, "4"}}, 15, Limit(5, 45)},
         // Angle 1 = 20: the bottom within 32.46 degrees either way.
         {2, {{7, "200"}, {8, "100"}, {9, "20"}, {10, "32.5"}, {11, "4"}}, 10,
-         Limit(5, RadToDeg(std::atan(1 - std::tan(DegToRad(20)))))},
+         Below(5, RadToDeg(std::atan(1 - std::tan(DegToRad(20)))))},
         {2, {{7, "200"}, {8, "100"}, {9, "20"}, {10, "-32.5"}, {11, "4"}}, 10,
-         Limit(8, -RadToDeg(std::atan(1 - std::tan(DegToRad(20)))))},
+         Above(8, -RadToDeg(std::atan(1 - std::tan(DegToRad(20)))))},
         // A falling angle 1 lowers the top at x = -R: the bottom may not rise through it there.
         {2, {{7, "200"}, {8, "100"}, {9, "-40"}, {10, "-61"}, {11, "4"}}, 10,
-         Limit(8, -RadToDeg(std::atan(1 + std::tan(DegToRad(-40)))))},
+         Above(8, -RadToDeg(std::atan(1 + std::tan(DegToRad(-40)))))},
     };
     for (const auto& c : cases) {
         Build(c.type, c.texts);

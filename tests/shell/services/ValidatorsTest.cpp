@@ -162,6 +162,60 @@ TEST_F(EntryTest, LimitsInMessagesFollowTheGlobalDecimals) {
     EXPECT_EQ(boxes->Last().text, "This dimension must be greater than 3.14");
 }
 
+// A limit worked out at run time: met within its rounding, and shown rounded towards the values
+// that pass, so that the value shown, typed, passes unless it is a strict bound's limit itself.
+TEST_F(EntryTest, ComputedLimitsAreMetWithinTheirRoundingAndShownOutwards) {
+    using ErrorModule::Bound;
+    struct Case {
+        const char* name;
+        Bound bound;
+        double limit;
+        const char* text;
+        const char* message;  // nullptr: passes
+    } cases[] = {
+        {"at least, shown up", Bound::AtLeast, 61.83, "61.8", "This dimension must be equal to or greater than 61.9"},
+        {"at least, the value shown", Bound::AtLeast, 61.83, "61.9", nullptr},
+        {"at least, a hair above the typed value", Bound::AtLeast, 80 + 1e-12, "80", nullptr},
+        {"at least, beyond the tolerance", Bound::AtLeast, 80 + 1e-6, "80", "This dimension must be equal to or greater than 80.1"},
+        {"at least, below", Bound::AtLeast, -2, "-2.5", "This dimension must be equal to or greater than -2"},
+        {"at most, a hair below the typed value", Bound::AtMost, 50.15 - 15.05, "35.1", nullptr},
+        {"at most, shown down", Bound::AtMost, 300.1 / 2, "150.1", "This dimension must be equal to or less than 150"},
+        {"at most, the value shown", Bound::AtMost, 300.1 / 2, "150", nullptr},
+        {"less than, shown down", Bound::Less, 26.565, "26.6", "This dimension must be less than 26.5"},
+        {"less than, the value shown", Bound::Less, 26.565, "26.5", nullptr},
+        {"less than, at the limit", Bound::Less, 200, "200", "This dimension must be less than 200"},
+        {"less than, a hair above the limit", Bound::Less, 200 - 1e-12, "200", "This dimension must be less than 200"},
+        {"greater than, shown up", Bound::Greater, 50.04, "50", "This dimension must be greater than 50.1"},
+        {"greater than, a hair below the limit", Bound::Greater, 50 + 1e-12, "50", "This dimension must be greater than 50"},
+        {"greater than, negative", Bound::Greater, -264.575, "-264.6", "This dimension must be greater than -264.5"},
+        {"at least, noise about 0", Bound::AtLeast, 1.7e-15, "0", nullptr},
+        {"at least, noise about 0 refused", Bound::AtLeast, 1.7e-15, "-0.1", "This dimension must be equal to or greater than 0"},
+        {"at most, noise below 0", Bound::AtMost, -1.7e-15, "0.1", "This dimension must be equal to or less than 0"},
+        {"at least, beyond the digits of a double", Bound::AtLeast, 1.7e308, "1", "This dimension must be equal to or greater than 1.7E+308"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes->Clear();
+        box->setText(c.text);
+        EXPECT_EQ(ErrorModule::CheckComputed(c.bound, box, c.limit), c.message != nullptr);
+        if (!c.message) {
+            EXPECT_EQ(boxes->Count(), 0);
+            continue;
+        }
+        ASSERT_EQ(boxes->Count(), 1);
+        EXPECT_EQ(boxes->Last(), UserError(c.message));
+    }
+    // At the precision the message shows.
+    options->Decimals = 0;
+    box->setText("0");
+    EXPECT_TRUE(ErrorModule::CheckComputed(Bound::AtLeast, box, 2.1));
+    EXPECT_EQ(boxes->Last().text, "This dimension must be equal to or greater than 3");
+    options->Decimals = 2;
+    box->setText("4");
+    EXPECT_TRUE(ErrorModule::CheckComputed(Bound::AtMost, box, 3.14159));
+    EXPECT_EQ(boxes->Last().text, "This dimension must be equal to or less than 3.14");
+}
+
 TEST_F(EntryTest, PanelsChangeOnlyWhenBothAreGiven) {
     box->setText("0");
     EXPECT_TRUE(ErrorModule::CheckGreaterThanZero(box, pboxMore, nullptr));
