@@ -18,8 +18,8 @@ struct Section {
     double H;
 };
 
-Section ReadSection(ShapeBuild& b, int sides, int diameter, int height) {
-    sidedshape::TakeSides(b, sides);
+Section ReadSection(ShapeBuild& b, int sides, int diameter, int height, int most = 32766) {
+    sidedshape::TakeSides(b, sides, most);
     sidedshape::CheckSides(b, sides);
     const int16_t N = b.Window().NoOfSides;
     const double R = b.Compensator(4).NewDistance(b.Value(diameter) / 2, 0, N);
@@ -75,7 +75,8 @@ void InclinedBoth(ShapeBuild& b) {
 }
 
 void Ridge(ShapeBuild& b) {
-    const Section s = ReadSection(b, 16, 12, 13);
+    // The two faces that cross the ridge each add a point to the lists.
+    const Section s = ReadSection(b, 16, 12, 13, 32764);
     const double limit = AngleLimit(s);
     b.Less(14, limit);
     b.Greater(14, -90);
