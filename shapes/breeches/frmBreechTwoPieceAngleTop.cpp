@@ -16,6 +16,10 @@ void AngleTop(ShapeBuild& b) {
     const double half = MathModule::DegToRad(b.Value(3)) / 2;
     // A shorter leg's end face would reach the centre plane, where the legs are cut apart.
     b.Greater(2, Computed(r.rc / std::tan(half)));
+    // Each end face leans outwards by half the included angle: its outer edge lies
+    // L cos(a/2) - rc sin(a/2) above the pipe's end. Below it the leg would fold back over the
+    // pipe, so the angle stays under 2 atan(L / rc), where that edge reaches the pipe's end.
+    b.Less(3, Computed(MathModule::RadToDeg(2 * std::atan(b.Value(2) / r.rc))));
     BreechTwoPiece::SetLegs(b, r, half, -half, b.Value(2));
 }
 

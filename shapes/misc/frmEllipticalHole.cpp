@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/MathModule.h"
 #include "shapes/misc/Misc.h"
 #include "shapes/misc/model/CBaffle.h"
@@ -10,9 +13,23 @@ void Plate(ShapeBuild& b) {
     b.Greater(0, 0);
     // At 90 degrees the plate stands upright and the hole's long axis is infinite.
     b.Within(1, 90);
+    // The hole is cut from the plate, so it must lie wholly inside it: off the plate or across
+    // its edge the pattern would be a bare plate or a notch. About the hole's centre the plate
+    // spans -side .. width - side across the slope and -lower .. length - lower along it (a
+    // negative size just lays it the other way); the ellipse reaches BaseRad across the slope
+    // and BaseRad / cos(angle) along it.
+    const double radius = b.Value(0) / 2;
+    const double angle = -MathModule::DegToRad(b.Value(1));
+    const double along = angle == 0 ? radius : radius / std::cos(angle);
+    auto holds = [](double edge1, double edge2, double reach) {
+        return std::min(edge1, edge2) < -reach && reach < std::max(edge1, edge2);
+    };
+    const double side = b.Value(4), lower = b.Value(5);
+    if (!holds(-side, b.Value(2) - side, radius) || !holds(-lower, b.Value(3) - lower, along))
+        b.RefusePlain(QStringLiteral("The hole does not lie wholly inside the plate."));
     auto& m = b.Model<CBaffle>();
-    m.BaseRad = b.Value(0) / 2;
-    m.CPAngle1 = -MathModule::DegToRad(b.Value(1));
+    m.BaseRad = radius;
+    m.CPAngle1 = angle;
     m.LengthX = b.Value(2);
     m.LengthY = b.Value(3);
     m.CenterDistanceX = b.Value(4);

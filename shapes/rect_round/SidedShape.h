@@ -11,9 +11,10 @@ namespace sidedshape {
 
 // Reads the sides box into the window's NoOfSides, before the variant's checks, so that a
 // failed build keeps what was read. N + 1 points must fit a 16-bit count: a box above 32766 is
-// refused on its number, before it is converted.
-inline void TakeSides(const ShapeBuild& b, int box) {
-    b.AtMost(box, 32766);
+// refused on its number, before it is converted (above `Most`, where the shape adds points).
+template <int Most = 32766>
+void TakeSides(const ShapeBuild& b, int box) {
+    b.AtMost(box, Most);
     b.Window().NoOfSides = b.Int16Value(box);
 }
 

@@ -18,8 +18,9 @@ struct Section {
     double H;
 };
 
+template <int Most = 32766>
 Section ReadSection(ShapeBuild& b, int sides, int diameter, int height) {
-    sidedshape::TakeSides(b, sides);
+    sidedshape::TakeSides<Most>(b, sides);
     sidedshape::CheckSides(b, sides);
     const int16_t N = b.Window().NoOfSides;
     const double R = b.Compensator(4).NewDistance(b.Value(diameter) / 2, 0, N);
@@ -75,7 +76,8 @@ void InclinedBoth(ShapeBuild& b) {
 }
 
 void Ridge(ShapeBuild& b) {
-    const Section s = ReadSection(b, 16, 12, 13);
+    // The two faces that cross the ridge each add a point to the lists.
+    const Section s = ReadSection<32764>(b, 16, 12, 13);
     const double limit = AngleLimit(s);
     b.Less(14, Computed(limit));
     b.Greater(14, -90);

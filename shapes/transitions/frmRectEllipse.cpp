@@ -8,6 +8,9 @@ using namespace transitions;
 
 namespace {
 
+// The pattern settings' material side measured on the outside of the material.
+constexpr int16_t OutsideLine = 2;
+
 // The boxes of one type; the centred type has no offset or angle boxes (-1).
 struct Boxes {
     int ellipseX, ellipseY, lengthX, lengthY, radius, height, offsetX = -1, offsetY = -1, topAngle = -1,
@@ -37,9 +40,12 @@ void Build(ShapeBuild& b, const Boxes& k) {
     b.AtMost(k.radius, Computed(b.Value(k.lengthX) / 2));
     b.AtMost(k.radius, Computed(b.Value(k.lengthY) / 2));
     // Each ellipse length at least T: on the outside line less gives a negative half-axis and
-    // twists the top outline.
-    b.ThicknessMinimum(k.ellipseX, b.Settings().Thickness);
-    b.ThicknessMinimum(k.ellipseY, b.Settings().Thickness);
+    // twists the top outline. There a length of T itself leaves the ellipse without that axis
+    // and every fold line meets in one point, so it must be greater.
+    for (const int length : {k.ellipseX, k.ellipseY}) {
+        b.ThicknessMinimum(length, b.Settings().Thickness);
+        if (b.Settings().InOutMean == OutsideLine) b.Greater(length, Computed(b.Settings().Thickness));
+    }
     HalfPatternWhereSymmetric(b, offsetY, t);
     SetModel(b, top, base, offsetX, offsetY, height, t);
     OfferDiagonals(b, baseRadius);

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -155,17 +156,64 @@ TEST_F(AngleTopWindow, EntriesOutOfRangeAreRefusedOnTheirBox) {
         // above 50 / tan 20 degrees, about 137.37, or 52 / tan 20 degrees on the inside line.
         {Boxes("200", "100", "137", "40"), 0, 0, 2, Msg(8) + "137.4"},
         {Boxes("200", "100", "142.8", "40"), 4, 1, 2, Msg(8) + "142.9"},
+        // Each end face leans out by half the included angle: beyond 2 atan(L / rc) its outer
+        // edge dips below the pipe's end and the leg folds back over the pipe. Cone 180, length
+        // 100: 2 atan(100 / 90) = 96.03 degrees; cone 100, length 200: 2 atan(4) = 151.93.
+        {Boxes("200", "180", "100", "120"), 0, 0, 3, Msg(5) + "96"},
+        {Boxes("200", "180", "100", "180"), 0, 0, 3, Msg(5) + "96"},
+        {Boxes("200", "100", "200", "180"), 0, 0, 3, Msg(5) + "151.9"},
+        // Inside, 4 thick, the cone's radius is 52: 2 atan(220 / 52) = 153.40.
+        {Boxes("200", "100", "220", "153.5"), 4, 1, 3, Msg(5) + "153.4"},
     });
 }
 
 TEST_F(AngleTopWindow, EntriesAtTheBoundsBuild) {
     ExpectBuilt({
-        {Boxes("200", "100", "200", "180"), 0, 0},
+        // An included angle of 180 sets both end faces upright through the pipe's end plane, so
+        // that half of each dips below it: the widest angle left is under 2 atan(L / rc).
+        {Boxes("200", "100", "200", "151.9"), 0, 0},
+        {Boxes("200", "100", "220", "153.3"), 4, 1},
         {Boxes("200", "100", "100", "60"), 0, 0},  // the cone length equal to the pipe's radius
         {Boxes("200", "100", "102", "90"), 4, 1},
         {Boxes("200", "100", "137.4", "40"), 0, 0},
         {Boxes("200", "199.9", "2000", "5.8"), 0, 0},
     });
+}
+
+// Whatever the window accepts, no point of either leg lies below the pipe's end plane, so no
+// generator runs down from the pipe; what it refuses for the angle would reach the plane.
+TEST_F(AngleTopWindow, NoAcceptedLegReachesBelowThePipesEnd) {
+    int accepted = 0, refused = 0;
+    for (const char* cone : {"100", "180", "199"})
+        for (const char* length : {"100", "200", "400"})
+            for (const char* angle : {"30", "60", "90", "96", "120", "150", "170", "180"})
+                for (int side : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << cone << " " << length << " " << angle << " side " << side);
+                    Enter(Boxes("200", cone, length, angle), 0, 0, side);
+                    const double rc = QString(cone).toDouble() / 2, L = QString(length).toDouble();
+                    const double half = MathModule::DegToRad(QString(angle).toDouble()) / 2;
+                    if (!window->ModelReady) {
+                        ASSERT_EQ(boxes->Count(), 1);
+                        if (!LastMessage().startsWith(Msg(5))) continue;
+                        ++refused;
+                        // The end face's outer edge at or below the pipe's end.
+                        EXPECT_LE(L * std::cos(half) - rc * std::sin(half), 1e-9);
+                        continue;
+                    }
+                    ++accepted;
+                    CBreechReducing2Prt built = Model();
+                    built.segs = 12;
+                    built.ConstructModel();
+                    double lowest = 1e300;
+                    for (int leg : {1, 2}) {
+                        const CRuleSurf& s = *built.ModelSurfaceList->Item(leg);
+                        for (const auto& list : {s.List1, s.List2})
+                            for (const auto& p : *list) lowest = std::min(lowest, p->Z);
+                    }
+                    EXPECT_GE(lowest, -1e-9);
+                }
+    EXPECT_GT(accepted, 40);
+    EXPECT_GT(refused, 30);
 }
 
 TEST_F(ParallelTopWindow, EntriesOutOfRangeAreRefusedOnTheirBox) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
@@ -157,14 +159,23 @@ TEST(Prism, TheStripIsTheExactDevelopment) {
         const CRuleSurf& model = *m.ModelSurface;
         const CRuleSurf& p = *m.PatternSurface;
         const double c = 2 * m.BaseRad * std::sin(Pi / n);
-        ASSERT_EQ(p.List1->Count(), n + 1);
-        for (int i = 1; i <= n + 1; ++i) {
-            EXPECT_NEAR(p.List1->Item(i)->x, (i - 1) * c, 1e-9);
+        // The corners lie on the corner circle; a ridge top adds points between them.
+        int corner = 0;
+        for (int i = 1; i <= p.List1->Count(); ++i) {
+            const C3DPoint& top = *model.List1->Item(i);
+            if (std::fabs(std::hypot(top.x, top.y) - m.BaseRad) < 1e-9) {
+                ++corner;
+                EXPECT_NEAR(p.List1->Item(i)->x, (corner - 1) * c, 1e-9);
+                EXPECT_EQ(top.Flag, PointFlag::Key);
+            } else {
+                EXPECT_EQ(m.Dtype, 3) << "a point off the corners at " << i;
+                EXPECT_GT(p.List1->Item(i)->x, p.List1->Item(i - 1)->x);
+            }
             EXPECT_EQ(p.List2->Item(i)->x, p.List1->Item(i)->x);
-            EXPECT_NEAR(p.List1->Item(i)->y - p.List2->Item(i)->y, model.List1->Item(i)->Z - model.List2->Item(i)->Z, 1e-9);
-            EXPECT_EQ(model.List1->Item(i)->Flag, PointFlag::Key);
+            EXPECT_NEAR(p.List1->Item(i)->y - p.List2->Item(i)->y, top.Z - model.List2->Item(i)->Z, 1e-9);
         }
-        EXPECT_NEAR(p.List1->Item(n + 1)->x, n * c, 1e-9);
+        EXPECT_EQ(corner, n + 1);
+        EXPECT_NEAR(p.List1->Item(p.List1->Count())->x, n * c, 1e-9);
         EXPECT_TRUE(stripchecks::EveryStripKeepsItsLengths(model, p, 1e-9, stripchecks::Order::Same));
         // One plane top and bottom: the cosines of N equally spaced angles sum to 0.
         if (m.Dtype != 3) {
@@ -179,13 +190,21 @@ TEST(Prism, TheWorkedWidthsAndRidgeHeights) {
         m.DevelopModel();
         EXPECT_NEAR(m.PatternSurface->List1->Item(n + 1)->x, width, 0.005) << n;
     }
+    // The corners of a ridge top lie on the corner circle; the points where faces cross the
+    // ridge line lie inside it.
+    auto corners = [](const CPrism& m) {
+        std::vector<C3DPoint> c;
+        for (const auto& p : *m.ModelSurface->List1)
+            if (std::fabs(std::hypot(p->x, p->y) - m.BaseRad) < 1e-9) c.push_back(*p);
+        return c;
+    };
     CPrism ridge = Prism(3, 6, 100, 200, DegToRad(30), 0, DegToRad(30));
     ridge.ConstructModel();
     const double heights[] = {142.26, 171.13, 171.13, 142.26, 171.13, 171.13, 142.26};
-    for (int i = 1; i <= 7; ++i) {
-        EXPECT_NEAR(ridge.ModelSurface->List1->Item(i)->Z, heights[i - 1], 0.005) << i;
-        EXPECT_LE(ridge.ModelSurface->List1->Item(i)->Z, 200);
-    }
+    const auto six = corners(ridge);
+    ASSERT_EQ(six.size(), 7u);
+    for (int i = 1; i <= 7; ++i) EXPECT_NEAR(six[size_t(i - 1)].Z, heights[i - 1], 0.005) << i;
+    for (const auto& p : *ridge.ModelSurface->List1) EXPECT_LE(p->Z, 200);
     // Four sides: corners 2 and 4 lie on the ridge line, at its height, whichever plane they take.
     CPrism four = Prism(3, 4, 100, 200, DegToRad(30), 0, DegToRad(10));
     four.ConstructModel();
@@ -195,7 +214,92 @@ TEST(Prism, TheWorkedWidthsAndRidgeHeights) {
     CPrism odd = Prism(3, 5, 100, 200, DegToRad(30), 0, DegToRad(10));
     odd.DevelopModel();
     const CRuleSurf& p = *odd.PatternSurface;
-    EXPECT_NEAR(p.List1->Item(1)->y - p.List2->Item(1)->y, p.List1->Item(6)->y - p.List2->Item(6)->y, 1e-9);
+    const int last = p.List1->Count();
+    EXPECT_NEAR(p.List1->Item(1)->y - p.List2->Item(1)->y, p.List1->Item(last)->y - p.List2->Item(last)->y, 1e-9);
+}
+
+// A ridge top: each face's developed top edge is as long as its top on the two roof planes,
+// and its area is the face's, for any number of sides, any seam, a roof or a valley; the faces
+// that cross the ridge keep their gables.
+TEST(Prism, EveryFaceOfARidgeTopDevelopsWithItsGable) {
+    const double R = 100, H = 200;
+    const std::pair<double, double> roofs[] = {{30, 30}, {10, 40}, {-20, 35}, {-30, -10}, {60, 5}};
+    int gables = 0;
+    for (int n = 3; n <= 12; ++n)
+        for (double join : {0.0, 0.2, Pi / n, 2.0})
+            for (const auto& [right, left] : roofs) {
+                SCOPED_TRACE(testing::Message() << n << " sides, join " << join << ", roof " << right << "/" << left);
+                CPrism m = Prism(3, int16_t(n), R, H, DegToRad(left), 0, DegToRad(right));
+                m.JoinAngle = join;
+                m.DevelopModel();
+                const CRuleSurf& model = *m.ModelSurface;
+                const CRuleSurf& pattern = *m.PatternSurface;
+                auto roof = [&](double x) {
+                    return x >= 0 ? H - x * std::tan(DegToRad(right)) : H + x * std::tan(DegToRad(left));
+                };
+                auto base = [](double) { return 0.0; };
+                const auto faces = stripchecks::DevelopedFaces(model, pattern, R);
+                ASSERT_EQ(faces.size(), size_t(n));
+                for (int k = 0; k < n; ++k) {
+                    const double a0 = join + k * 2 * Pi / n;
+                    const stripchecks::Face truth = stripchecks::TrueFace(R, a0, a0 + 2 * Pi / n, roof, base, 20000);
+                    // The samples cut the corner of a gable by less than a step, 0.009 at most.
+                    EXPECT_NEAR(faces[size_t(k)].top, truth.top, 0.01) << "face " << k + 1;
+                    EXPECT_NEAR(faces[size_t(k)].area, truth.area, 1e-3) << "face " << k + 1;
+                    gables += std::cos(a0) * std::cos(a0 + 2 * Pi / n) < -1e-6;
+                }
+                // Every point of the model's top lies on the roof, above its bottom point.
+                for (int i = 1; i <= model.List1->Count(); ++i) {
+                    const C3DPoint& t = *model.List1->Item(i);
+                    EXPECT_NEAR(t.Z, roof(t.x), 1e-9) << i;
+                    EXPECT_EQ(model.List2->Item(i)->x, t.x);
+                    EXPECT_EQ(model.List2->Item(i)->y, t.y);
+                }
+                EXPECT_TRUE(stripchecks::EveryStripKeepsItsLengths(model, pattern, 1e-9, stripchecks::Order::Same));
+            }
+    EXPECT_GT(gables, 300);
+}
+
+// The point where a face crosses the ridge is a corner of the top edge, with a generator of its
+// own that is no fold line (the face is flat across it); a corner on the ridge line (four sides,
+// seam at 0) needs none.
+TEST(Prism, TheRidgeCrossingIsACornerButNoFoldAndACornerOnTheRidgeAddsNone) {
+    CPrism six = Prism(3, 6, 100, 200, DegToRad(30), 0, DegToRad(30));
+    six.DevelopModel();
+    ASSERT_EQ(six.ModelSurface->List1->Count(), 9);
+    for (int i : {3, 7}) {
+        const C3DPoint& r = *six.ModelSurface->List1->Item(i);
+        EXPECT_NEAR(r.x, 0, 1e-12);
+        EXPECT_NEAR(std::fabs(r.y), 100 * std::sin(Pi / 3), 1e-9);
+        EXPECT_EQ(r.Z, 200);
+        EXPECT_EQ(r.Flag, PointFlag::Corner);
+        EXPECT_EQ(six.ModelSurface->List2->Item(i)->Flag, PointFlag::Corner);
+        EXPECT_EQ(six.PatternSurface->List1->Item(i)->Flag, PointFlag::Corner);
+        EXPECT_EQ(six.PatternSurface->List2->Item(i)->Flag, PointFlag::Corner);
+        // Half way across the face, which is 100 wide.
+        EXPECT_NEAR(six.PatternSurface->List1->Item(i)->x - six.PatternSurface->List1->Item(i - 1)->x, 50, 1e-9);
+        EXPECT_NEAR(six.PatternSurface->List1->Item(i)->y, 200, 1e-12);
+    }
+    CPrism four = Prism(3, 4, 100, 200, DegToRad(30), 0, DegToRad(10));
+    four.DevelopModel();
+    EXPECT_EQ(four.ModelSurface->List1->Count(), 5);
+    EXPECT_EQ(four.PatternSurface->List1->Count(), 5);
+    // One plane over the whole top adds nothing.
+    CPrism inclined = Prism(1, 6, 100, 200, DegToRad(30));
+    inclined.DevelopModel();
+    EXPECT_EQ(inclined.PatternSurface->List1->Count(), 7);
+}
+
+// The window's most sides for a ridge top fill the 16-bit count with both ridge points, and the
+// edge laps walk the lists in that count too.
+TEST(Prism, TheMostSidesOfARidgeTopDevelopWithLaps) {
+    CPrism most = Prism(3, 32764, 1000, 200, DegToRad(10), 0, DegToRad(10));
+    most.JoinAngle = 1e-5;  // no corner on the ridge line
+    most.JoinType = LapBits::Top | LapBits::Base;
+    most.LapSize = 5;
+    most.DevelopModel();
+    ASSERT_TRUE(most.PatternSurface);
+    EXPECT_EQ(most.PatternSurface->List1->Count(), 32767);
 }
 
 TEST(PyramidAndPrism, AHalfPatternIsRefusedWithMessage19AndTheWholeShapeBuilt) {

@@ -7,6 +7,7 @@
 #include "shapes/rect_round/model/CPrism.h"
 #include "shapes/rect_round/model/CPyramid.h"
 #include "shell/services/GlobalProcesses.h"
+#include "tests/shapes/rect_round/StripChecks.h"
 #include "tests/support/ShapeWindowKit.h"
 
 using MathModule::DegToRad;
@@ -226,6 +227,8 @@ TEST_F(PrismWindow, RefusedEntries) {
         {0, {{0, "200"}, {1, "100"}, {2, "2"}}, 2, Limit(12, 3)},
         {0, {{0, "200"}, {1, "100"}, {2, "4.5"}}, 2, Messages::MessageText(18)},
         {0, {{0, "200"}, {1, "100"}, {2, "32767"}}, 2, Limit(13, 32766)},
+        // A ridge top adds a point on each of the two faces that cross the ridge.
+        {3, {{12, "200"}, {13, "100"}, {16, "32765"}}, 16, Limit(13, 32764)},
         {0, {{0, "200"}, {1, "0"}, {2, "4"}}, 1, Limit(8, 0)},
         // No width: a corner radius of 0 on the material line.
         {0, {{0, "0"}, {1, "100"}, {2, "4"}}, 0, Messages::MessageText(10)},
@@ -289,4 +292,52 @@ TEST_F(PrismWindow, ANewNumberOfSidesResetsTheJoinAngle) {
     ASSERT_TRUE(window->LoadFile(path));
     EXPECT_EQ(window->PatternSettings->JoinAngle, 30);
     EXPECT_DOUBLE_EQ(Model().JoinAngle, DegToRad(30));
+}
+
+// A ridge top of 30 degrees each way, 200 high over a diameter of 200: a face whose corners lie on
+// either side of the ridge rises to it and falls again. Each face's developed top is as long as
+// its top on the roof and its area is the face's; those crossing the ridge carry a gable of
+// half-width w (half the face) and height w tan 30 over their corners' height 200 - w tan 30:
+// with six sides 100 wide and 28.87 high.
+TEST_F(PrismWindow, ARidgeTopKeepsTheGableOfEveryFaceThatCrossesTheRidge) {
+    struct Case {
+        const char* sides;
+        double join;                 // degrees, chosen after the first build
+        std::vector<int> crossing;   // faces, from 1
+        double width;                // of a face
+    } cases[] = {
+        {"6", 0, {2, 5}, 100},
+        // A square duct turned by 45 degrees: two gables, not a flat strip 159.18 high.
+        {"4", 45, {1, 3}, 200 * std::sin(MathModule::Pi / 4)},
+    };
+    const double t30 = std::tan(DegToRad(30));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sides);
+        Build(3, {{12, "200"}, {13, "200"}, {14, "30"}, {15, "30"}, {16, c.sides}});
+        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+        window->PatternSettings->JoinAngle = c.join;
+        window->Redraw();
+        EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
+        const int n = QString(c.sides).toInt();
+        // What the window drew: a corner's and a ridge point's generator for each face.
+        EXPECT_EQ(window->Display->Surface->List1->Count(), n + 1 + int(c.crossing.size()));
+        CPrism m = Model();
+        ASSERT_DOUBLE_EQ(m.JoinAngle, DegToRad(c.join));
+        m.DevelopModel();
+        const auto faces = stripchecks::DevelopedFaces(*m.ModelSurface, *m.PatternSurface, 100);
+        ASSERT_EQ(faces.size(), size_t(n));
+        auto roof = [&](double x) { return 200 - std::fabs(x) * t30; };
+        for (int k = 1; k <= n; ++k) {
+            const double a0 = DegToRad(c.join) + (k - 1) * 2 * MathModule::Pi / n;
+            const auto truth =
+                stripchecks::TrueFace(100, a0, a0 + 2 * MathModule::Pi / n, roof, [](double) { return 0.0; });
+            EXPECT_NEAR(faces[size_t(k - 1)].top, truth.top, 5e-3) << "face " << k;
+            EXPECT_NEAR(faces[size_t(k - 1)].area, truth.area, 1e-3) << "face " << k;
+        }
+        const double w = c.width / 2, rise = w * t30;
+        for (int k : c.crossing) {
+            EXPECT_NEAR(faces[size_t(k - 1)].top, 2 * w / std::cos(DegToRad(30)), 1e-9) << "face " << k;
+            EXPECT_NEAR(faces[size_t(k - 1)].area, c.width * (200 - rise) + w * rise, 1e-9) << "face " << k;
+        }
+    }
 }

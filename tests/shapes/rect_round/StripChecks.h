@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "geometry/CRuleSurf.h"
 #include "geometry/MathModule.h"
@@ -47,6 +48,65 @@ inline double Length(const C3DPoints& list) {
     double l = 0;
     for (int i = 2; i <= list.Count(); ++i) l += MathModule::Distance3D(*list.Item(i - 1), *list.Item(i));
     return l;
+}
+
+// A flat face of a prism, upright between two neighbouring corners: the length of its top edge
+// and its area.
+struct Face {
+    double top = 0;
+    double area = 0;
+};
+
+// The face between the plan points at angles a0 and a1 on the circle of radius R, under the top
+// height z = top(x) and over the bottom z = bottom(x), measured by sampling the heights along the
+// face at `samples` equal steps: independent of the points a model chooses. A kink of the top
+// between two samples shortens its length by less than a step's length.
+template <typename Top, typename Bottom>
+Face TrueFace(double R, double a0, double a1, Top top, Bottom bottom, int samples = 100000) {
+    const double x0 = R * std::cos(a0), y0 = R * std::sin(a0), x1 = R * std::cos(a1), y1 = R * std::sin(a1);
+    const double width = std::sqrt((x1 - x0) * (x1 - x0) + (y1 - y0) * (y1 - y0)), ds = width / samples;
+    Face f;
+    double zLast = top(x0), hLast = zLast - bottom(x0);
+    for (int i = 1; i <= samples; ++i) {
+        const double x = x0 + (x1 - x0) * i / samples;
+        const double z = top(x), h = z - bottom(x);
+        f.top += std::sqrt(ds * ds + (z - zLast) * (z - zLast));
+        f.area += ds * (h + hLast) / 2;
+        zLast = z;
+        hLast = h;
+    }
+    return f;
+}
+
+// The developed faces of a prism's strip, in order: the corners are the model's points on the
+// corner circle of radius R; between two of them the pattern's top edge may bend at points of
+// its own. Each face's top is the pattern's top edge from corner to corner, its area that of
+// the outline between their generators.
+inline std::vector<Face> DevelopedFaces(const CRuleSurf& model, const CRuleSurf& pattern, double R) {
+    std::vector<int> corners;
+    for (int i = 1; i <= model.List1->Count(); ++i) {
+        const C3DPoint& p = *model.List1->Item(i);
+        if (std::fabs(std::hypot(p.x, p.y) - R) < 1e-9 * R) corners.push_back(i);
+    }
+    std::vector<Face> faces;
+    for (size_t k = 1; k < corners.size(); ++k) {
+        const int from = corners[k - 1], to = corners[k];
+        std::vector<C3DPoint> outline;
+        for (int i = from; i <= to; ++i) outline.push_back(*pattern.List1->Item(i));
+        for (int i = to; i >= from; --i) outline.push_back(*pattern.List2->Item(i));
+        Face f;
+        for (int i = from + 1; i <= to; ++i)
+            f.top += MathModule::Distance3D(*pattern.List1->Item(i - 1), *pattern.List1->Item(i));
+        double twice = 0;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const C3DPoint& a = outline[i];
+            const C3DPoint& b = outline[(i + 1) % outline.size()];
+            twice += a.x * b.y - b.x * a.y;
+        }
+        f.area = std::fabs(twice) / 2;
+        faces.push_back(f);
+    }
+    return faces;
 }
 
 } // namespace stripchecks

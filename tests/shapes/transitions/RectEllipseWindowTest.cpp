@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "geometry/MathModule.h"
 #include "shapes/transitions/Transitions.h"
 #include "tests/shapes/transitions/TransitionWindowKit.h"
@@ -95,4 +97,42 @@ TEST_F(RectEllipseWindow, BadEntriesAreRefusedOnTheirBox) {
         {1, {{11, "0.5"}, {14, "91"}}, 11, thickness, 2},
         {1, {{11, "300"}, {14, "91"}}, 14, atMost + "90"},
     });
+}
+
+// On the outside line an ellipse length of T leaves that half-axis 0 on the material line: the
+// top collapses to its centre, where every fold line meets. A round may shrink to a point;
+// an ellipse may not lose an axis, so the length must be greater than T (message 8 with T).
+TEST_F(RectEllipseWindow, OnTheOutsideLineAnEllipseLengthMustBeGreaterThanTheThickness) {
+    const BoxTexts thin = {{0, "10"}, {12, "300"}, {10, "5"}};
+    ExpectRefusals(Entries, {
+        {0, thin, 0, Message(8) + "10", 10, 2},
+        {0, {{12, "10"}, {10, "5"}}, 12, Message(8) + "10", 10, 2},
+        {1, {{4, "10"}, {11, "5"}}, 4, Message(8) + "10", 10, 2},
+        {1, {{13, "10"}, {11, "5"}}, 13, Message(8) + "10", 10, 2},
+        // Below T the thickness minimum speaks first, as before.
+        {0, {{0, "9"}, {10, "5"}}, 0, Message(17), 10, 2},
+    });
+    // The same length on the mean and the inside line, and a little more outside, keep both axes:
+    // the top outline spans its length on the material line across X and the full length along Y.
+    struct Built {
+        const char* lengthX;
+        int16_t side;
+        double spanX;
+    } built[] = {{"10", 0, 10}, {"10", 1, 20}, {"10.5", 2, 0.5}};
+    for (const Built& c : built) {
+        SCOPED_TRACE(testing::Message() << c.lengthX << " side " << c.side);
+        BoxTexts entries = thin;
+        entries[0].second = c.lengthX;
+        BuildWith(0, Entries[0], entries, 10, c.side);
+        ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+        CTransition m = Model();
+        m.ConstructModel();
+        double lowX = 1e300, highX = -1e300;
+        for (const auto& p : *m.ModelSurface->List1) {
+            EXPECT_EQ(p->Z, 350);
+            lowX = std::min(lowX, p->x);
+            highX = std::max(highX, p->x);
+        }
+        EXPECT_NEAR(highX - lowX, c.spanX, 1e-9);
+    }
 }
