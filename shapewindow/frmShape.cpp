@@ -493,10 +493,9 @@ void frmShape::RefreshDisplay() {
     if (!ViewList || ViewList->Count() == 0) return;
     try {
         BuildFrame();
-    } catch (const ShapeDesignError&) {
-        throw;  // a mistake in the kind, not the user's: never passed off as a failed build
-    } catch (const std::exception&) {
+    } catch (const geometry::GeometryError&) {
         // A failure at run time, not a refused entry: the user hears of it once per command.
+        // A mistake in the kind or in the program (a logic error) is no failed build: it goes on.
         ModelReady = false;
         failedThisCommand_ = true;
         return;

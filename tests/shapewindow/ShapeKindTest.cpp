@@ -391,5 +391,37 @@ TEST_F(ShapeKind, ARefusalInAPlainBoxFocusesNoBox) {
     delete w;
 }
 
+// A step whose arithmetic can fail at run time (a whole number beyond 16 bits), and that holds
+// a programming error when box 1 is 2.
+SHAPE_WINDOW(frmFailingStepPlate);
+const ShapeKindDesign frmFailingStepPlate::Design{
+    .category = "Failing Step Plate",
+    .types = {{"", {{0, 100, 100}, {1, 100, 600}}, [](ShapeBuild& b) {
+                   b.Positive(0, 1);
+                   if (b.Value(1) == 2) throw std::logic_error("a programming error");
+                   auto& m = b.Model<CTestPlate>();
+                   m.Width = b.Int16Value(0);
+                   m.Height = b.Value(1);
+               }}},
+};
+
+TEST_F(ShapeKind, ARunTimeFailureFailsTheBuildAndAProgrammingErrorGoesOn) {
+    auto* w = CreateShapeWindow<frmFailingStepPlate>();
+    w->show();
+    QApplication::processEvents();
+    w->txtParameter[0]->setText("40000");
+    w->txtParameter[1]->setText("1");
+    boxes->Clear();
+    EXPECT_NO_THROW(w->btnView_Click(9));
+    EXPECT_FALSE(w->ModelReady);
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(76));
+
+    w->txtParameter[0]->setText("100");
+    w->txtParameter[1]->setText("2");
+    EXPECT_THROW(w->btnView_Click(9), std::logic_error);
+    delete w;
+}
+
 } // namespace
 
