@@ -1,6 +1,10 @@
 #include "app/ProgramSetup.h"
 
-#include "platform/MessageBoxService.h"
+#include <QFile>
+
+#include <string>
+
+#include "shapewindow/ShapeKindDesign.h"
 #include "shapes/bends/RegisterBends.h"
 #include "shapes/breeches/RegisterBreeches.h"
 #include "shapes/branches/RegisterBranches.h"
@@ -10,7 +14,7 @@
 #include "shapes/misc/RegisterMisc.h"
 #include "shapes/transitions/RegisterTransitions.h"
 #include "shell/ShapeWindowRegistry.h"
-#include "shell/dialogs/frmCategoryMenu.h"
+#include "shell/dialogs/ShapeCatalogue.h"
 #include "shell/dialogs/frmPatternSettings.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GeometryNotifier.h"
@@ -19,24 +23,31 @@
 namespace ProgramSetup {
 
 void RegisterFamily(const ShapeKindList& kinds) {
-    const QStringList catalogue = frmCategoryMenu::CategoryKeys();
     for (const ShapeKind& kind : kinds) {
-        // A key the catalogue lacks could never be opened, nor its files read back.
-        if (!catalogue.contains(kind.category))
-            throw std::logic_error("The shape kind \"" + kind.category.toStdString() + "\" is not in the catalogue");
-        ShapeWindowRegistry::Register(kind.category, kind.create);
+        const CataloguePlace& place = kind.catalogue;
+        auto fault = [&kind](const std::string& what) {
+            return ShapeDesignError("The design of \"" + kind.category.toStdString() + "\" (" +
+                                    kind.windowClass.toStdString() + "): " + what);
+        };
+        // Everything is checked before anything is registered, so a refused kind leaves no trace.
+        if (ShapeWindowRegistry::Find(kind.category))
+            throw fault("its category key is registered already, by " +
+                        ShapeWindowRegistry::WindowClass(kind.category).toStdString());
+        if (place.picture < 0 || place.position < 0) throw fault("its catalogue row has no picture or no position");
+        if (const CatalogueRow* row = ShapeCatalogue::RowOfPicture(place.picture))
+            throw fault("catalogue picture " + std::to_string(place.picture) + " is taken by \"" +
+                        row->key.toStdString() + "\"");
+        if (const CatalogueRow* row = ShapeCatalogue::RowAtPosition(place.position))
+            throw fault("catalogue position " + std::to_string(place.position) + " is taken by \"" +
+                        row->key.toStdString() + "\"");
+        const QString drawing = ShapeCatalogue::DrawingPath(place.picture);
+        if (!QFile::exists(drawing)) throw fault("its catalogue picture " + drawing.toStdString() + " is missing");
+        ShapeWindowRegistry::Register(kind.category, kind.create, kind.windowClass);
+        ShapeCatalogue::Add({kind.category, place});
     }
 }
 
 void RegisterShapeWindows() {
-    // Every key of the catalogue opens something: the kinds whose family is not in this
-    // version yet say so plainly.
-    for (const QString& key : frmCategoryMenu::CategoryKeys()) {
-        ShapeWindowRegistry::Register(key, [key]() -> QWidget* {
-            platform::MessageBoxes().Show(QStringLiteral("The shape kind \"%1\" is not available in this version.").arg(key));
-            return nullptr;
-        });
-    }
     RegisterFamily(ConesCylindersKinds());
     RegisterFamily(ElbowsKinds());
     RegisterFamily(BendsKinds());

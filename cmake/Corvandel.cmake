@@ -38,10 +38,15 @@ function(corvandel_test_folder name)
 endfunction()
 
 # corvandel_family_sketches(<target>): every SVG of the folder's sketches/ compiled into the
-# family's library under ":/sketches/<file name>", so no window initialises resources by hand.
+# family's library under ":/sketches/<file name>", and every SVG of its catalogue/ (its kinds'
+# catalogue pictures) under ":/catalogue/<file name>", so no window initialises resources by hand.
 function(corvandel_family_sketches target)
   file(GLOB sketches CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/sketches/*.svg)
   if(sketches)
     qt_add_resources(${target} ${target}_sketches PREFIX /sketches BASE sketches FILES ${sketches})
+  endif()
+  file(GLOB pictures CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/catalogue/*.svg)
+  if(pictures)
+    qt_add_resources(${target} ${target}_catalogue PREFIX /catalogue BASE catalogue FILES ${pictures})
   endif()
 endfunction()

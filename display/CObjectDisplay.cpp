@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 #include "display/CPolyline.h"
 #include "display/DisplayProcesses.h"
@@ -118,8 +117,8 @@ bool CObjectDisplay::DisplayObject() {
         drawSucceeded_ = true;
         return true;
     } catch (const geometry::GeometryError&) {
-    } catch (const std::domain_error&) {
-    } catch (const std::exception&) {
+        // A run-time failure ends the redraw quietly; a programming error is no such failure
+        // and goes on to the caller.
     }
     return false;
 }
@@ -157,7 +156,7 @@ void CObjectDisplay::DisplayModel() {
             if (HasTwoPoints(s->List3)) copy->List3 = ProjectPoints(s->List3);
             DrawSurface(*copy);
             displayedSurfaces_->Add(copy);
-        } catch (const std::exception&) {
+        } catch (const geometry::GeometryError&) {
             // The surface is passed over; an empty stand-in keeps the later surfaces at their
             // numbers, so that a snap names the surface it lies on.
             auto placeholder = std::make_shared<CRuleSurf>();
@@ -210,7 +209,7 @@ void CObjectDisplay::DisplayDimensions() {
         try {
             DrawLine(*P1, *P2, 3);
             text.AlignedText(*P1, *P2, 5);
-        } catch (const std::exception&) {
+        } catch (const geometry::GeometryError&) {
             // This dimension is passed over; the next one follows.
         }
     }
@@ -440,7 +439,7 @@ void CObjectDisplay::AddLabel() {
     if (!LabelPoint || !drawSucceeded_) return;
     try {
         WriteLabelBlock();
-    } catch (const std::exception&) {
+    } catch (const geometry::GeometryError&) {
         // The block is written again by the next redraw, where a failure ends quietly too.
     }
 }
@@ -645,7 +644,7 @@ void CObjectDisplay::PrintCoordinateTable() {
     bool written = false;
     try {
         written = platform::WriteTextLines(path, CoordinateTableLines(), platform::TextEncoding::Utf8);
-    } catch (const std::exception&) {
+    } catch (const geometry::GeometryError&) {
         written = false;
     }
     if (!written) {

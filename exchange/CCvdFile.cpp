@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <limits>
 
 #include "display/DisplayProcesses.h"
 #include "exchange/CvdForm.h"
@@ -358,6 +359,14 @@ void CCvdFile::ReadTextBoxes() {
     FindSection(QStringLiteral("Standard TextBoxes"));
     // Exactly one line per box: the End line is not looked for.
     for (int i = 0; i < FormName->ParameterBoxCount(); ++i) FormName->SetParameterBoxText(i, FileTextToBox(ReadLine()));
+}
+
+int CCvdFile::OptionButtonsStored(const QString& group) {
+    // As SaveFile writes the option sections and ReadOptionSection reads them back.
+    if (group == QLatin1String("optTopAngle") || group == QLatin1String("optBaseAngle")) return 2;
+    if (group == QLatin1String("optPatternSelect") || group == QLatin1String("optFlushSide"))
+        return std::numeric_limits<int>::max();
+    return 0;
 }
 
 void CCvdFile::ReadOptionSection(const QString& name, std::initializer_list<const char*> groups) {

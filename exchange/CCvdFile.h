@@ -86,6 +86,11 @@ public:
     // Far larger than any parameter file the program writes; a bigger file is refused unread.
     static constexpr qint64 MaxFileSize = platform::kMaxProgramFileSize;
 
+    // How many buttons of an option group the file stores: the first two of "optTopAngle"
+    // and "optBaseAngle", every button of "optPatternSelect" and "optFlushSide", none of any
+    // other group. A window's group beyond that would be lost by a save.
+    static int OptionButtonsStored(const QString& group);
+
 private:
     QString ReadLine(bool crAllowed);
     bool AtEnd() const;

@@ -1,12 +1,21 @@
 #pragma once
 // A shape kind as its family declares it: one window class per kind, made from the kind's
-// design, and the list of a family's kinds that start-up registers by category key.
+// design, with its row of the catalogue, and the list of a family's kinds that start-up
+// registers by category key.
 #include <QString>
 
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <typeinfo>
 #include <vector>
 
+#if __has_include(<cxxabi.h>)
+#include <cxxabi.h>
+#endif
+
 #include "shapewindow/frmShape.h"
+#include "shell/dialogs/ShapeCatalogue.h"
 
 // The window class of a kind whose design and build steps say everything; its design is
 // defined with the kind: const ShapeKindDesign Name::Design{...}. A kind that needs hooks of
@@ -21,11 +30,28 @@
 struct ShapeKind {
     QString category;
     std::function<frmShape*()> create;  // a new, loaded, not yet shown window
+    CataloguePlace catalogue;           // the kind's catalogue row joins its key with this
+    QString windowClass;                // named where a registration is refused
 };
 using ShapeKindList = std::vector<ShapeKind>;
 
-// The kinds of the window classes W..., each under its design's category key.
-template <typename... W>
-ShapeKindList ShapeKinds() {
-    return {ShapeKind{W::Design.category, [] { return static_cast<frmShape*>(CreateShapeWindow<W>()); }}...};
+// The C++ name of a window class, for messages.
+template <typename W>
+QString WindowClassName() {
+    const char* mangled = typeid(W).name();
+#if __has_include(<cxxabi.h>)
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                      std::free);
+    if (status == 0 && name) return QString::fromLatin1(name.get());
+#endif
+    return QString::fromLatin1(mangled);
+}
+
+// The kind of window class W, under its design's category key, at its place in the catalogue:
+// one line of the family's registration file, Kind<frmPrism>({.picture = 17, .position = 14}).
+template <typename W>
+ShapeKind Kind(CataloguePlace catalogue) {
+    return ShapeKind{W::Design.category, [] { return static_cast<frmShape*>(CreateShapeWindow<W>()); }, catalogue,
+                     WindowClassName<W>()};
 }

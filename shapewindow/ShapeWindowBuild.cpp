@@ -6,6 +6,7 @@
 
 #include "display/CLabels.h"
 #include "display/CViewPoint.h"
+#include "geometry/GeometryError.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Clock.h"
 #include "platform/Numbers.h"
@@ -50,7 +51,7 @@ QLineEdit* ShapeBuild::Box(int k) const {
 
 double ShapeBuild::Value(int k) const {
     const auto v = platform::Numbers::ToDouble(Box(k)->text());
-    if (!v) throw std::invalid_argument("parameter box holds no number");
+    if (!v) throw geometry::GeometryError(geometry::ErrorKind::InvalidArgument, "parameter box holds no number");
     return *v;
 }
 
@@ -106,7 +107,7 @@ void ShapeBuild::AboveZero(int k, double value) const {
 
 int16_t ShapeBuild::Int16Value(int k) const {
     const auto v = platform::Numbers::ToInt16(Value(k));
-    if (!v) throw std::overflow_error("the number does not fit a 16-bit whole number");
+    if (!v) throw geometry::GeometryError(geometry::ErrorKind::Overflow, "the number does not fit a 16-bit whole number");
     return *v;
 }
 

@@ -47,8 +47,8 @@ public:
         return w_.ModelAs<M>();
     }
 
-    // The value of box k by the number rules of the screen (Begin has checked it). A k that
-    // is no box of the window is a ShapeDesignError.
+    // The value of box k by the number rules of the screen (Begin has checked it; no number is
+    // a run-time error, GeometryError). A k that is no box of the window is a ShapeDesignError.
     double Value(int k) const;
     QLineEdit* Box(int k) const;
 
@@ -89,7 +89,8 @@ public:
     // A value worked out from box k (a radius on the material line) is above 0: message 10 on
     // box k otherwise.
     void AboveZero(int k, double value) const;
-    // Box k's value as a 16-bit whole number, halves to even; out of range is a run-time error.
+    // Box k's value as a 16-bit whole number, halves to even; out of range is a run-time error
+    // (GeometryError, an overflow).
     int16_t Int16Value(int k) const;
     // The dimension (already on the material line) is at least the allowance.
     void Thickness(int k, double dimension, double allowance) const;

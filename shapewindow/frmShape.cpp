@@ -316,6 +316,15 @@ void frmShape::CreateOptionGroups() {
             throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " is on no panel"));
         if (g.chosen < OptionGroupDesign::NoneChosen || g.chosen >= int(g.buttons.size()))
             throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " chooses no button of its own"));
+        // A choice the parameter file cannot hold would be silently lost by a save.
+        const int stored = CCvdFile::OptionButtonsStored(g.name);
+        if (stored == 0)
+            throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() +
+                                               " is not one that a parameter file stores"));
+        if (int(g.buttons.size()) > stored)
+            throw ShapeDesignError(DesignFault("option group " + g.name.toStdString() + " has " +
+                                               std::to_string(g.buttons.size()) + " buttons; a parameter file stores " +
+                                               std::to_string(stored)));
         QWidget* panel = g.onPatternFrame ? static_cast<QWidget*>(fraControls2) : panels[static_cast<size_t>(g.panel)];
         QFrame* frame = nullptr;
         if (!g.frame.name.isEmpty()) {
@@ -484,10 +493,9 @@ void frmShape::RefreshDisplay() {
     if (!ViewList || ViewList->Count() == 0) return;
     try {
         BuildFrame();
-    } catch (const ShapeDesignError&) {
-        throw;  // a mistake in the kind, not the user's: never passed off as a failed build
-    } catch (const std::exception&) {
+    } catch (const geometry::GeometryError&) {
         // A failure at run time, not a refused entry: the user hears of it once per command.
+        // A mistake in the kind or in the program (a logic error) is no failed build: it goes on.
         ModelReady = false;
         failedThisCommand_ = true;
         return;

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the 38 catalogue pictures (resources/catalogue/shape_NN.svg).
+"""Draws the 38 catalogue pictures, each into its family's folder (shapes/<family>/catalogue/shape_NN.svg).
 
 Each shape is built the way the program builds it, from ruled surfaces between two 3D curves
 (and a few flat plates), shaded by a fixed light, sorted back to front and projected in one
@@ -10,7 +10,7 @@ picture reads like a fabricator's sketch. Run it again after changing a shape:
 import math
 import os
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "catalogue")
+SHAPES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes")
 PI = math.pi
 
 AZ = math.radians(-35.0)   # turn of the model about Z
@@ -118,7 +118,7 @@ class Scene:
             edges += [(h[i], h[(i + 1) % len(h)]) for i in range(len(h))]
         self.items.append(("plate", outline, holes, colour, edges))
 
-    def svg(self, name, key):
+    def svg(self, path, key):
         allpts = []
         for it in self.items:
             allpts += it[1] if it[0] != "plate" else it[1]
@@ -191,7 +191,7 @@ class Scene:
                 out.append('<path d="%s" stroke="%s" stroke-width="0.8" fill="none" '
                            'stroke-linecap="round"/>' % (" ".join(segs), EDGE))
         out.append("</svg>")
-        with open(os.path.join(OUT, name), "w") as f:
+        with open(path, "w") as f:
             f.write("\n".join(out) + "\n")
 
 
@@ -713,48 +713,50 @@ def bends():
 
 
 SHAPES = [
-    ("Right Cone", right_cone),
-    ("Segmented Bend", segmented_bend),
-    ("Right Cylinder", right_cylinder),
-    ("Branch", branch),
-    ("Rectangle (Radius) to Round", rect_radius_to_round),
-    ("Pipe to Cone", pipe_to_cone),
-    ("Rectangle to Rectangle", rect_to_rect),
-    ("Offset Cone", offset_cone),
-    ("Truncated Right Cone", truncated_cone),
-    ("Breech", breech),
-    ("Reducing Breech", reducing_breech),
-    ("Offset Cylinder", offset_cylinder),
-    ("Pyramid", pyramid),
-    ("Reducing Elbow", reducing_elbow),
-    ("Round to Round", round_to_round),
-    ("Auger", auger),
-    ("Rectangle to Ellipse", rect_to_ellipse),
-    ("Prism", prism),
-    ("Elbow", elbow),
-    ("Rectangle to Round", rect_to_round),
-    ("Tapered Bend", tapered_bend),
-    ("Cone to Pipe Elbow", cone_to_pipe_elbow),
-    ("Pipe to Cone Elbow", pipe_to_cone_elbow),
-    ("Cyclone (Cylinder)", cyclone_cylinder),
-    ("Cyclone (Cone)", cyclone_cone),
-    ("Rectangle to Rectangle (folded)", rect_to_rect_folded),
-    ("Oval to Oval", oval_to_oval),
-    ("Oval Segmented Bend", oval_segmented_bend),
-    ("Oval Right Cylinder", oval_right_cylinder),
-    ("Oval Elbow", oval_elbow),
-    ("Reducing Breech - Two Piece - Angle Top", breech_angle_top),
-    ("Reducing Breech - Two Piece - Parallel Top", breech_parallel_top),
-    ("Imported Mesh", imported_mesh),
-    ("Elliptical Hole", elliptical_hole),
-    ("Pipe to Bend", pipe_to_bend),
-    ("Mitre Elbow", mitre_elbow),
-    ("Rectangular Tee", rect_tee),
-    ("Bends", bends),
+    ("Right Cone", right_cone, "cones_cylinders"),
+    ("Segmented Bend", segmented_bend, "bends"),
+    ("Right Cylinder", right_cylinder, "cones_cylinders"),
+    ("Branch", branch, "branches"),
+    ("Rectangle (Radius) to Round", rect_radius_to_round, "transitions"),
+    ("Pipe to Cone", pipe_to_cone, "branches"),
+    ("Rectangle to Rectangle", rect_to_rect, "rect_round"),
+    ("Offset Cone", offset_cone, "cones_cylinders"),
+    ("Truncated Right Cone", truncated_cone, "cones_cylinders"),
+    ("Breech", breech, "breeches"),
+    ("Reducing Breech", reducing_breech, "breeches"),
+    ("Offset Cylinder", offset_cylinder, "cones_cylinders"),
+    ("Pyramid", pyramid, "rect_round"),
+    ("Reducing Elbow", reducing_elbow, "elbows"),
+    ("Round to Round", round_to_round, "cones_cylinders"),
+    ("Auger", auger, "misc"),
+    ("Rectangle to Ellipse", rect_to_ellipse, "transitions"),
+    ("Prism", prism, "rect_round"),
+    ("Elbow", elbow, "elbows"),
+    ("Rectangle to Round", rect_to_round, "transitions"),
+    ("Tapered Bend", tapered_bend, "bends"),
+    ("Cone to Pipe Elbow", cone_to_pipe_elbow, "elbows"),
+    ("Pipe to Cone Elbow", pipe_to_cone_elbow, "elbows"),
+    ("Cyclone (Cylinder)", cyclone_cylinder, "branches"),
+    ("Cyclone (Cone)", cyclone_cone, "branches"),
+    ("Rectangle to Rectangle (folded)", rect_to_rect_folded, "transitions"),
+    ("Oval to Oval", oval_to_oval, "transitions"),
+    ("Oval Segmented Bend", oval_segmented_bend, "bends"),
+    ("Oval Right Cylinder", oval_right_cylinder, "cones_cylinders"),
+    ("Oval Elbow", oval_elbow, "elbows"),
+    ("Reducing Breech - Two Piece - Angle Top", breech_angle_top, "breeches"),
+    ("Reducing Breech - Two Piece - Parallel Top", breech_parallel_top, "breeches"),
+    ("Imported Mesh", imported_mesh, "misc"),
+    ("Elliptical Hole", elliptical_hole, "misc"),
+    ("Pipe to Bend", pipe_to_bend, "bends"),
+    ("Mitre Elbow", mitre_elbow, "elbows"),
+    ("Rectangular Tee", rect_tee, "branches"),
+    ("Bends", bends, "bends"),
 ]
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
-    for i, (key, fn) in enumerate(SHAPES):
-        fn().svg("shape_%02d.svg" % i, key)
-    print("wrote %d pictures to %s" % (len(SHAPES), os.path.normpath(OUT)))
+    # The picture's number is its index here, the "picture" of its kind's catalogue row.
+    for i, (key, fn, family) in enumerate(SHAPES):
+        folder = os.path.join(SHAPES_DIR, family, "catalogue")
+        os.makedirs(folder, exist_ok=True)
+        fn().svg(os.path.join(folder, "shape_%02d.svg" % i), key)
+    print("wrote %d pictures to %s/<family>/catalogue" % (len(SHAPES), os.path.normpath(SHAPES_DIR)))

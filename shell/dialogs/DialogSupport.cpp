@@ -17,10 +17,6 @@ void InitDialogPictures() {
     (void)done;
 }
 
-QString CataloguePicturePath(int index) {
-    return QStringLiteral(":/catalogue/shape_%1.svg").arg(index, 2, 10, QLatin1Char('0'));
-}
-
 QString SketchPath(const QString& name) { return QStringLiteral(":/settings/") + name + QStringLiteral(".svg"); }
 
 int TwipsX(const QWidget* widget, double twips) {

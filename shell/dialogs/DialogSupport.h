@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the catalogue and the settings dialogs share: the compiled-in pictures, a
+// Small pieces the catalogue and the settings dialogs share: the compiled-in sketches, a
 // picture box that shows one of them in its top left corner, and placing controls in twips.
 #include <QString>
 #include <QWidget>
@@ -8,11 +8,11 @@ class QSvgRenderer;
 
 namespace DialogSupport {
 
-// Registers the catalogue pictures and the settings sketches (once; safe to call again).
+// Registers the settings sketches (once; safe to call again). The catalogue's pictures come
+// with their families.
 void InitDialogPictures();
 
-// Resource path of catalogue picture `index` (0 to 37) and of a settings sketch by name.
-QString CataloguePicturePath(int index);
+// Resource path of a settings sketch by name.
 QString SketchPath(const QString& name);
 
 // Twips of the widget's screen to pixels, rounded.

@@ -24,12 +24,12 @@ namespace {
 int RoundTwips(double twips) { return int(std::nearbyint(twips)); }
 } // namespace
 
-CatalogueLayout ComputeCatalogueLayout(double scaleWidthTwips, double scaleHeightTwips) {
+CatalogueLayout ComputeCatalogueLayout(int pictures, double scaleWidthTwips, double scaleHeightTwips) {
     CatalogueLayout layout;
     const int room = RoundTwips(scaleWidthTwips - frmCategoryMenu::ScrollBarTwips);
     // A window narrower than one picture still shows one picture a row.
     layout.perRow = std::max(1, room / frmCategoryMenu::PictureTwips);
-    layout.rowsHeight = ((frmCategoryMenu::PictureCount - 1) / layout.perRow + 1) * frmCategoryMenu::PictureTwips;
+    layout.rowsHeight = ((pictures - 1) / layout.perRow + 1) * frmCategoryMenu::PictureTwips;
     if (layout.rowsHeight > scaleHeightTwips) {
         layout.scrollVisible = true;
         layout.scrollMaximum =
@@ -41,8 +41,7 @@ CatalogueLayout ComputeCatalogueLayout(double scaleWidthTwips, double scaleHeigh
 // ---- one picture --------------------------------------------------------------------------
 
 CataloguePicture::CataloguePicture(int index, QWidget* parent) : QWidget(parent), index_(index) {
-    DialogSupport::InitDialogPictures();
-    renderer_ = new QSvgRenderer(DialogSupport::CataloguePicturePath(index), this);
+    renderer_ = new QSvgRenderer(ShapeCatalogue::DrawingPath(index), this);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -83,64 +82,9 @@ void CataloguePicture::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- the catalogue ------------------------------------------------------------------------
 
-const QStringList& frmCategoryMenu::CategoryKeys() {
-    static const QStringList keys = {
-        QStringLiteral("Right Cone"),
-        QStringLiteral("Segmented Bend"),
-        QStringLiteral("Right Cylinder"),
-        QStringLiteral("Branch"),
-        QStringLiteral("Rectangle (Radius) to Round"),
-        QStringLiteral("Pipe to Cone"),
-        QStringLiteral("Rectangle to Rectangle"),
-        QStringLiteral("Offset Cone"),
-        QStringLiteral("Truncated Right Cone"),
-        QStringLiteral("Breech"),
-        QStringLiteral("Reducing Breech"),
-        QStringLiteral("Offset Cylinder"),
-        QStringLiteral("Pyramid"),
-        QStringLiteral("Reducing Elbow"),
-        QStringLiteral("Round to Round"),
-        QStringLiteral("Auger"),
-        QStringLiteral("Rectangle to Ellipse"),
-        QStringLiteral("Prism"),
-        QStringLiteral("Elbow"),
-        QStringLiteral("Rectangle to Round"),
-        QStringLiteral("Tapered Bend"),
-        QStringLiteral("Cone to Pipe Elbow"),
-        QStringLiteral("Pipe to Cone Elbow"),
-        QStringLiteral("Cyclone (Cylinder)"),
-        QStringLiteral("Cyclone (Cone)"),
-        QStringLiteral("Rectangle to Rectangle (folded)"),
-        QStringLiteral("Oval to Oval"),
-        QStringLiteral("Oval Segmented Bend"),
-        QStringLiteral("Oval Right Cylinder"),
-        QStringLiteral("Oval Elbow"),
-        QStringLiteral("Reducing Breech - Two Piece - Angle Top"),
-        QStringLiteral("Reducing Breech - Two Piece - Parallel Top"),
-        QStringLiteral("Imported Mesh"),
-        QStringLiteral("Elliptical Hole"),
-        QStringLiteral("Pipe to Bend"),
-        QStringLiteral("Mitre Elbow"),
-        QStringLiteral("Rectangular Tee"),
-        QStringLiteral("Bends"),
-    };
-    return keys;
-}
+QStringList frmCategoryMenu::CategoryKeys() { return ShapeCatalogue::Keys(); }
 
-const std::array<int16_t, frmCategoryMenu::PictureCount>& frmCategoryMenu::DefaultDisplayOrder() {
-    // Related kinds side by side; the four kinds opened only from files come last.
-    static const std::array<int16_t, PictureCount> order = {
-        0, 8, 7, 14, 2, 11,           // cones, round to round, cylinders
-        19, 4, 16, 6, 25, 26, 28,     // transitions, oval cylinder
-        12, 17,                       // pyramid, prism
-        18, 29, 22, 21, 13,           // elbows
-        1, 27, 20,                    // segmented bends
-        3, 9, 10, 30, 31, 5,          // branch, breeches, pipe to cone
-        23, 15, 32, 33, 34,           // cyclone, auger, mesh, elliptical hole, pipe to bend
-        37, 24, 35, 36,               // hidden
-    };
-    return order;
-}
+std::vector<int16_t> frmCategoryMenu::DefaultDisplayOrder() { return ShapeCatalogue::DisplayOrder(); }
 
 frmCategoryMenu::frmCategoryMenu(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
@@ -150,12 +94,14 @@ frmCategoryMenu::frmCategoryMenu(QWidget* parent)
     pal.setColor(QPalette::Window, Qt::white);
     setPalette(pal);
 
-    for (int i = 0; i < PictureCount; ++i) {
-        pictures_[size_t(i)] = new CataloguePicture(i, this);
-        connect(pictures_[size_t(i)], &CataloguePicture::Clicked, this, &frmCategoryMenu::PictureClicked);
+    rows_ = ShapeCatalogue::Rows();
+    for (const CatalogueRow& row : rows_) {
+        auto* picture = new CataloguePicture(row.place.picture, this);
+        connect(picture, &CataloguePicture::Clicked, this, &frmCategoryMenu::PictureClicked);
+        // Opened from parameter files only.
+        if (row.place.hidden == CatalogueHidden::AtLoad) picture->hide();
+        pictures_.push_back(picture);
     }
-    // The cone cyclone inlet is opened from parameter files only.
-    pictures_[24]->hide();
 
     lblCategory_ = new QLabel(QStringLiteral("Label1"), this);
     lblCategory_->hide();
@@ -183,19 +129,25 @@ QString frmCategoryMenu::ChooseCategory(QWidget* parent) {
 double frmCategoryMenu::ScaleWidth() const { return PixelsToTwipsX(this, width()); }
 double frmCategoryMenu::ScaleHeight() const { return PixelsToTwipsY(this, height()); }
 
+CataloguePicture* frmCategoryMenu::Picture1(int index) const {
+    for (CataloguePicture* picture : pictures_)
+        if (picture->Index() == index) return picture;
+    return nullptr;
+}
+
 void frmCategoryMenu::AssignCategoryKeys() {
-    const QStringList& keys = CategoryKeys();
-    for (int i = 0; i < PictureCount; ++i) pictures_[size_t(i)]->setToolTip(keys[i]);
+    for (size_t i = 0; i < rows_.size(); ++i) pictures_[i]->setToolTip(rows_[i].key);
 }
 
 void frmCategoryMenu::ArrangePictures() {
-    displayOrder_ = DefaultDisplayOrder();
-    for (int hidden : {37, 35, 36}) {
-        pictures_[size_t(hidden)]->hide();
-        pictures_[size_t(hidden)]->setEnabled(false);
+    displayOrder_ = ShapeCatalogue::DisplayOrder(rows_);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].place.hidden != CatalogueHidden::WhenArranged) continue;
+        pictures_[i]->hide();
+        pictures_[i]->setEnabled(false);
     }
     const double sw = ScaleWidth(), sh = ScaleHeight();
-    const CatalogueLayout layout = ComputeCatalogueLayout(sw, sh);
+    const CatalogueLayout layout = ComputeCatalogueLayout(PictureCount(), sw, sh);
     {
         const QSignalBlocker block(vScroll_);
         if (layout.scrollVisible) {
@@ -214,10 +166,12 @@ void frmCategoryMenu::ArrangePictures() {
 }
 
 void frmCategoryMenu::PlacePictures(int v) {
-    const int n = ComputeCatalogueLayout(ScaleWidth(), ScaleHeight()).perRow;
-    for (int i = 0; i < PictureCount; ++i) {
-        CataloguePicture* picture = pictures_[size_t(displayOrder_[size_t(i)])];
-        PlaceTwips(picture, (i % n) * PictureTwips, (i / n - v) * PictureTwips, PictureTwips, PictureTwips);
+    const int n = ComputeCatalogueLayout(PictureCount(), ScaleWidth(), ScaleHeight()).perRow;
+    for (size_t i = 0; i < displayOrder_.size(); ++i) {
+        CataloguePicture* picture = Picture1(displayOrder_[i]);
+        const int position = int(i);
+        PlaceTwips(picture, (position % n) * PictureTwips, (position / n - v) * PictureTwips, PictureTwips,
+                   PictureTwips);
     }
     vScroll_->raise();
 }
@@ -236,7 +190,7 @@ void frmCategoryMenu::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmCategoryMenu::PictureClicked(int index) {
-    lblCategory_->setText(pictures_[size_t(index)]->toolTip());
+    lblCategory_->setText(Picture1(index)->toolTip());
     // Hiding ends the modal show; the caller reads the key and unloads the window.
     hide();
 }

@@ -1,26 +1,29 @@
 #pragma once
 // The shape catalogue: one picture per shape kind, in rows that follow the window's width,
 // scrolled by whole rows. A click on a picture hands back the kind's category key through
-// lblCategory and hides the window, which ends its modal show.
+// lblCategory and hides the window, which ends its modal show. The pictures, their keys,
+// their order and the hidden ones are the rows of the catalogue's table (ShapeCatalogue.h).
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <cstdint>
+#include <vector>
+
+#include "shell/dialogs/ShapeCatalogue.h"
 
 class QLabel;
 class QScrollBar;
 class QSvgRenderer;
 
-// The rows of the catalogue for an inner area in twips.
+// The rows of a catalogue of `pictures` pictures for an inner area in twips.
 struct CatalogueLayout {
     int perRow = 1;          // pictures per row, at least one
     int rowsHeight = 0;      // twips of all rows, hidden pictures included
     bool scrollVisible = false;
     int scrollMaximum = 0;
 };
-CatalogueLayout ComputeCatalogueLayout(double scaleWidthTwips, double scaleHeightTwips);
+CatalogueLayout ComputeCatalogueLayout(int pictures, double scaleWidthTwips, double scaleHeightTwips);
 
 // One picture box of the catalogue: its kind's picture in the top left corner, a single-line
 // border while the mouse button is down on it, and a click when the button comes up over it.
@@ -49,15 +52,14 @@ private:
 class frmCategoryMenu : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int PictureCount = 38;
     static constexpr int PictureTwips = 1000;
     static constexpr int ScrollBarTwips = 250;
     static constexpr int HelpContextId = 2050;
 
-    // The category keys by picture index.
-    static const QStringList& CategoryKeys();
+    // The category keys by picture index, as the catalogue's table holds them now.
+    static QStringList CategoryKeys();
     // Position -> picture index.
-    static const std::array<int16_t, PictureCount>& DefaultDisplayOrder();
+    static std::vector<int16_t> DefaultDisplayOrder();
 
     explicit frmCategoryMenu(QWidget* parent = nullptr);
 
@@ -65,10 +67,12 @@ public:
     // "Label1" when the window was closed without a choice.
     static QString ChooseCategory(QWidget* parent = nullptr);
 
-    CataloguePicture* Picture1(int index) const { return pictures_.at(size_t(index)); }
+    int PictureCount() const { return int(pictures_.size()); }
+    // The picture box of a picture index, or null.
+    CataloguePicture* Picture1(int index) const;
     QLabel* lblCategory() const { return lblCategory_; }
     QScrollBar* VScroll1() const { return vScroll_; }
-    const std::array<int16_t, PictureCount>& DisplayOrder() const { return displayOrder_; }
+    const std::vector<int16_t>& DisplayOrder() const { return displayOrder_; }
 
     // The inner area in twips.
     double ScaleWidth() const;
@@ -86,8 +90,9 @@ protected:
 private:
     void PictureClicked(int index);
 
-    std::array<CataloguePicture*, PictureCount> pictures_{};
-    std::array<int16_t, PictureCount> displayOrder_{};
+    std::vector<CatalogueRow> rows_;           // the table as it stood at load, by picture index
+    std::vector<CataloguePicture*> pictures_;  // the picture of each row
+    std::vector<int16_t> displayOrder_;
     QLabel* lblCategory_;
     QScrollBar* vScroll_;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "geometry/GeometryError.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Numbers.h"
 #include "shell/services/FormSettings.h"
@@ -48,8 +49,10 @@ std::optional<double> ValueOf(QLineEdit* box) {
     return std::nullopt;
 }
 
+// A limit that is no finite number overflowed where it was worked out: that is the run-time
+// error (an overflow) that ends the build, never a message with a number that is none.
 QString WithLimit(int16_t message, double limit) {
-    return Messages::MessageText(message) + GlobalProcesses::FormatRounded(limit);
+    return Messages::MessageText(message) + GlobalProcesses::FormatRounded(geometry::CheckFinite(limit));
 }
 
 // How far a computed limit may lie from a value that meets it exactly.

@@ -49,30 +49,23 @@ TEST_F(OpenFromCatalogue, RightCylinderOpensBuildsAndTakesTheRoutedCommands) {
     EXPECT_EQ(env.boxes->Count(), 0);
 }
 
-TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindowOrSaysItIsNotAvailable) {
-    int opened = 0, refused = 0;
+TEST_F(OpenFromCatalogue, EveryKeyOpensItsWindow) {
+    int opened = 0;
     const QStringList built = testsupport::BuiltKinds();
     for (const QString& key : frmCategoryMenu::CategoryKeys()) {
         choice = key;
         env.boxes->Clear();
         QWidget* w = main->OpenShapeWindow(false);
-        EXPECT_EQ(w != nullptr, built.contains(key)) << key.toStdString();
-        if (w) {
-            ++opened;
-            EXPECT_EQ(env.boxes->Count(), 0) << key.toStdString();
-            auto* shape = qobject_cast<frmShape*>(w);
-            ASSERT_NE(shape, nullptr);
-            EXPECT_EQ(shape->Category, key);
-        } else {
-            ++refused;
-            ASSERT_EQ(env.boxes->Count(), 1) << key.toStdString();
-            EXPECT_TRUE(env.boxes->Last().text.contains(key));
-        }
+        EXPECT_TRUE(built.contains(key)) << key.toStdString() << " is not in the table of variants";
+        ASSERT_NE(w, nullptr) << key.toStdString();
+        ++opened;
+        EXPECT_EQ(env.boxes->Count(), 0) << key.toStdString();
+        auto* shape = qobject_cast<frmShape*>(w);
+        ASSERT_NE(shape, nullptr);
+        EXPECT_EQ(shape->Category, key);
     }
     EXPECT_EQ(frmCategoryMenu::CategoryKeys().size(), 38);
     EXPECT_EQ(opened, built.size()) << "every kind of the table of variants is a catalogue key";
-    EXPECT_EQ(opened + refused, 38);
-    EXPECT_EQ(refused, 0) << "every kind of the catalogue is built";
     // A key outside the table opens nothing and says nothing; the count still rises.
     choice = "right cylinder";
     env.boxes->Clear();

@@ -16,7 +16,6 @@
 #include "display/CViewPoint.h"
 #include "platform/FileDialogService.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
-#include "shell/dialogs/frmCategoryMenu.h"
 #include "shell/services/CPatternSettings.h"
 #include "tests/support/ProgramKit.h"
 
@@ -320,13 +319,6 @@ TEST_F(ParameterFiles, BrokenFilesOpenNothingAndLeaveTheOtherWindowsAlone) {
         {"empty", QByteArray(), {e110}},
         {"binary", binary, {e110}},
     };
-    // A catalogue key whose kind is not built yet, while there is one.
-    for (const QString& key : frmCategoryMenu::CategoryKeys())
-        if (!testsupport::BuiltKinds().contains(key)) {
-            cases.push_back({"category of a kind not here yet", replaced("Right Cylinder", key.toLatin1().constData()),
-                             {QStringLiteral("The shape kind \"%1\" is not available in this version.").arg(key)}});
-            break;
-        }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(Path("bad.Cvd"), c.bytes);

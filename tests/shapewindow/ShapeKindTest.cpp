@@ -16,12 +16,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/ProgramSetup.h"
 #include "display/CLabels.h"
 #include "display/CObjectDisplay.h"
 #include "platform/MessageBoxService.h"
 #include "shapewindow/ShapeWindowBuild.h"
-#include "shell/ShapeWindowRegistry.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
@@ -308,6 +306,20 @@ const ShapeKindDesign frmChoosesNoButton::Design{
     .types = {{"", {{0, 0, 0}}}},
     .optionGroups = {{"optPatternSelect", 0, false, {{"One", 0, 400}}, 1, true}},
 };
+// Option groups a parameter file cannot hold: a name it does not know, and a third button of
+// a group it stores two buttons of.
+SHAPE_WINDOW(frmUnstoredGroup);
+const ShapeKindDesign frmUnstoredGroup::Design{
+    .category = "Unstored Group",
+    .types = {{"", {{0, 0, 0}}}},
+    .optionGroups = {{"optColour", 0, false, {{"Red", 0, 400}, {"Blue", 0, 700}}}},
+};
+SHAPE_WINDOW(frmThreeAngles);
+const ShapeKindDesign frmThreeAngles::Design{
+    .category = "Three Angles",
+    .types = {{"", {{0, 0, 0}}}},
+    .optionGroups = {{"optTopAngle", 0, false, {{"X", 0, 400}, {"Y", 0, 700}, {"Z", 0, 1000}}}},
+};
 SHAPE_WINDOW(frmReadsNoBox);
 const ShapeKindDesign frmReadsNoBox::Design{
     .category = "Reads No Box",
@@ -330,6 +342,10 @@ TEST_F(ShapeKind, AFaultyDesignFailsWhereItIsMadeNamingTheWindowAndTheBox) {
               "The design of \"Gap Box\": box 1 is on no panel");
     EXPECT_EQ(DesignFailure([] { delete CreateShapeWindow<frmChoosesNoButton>(); }),
               "The design of \"Chooses No Button\": option group optPatternSelect chooses no button of its own");
+    EXPECT_EQ(DesignFailure([] { delete CreateShapeWindow<frmUnstoredGroup>(); }),
+              "The design of \"Unstored Group\": option group optColour is not one that a parameter file stores");
+    EXPECT_EQ(DesignFailure([] { delete CreateShapeWindow<frmThreeAngles>(); }),
+              "The design of \"Three Angles\": option group optTopAngle has 3 buttons; a parameter file stores 2");
 
     auto* w = CreateShapeWindow<frmReadsNoBox>();
     w->show();
@@ -338,17 +354,6 @@ TEST_F(ShapeKind, AFaultyDesignFailsWhereItIsMadeNamingTheWindowAndTheBox) {
               "The build of \"Reads No Box\" reads box 7, which the window does not have");
     EXPECT_EQ(boxes->Count(), 0) << "a mistake in the kind is not reported as the user's failed build";
     delete w;
-}
-
-TEST(ShapeKindRegistration, AKindTheCatalogueLacksIsRefused) {
-    try {
-        ProgramSetup::RegisterFamily(ShapeKinds<frmTestPlate>());
-        FAIL() << "registered";
-    } catch (const std::logic_error& e) {
-        EXPECT_THAT(e.what(), HasSubstr("\"Test Plate\""));
-    }
-    EXPECT_FALSE(ShapeWindowRegistry::Find("Test Plate"));
-    ShapeWindowRegistry::Clear();
 }
 
 // A kind whose step refuses dimensions that pass every box's check but make no shape.
@@ -383,6 +388,38 @@ TEST_F(ShapeKind, ARefusalInAPlainBoxFocusesNoBox) {
     EXPECT_NE(boxes->Last().title, "User Error");
     EXPECT_EQ(w->focusWidget(), w->txtParameter[1]) << "the focus stays where it was";
     EXPECT_FALSE(w->txtParameter[1]->hasSelectedText());
+    delete w;
+}
+
+// A step whose arithmetic can fail at run time (a whole number beyond 16 bits), and that holds
+// a programming error when box 1 is 2.
+SHAPE_WINDOW(frmFailingStepPlate);
+const ShapeKindDesign frmFailingStepPlate::Design{
+    .category = "Failing Step Plate",
+    .types = {{"", {{0, 100, 100}, {1, 100, 600}}, [](ShapeBuild& b) {
+                   b.Positive(0, 1);
+                   if (b.Value(1) == 2) throw std::logic_error("a programming error");
+                   auto& m = b.Model<CTestPlate>();
+                   m.Width = b.Int16Value(0);
+                   m.Height = b.Value(1);
+               }}},
+};
+
+TEST_F(ShapeKind, ARunTimeFailureFailsTheBuildAndAProgrammingErrorGoesOn) {
+    auto* w = CreateShapeWindow<frmFailingStepPlate>();
+    w->show();
+    QApplication::processEvents();
+    w->txtParameter[0]->setText("40000");
+    w->txtParameter[1]->setText("1");
+    boxes->Clear();
+    EXPECT_NO_THROW(w->btnView_Click(9));
+    EXPECT_FALSE(w->ModelReady);
+    ASSERT_EQ(boxes->Count(), 1);
+    EXPECT_EQ(boxes->Last().text, Messages::MessageText(76));
+
+    w->txtParameter[0]->setText("100");
+    w->txtParameter[1]->setText("2");
+    EXPECT_THROW(w->btnView_Click(9), std::logic_error);
     delete w;
 }
 

@@ -9,10 +9,18 @@
 
 #include "platform/Units.h"
 #include "shell/dialogs/DialogSupport.h"
+#include "shell/dialogs/ShapeCatalogue.h"
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/ProgramKit.h"
 
 namespace {
+
+// The catalogue holds what the families give it: every family registered, as at start-up.
+class Catalogue : public ::testing::Test {
+protected:
+    testsupport::RegisteredFamilies families;
+};
 
 struct LayoutCase {
     double width, height;
@@ -30,7 +38,7 @@ TEST(CatalogueLayout, RowsFollowTheInnerArea) {
         {12250, 4000, 12, 4000, false, 0},     // rows exactly fill the height
     };
     for (const LayoutCase& c : cases) {
-        const CatalogueLayout l = ComputeCatalogueLayout(c.width, c.height);
+        const CatalogueLayout l = ComputeCatalogueLayout(38, c.width, c.height);
         EXPECT_EQ(l.perRow, c.perRow) << c.width;
         EXPECT_EQ(l.rowsHeight, c.rowsHeight) << c.width;
         EXPECT_EQ(l.scrollVisible, c.scroll) << c.width;
@@ -38,7 +46,46 @@ TEST(CatalogueLayout, RowsFollowTheInnerArea) {
     }
 }
 
-class CatalogueWindow : public ::testing::Test {
+// The families' rows join into the catalogue the program has always shown: its keys by picture,
+// its display order and its hidden pictures.
+TEST_F(Catalogue, TheFamiliesRowsMakeTheProgramsCatalogue) {
+    const QStringList keys = {
+        "Right Cone", "Segmented Bend", "Right Cylinder", "Branch", "Rectangle (Radius) to Round",
+        "Pipe to Cone", "Rectangle to Rectangle", "Offset Cone", "Truncated Right Cone", "Breech",
+        "Reducing Breech", "Offset Cylinder", "Pyramid", "Reducing Elbow", "Round to Round", "Auger",
+        "Rectangle to Ellipse", "Prism", "Elbow", "Rectangle to Round", "Tapered Bend", "Cone to Pipe Elbow",
+        "Pipe to Cone Elbow", "Cyclone (Cylinder)", "Cyclone (Cone)", "Rectangle to Rectangle (folded)",
+        "Oval to Oval", "Oval Segmented Bend", "Oval Right Cylinder", "Oval Elbow",
+        "Reducing Breech - Two Piece - Angle Top", "Reducing Breech - Two Piece - Parallel Top",
+        "Imported Mesh", "Elliptical Hole", "Pipe to Bend", "Mitre Elbow", "Rectangular Tee", "Bends",
+    };
+    EXPECT_EQ(frmCategoryMenu::CategoryKeys(), keys);
+    const std::vector<int16_t> order = {0,  8,  7,  14, 2,  11, 19, 4,  16, 6,  25, 26, 28, 12, 17, 18, 29, 22, 21,
+                                        13, 1,  27, 20, 3,  9,  10, 30, 31, 5,  23, 15, 32, 33, 34, 37, 24, 35, 36};
+    EXPECT_EQ(frmCategoryMenu::DefaultDisplayOrder(), order);
+    for (const CatalogueRow& row : ShapeCatalogue::Rows()) {
+        const int p = row.place.picture;
+        const CatalogueHidden hidden = p == 24                           ? CatalogueHidden::AtLoad
+                                       : p == 35 || p == 36 || p == 37 ? CatalogueHidden::WhenArranged
+                                                                        : CatalogueHidden::No;
+        EXPECT_EQ(row.place.hidden, hidden) << row.key.toStdString();
+    }
+}
+
+// Hidden pictures follow every shown one, whatever their positions, so that a kind added at
+// the end stands among the shown pictures and leaves no gap.
+TEST(CatalogueTable, ShownPicturesComeFirstByPositionThenTheHidden) {
+    const std::vector<CatalogueRow> rows = {
+        {"a", {.picture = 0, .position = 5}},
+        {"b", {.picture = 1, .position = 1, .hidden = CatalogueHidden::WhenArranged}},
+        {"c", {.picture = 2, .position = 9}},
+        {"d", {.picture = 3, .position = 0}},
+        {"e", {.picture = 4, .position = 2, .hidden = CatalogueHidden::AtLoad}},
+    };
+    EXPECT_EQ(ShapeCatalogue::DisplayOrder(rows), (std::vector<int16_t>{3, 0, 2, 1, 4}));
+}
+
+class CatalogueWindow : public Catalogue {
 protected:
     void SetUp() override {
         menu = new frmCategoryMenu;
@@ -84,7 +131,7 @@ TEST_F(CatalogueWindow, OpensWithSevenARowAndScrollsByRows) {
 }
 
 TEST_F(CatalogueWindow, EveryVisiblePictureHandsBackItsKey) {
-    const QStringList& keys = frmCategoryMenu::CategoryKeys();
+    const QStringList keys = frmCategoryMenu::CategoryKeys();
     ASSERT_EQ(keys.size(), 38);
     int visible = 0;
     for (int index = 0; index < 38; ++index) {
@@ -114,12 +161,12 @@ TEST_F(CatalogueWindow, PressAndReleaseElsewhereChoosesNothing) {
     EXPECT_TRUE(menu->isVisible());
 }
 
-TEST(Catalogue, ClosingWithoutAChoiceGivesNoKey) {
+TEST_F(Catalogue, ClosingWithoutAChoiceGivesNoKey) {
     DialogTestKit::WhenModal([](QWidget* w) { w->close(); });
     EXPECT_EQ(frmCategoryMenu::ChooseCategory(), "Label1");
 }
 
-TEST(Catalogue, ChoosingAPictureEndsTheModalShow) {
+TEST_F(Catalogue, ChoosingAPictureEndsTheModalShow) {
     DialogTestKit::WhenModal([](QWidget* modal) {
         auto* menu = qobject_cast<frmCategoryMenu*>(modal);
         ASSERT_NE(menu, nullptr);
@@ -128,7 +175,7 @@ TEST(Catalogue, ChoosingAPictureEndsTheModalShow) {
     EXPECT_EQ(frmCategoryMenu::ChooseCategory(), "Auger");
 }
 
-TEST(Catalogue, EveryPictureIsDrawn) {
+TEST_F(Catalogue, EveryPictureIsDrawn) {
     frmCategoryMenu menu;
     menu.resize(DialogSupport::TwipsX(&menu, 7880), DialogSupport::TwipsY(&menu, 5600));
     for (int index = 0; index < 38; ++index) {

@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
+#include "geometry/GeometryError.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Units.h"
 #include "shell/services/ErrorModule.h"
@@ -255,6 +257,18 @@ TEST_F(EntryTest, AValidatorGivenNoNumberFailsSafely) {
         EXPECT_TRUE(box->hasFocus());
     }
     EXPECT_TRUE(ErrorModule::CheckGreaterThanZero(nullptr));
+}
+
+// A limit worked out to no finite number overflowed in its arithmetic: the check fails as a
+// run-time error, with no message and the panels as they were.
+TEST_F(EntryTest, ALimitThatIsNoNumberIsARunTimeError) {
+    box->setText("1");
+    for (double limit : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(ErrorModule::CheckLessThan(box, -limit, pboxMore, picture1), geometry::GeometryError);
+        EXPECT_THROW(ErrorModule::CheckGreaterThan(box, limit, pboxMore, picture1), geometry::GeometryError);
+    }
+    EXPECT_EQ(boxes->Count(), 0);
+    EXPECT_FALSE(picture1->isVisible());
 }
 
 TEST_F(EntryTest, ShowUserErrorWithTheEmptyText) {
