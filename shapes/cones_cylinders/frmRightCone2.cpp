@@ -94,6 +94,7 @@ void Ridge(ShapeBuild& b) {
     b.Greater(14, off > 0 ? -RadToDeg(std::atan((c.Ha - h) / off)) : -90);
     b.Less(16, RadToDeg(std::atan(h / (c.R - off))));
     b.Greater(16, off < 0 ? -RadToDeg(std::atan((c.Ha - h) / -off)) : -90);
+    b.FoldLinesAtMost(CRightCone::MostTwoPlaneFoldLines);
     SetCone(b, c.R, phi, {.h1 = h, .a1 = DegToRad(b.Value(16)), .a3 = -DegToRad(b.Value(14)), .offset = off});
 }
 
@@ -113,6 +114,7 @@ void Valley(ShapeBuild& b) {
     b.Greater(26, steepest);
     b.Less(25, -r < off ? 90 - RadToDeg(std::atan((r + off) / (h1 - h2))) : 90);
     b.Greater(25, steepest);
+    b.FoldLinesAtMost(CRightCone::MostTwoPlaneFoldLines);
     SetCone(b, c.R, phi,
             {.h1 = h1, .h2 = h2, .a2 = -DegToRad(b.Value(26)), .a3 = DegToRad(b.Value(25)), .offset = off});
 }
