@@ -19,7 +19,7 @@ void CLapJoin::AddLapJoin() {
     LappedSurface = lapped;
 
     if (HasSeamLap(JoinType)) {
-        const int16_t n = geometry::ToInt16(static_cast<long long>(list1.Count()));
+        const int32_t n = list1.Count();
         const C3DPoint a = *list1.Item(n);
         const C3DPoint b = *list2.Item(n);
         const double phi = PlanAngle(a, b) + HalfPi;
@@ -29,8 +29,9 @@ void CLapJoin::AddLapJoin() {
         list2.Add(PolarPoint(b, phi, LapSize));
     }
     // The edges' own points move: the lists are the pattern's, shared and changed in place.
+    // Positions count past 16 bits: a round of 32 767 points keeps its laps, the seam's too.
     auto lapEdge = [&](C3DPoints& edge, const C3DPoints& other, C3DPoints& foldLine) {
-        const int16_t n = geometry::ToInt16(static_cast<long long>(edge.Count()));
+        const int32_t n = edge.Count();
         foldLine.Reserve(n);
         for (int32_t i = 1; i <= n; ++i) {
             C3DPoint& p = edge.At(i);

@@ -117,6 +117,11 @@ void ShapeBuild::ThicknessMinimum(int k, double minimum) const {
     RefuseIf(ErrorModule::CheckThicknessMinimum(Box(k), minimum, h, s));
 }
 
+void ShapeBuild::FoldLinesAtMost(int32_t most) const {
+    if (Settings().segs > most)
+        RefusePlain(QStringLiteral("The number of fold lines must be equal to or less than %1").arg(most));
+}
+
 void ShapeBuild::Refuse(int message) const {
     ErrorModule::ShowUserError(Messages::MessageText(static_cast<int16_t>(message)));
     throw Refused{};

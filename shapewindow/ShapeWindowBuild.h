@@ -96,6 +96,9 @@ public:
     void Thickness(int k, double dimension, double allowance) const;
     // The box's value is at least the minimum the thickness leaves.
     void ThicknessMinimum(int k, double minimum) const;
+    // The pattern settings' fold-line count is at most `most`, the largest the kind can hold:
+    // otherwise a plain box that names it, and no build.
+    void FoldLinesAtMost(int32_t most) const;
     // Message n in the "User Error" box, and no build.
     [[noreturn]] void Refuse(int message) const;
     // Message n in a plain box (OK only, no icon, the application's title); the build goes on.

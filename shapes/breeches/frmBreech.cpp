@@ -3,6 +3,7 @@
 #include "geometry/MathModule.h"
 #include "shapes/breeches/Breeches.h"
 #include "shapes/breeches/model/CBreech.h"
+#include "shapes/cones_cylinders/model/CRightCylinder.h"
 #include "shapewindow/ShapeWindowBuild.h"
 
 using MathModule::DegToRad;
@@ -41,6 +42,8 @@ void Pipes(ShapeBuild& b, int first, int pipes) {
     }
     take(MathModule::TwoPi - sum);
     b.AtLeast(L, Computed(bound));
+    // Each pipe's mitred top is a two-plane end.
+    b.FoldLinesAtMost(CRightCylinder::MostTwoPlaneFoldLines);
 
     b.Line("Pipe diameter = ", D);
     b.Line("Pipe length = ", L);

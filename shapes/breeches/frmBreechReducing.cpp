@@ -42,6 +42,8 @@ void Finish(ShapeBuild& b, const Boxes& k, const Dimensions& d) {
     // cut through.
     const double depth = -std::min(j.X1.y, j.X2.y);
     if (depth > 0) b.AtLeast(k.pipeLength, Computed(depth));
+    // The trunk's top and each leg's bottom are two-plane ends.
+    b.FoldLinesAtMost(std::min(CRightCylinder::MostTwoPlaneFoldLines, CRightCone::MostTwoPlaneFoldLines));
     d.Into(b.Model<CBreechReducing>());
 }
 

@@ -97,6 +97,7 @@ void Ridge(ShapeBuild& b) {
     b.Less(16, Computed(RadToDeg(std::atan(h / (c.R - off)))));
     if (off < 0) b.Greater(16, Computed(-RadToDeg(std::atan((c.Ha - h) / -off))));
     else b.Greater(16, -90);
+    b.FoldLinesAtMost(CRightCone::MostTwoPlaneFoldLines);
     SetCone(b, c.R, phi, {.h1 = h, .a1 = DegToRad(b.Value(16)), .a3 = -DegToRad(b.Value(14)), .offset = off});
 }
 
@@ -118,6 +119,7 @@ void Valley(ShapeBuild& b) {
     if (-r < off) b.Less(25, Computed(90 - RadToDeg(std::atan((r + off) / (h1 - h2)))));
     else b.Less(25, 90);
     b.Greater(25, Computed(steepest));
+    b.FoldLinesAtMost(CRightCone::MostTwoPlaneFoldLines);
     SetCone(b, c.R, phi,
             {.h1 = h1, .h2 = h2, .a2 = -DegToRad(b.Value(26)), .a3 = DegToRad(b.Value(25)), .offset = off});
 }

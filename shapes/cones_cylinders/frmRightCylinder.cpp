@@ -61,6 +61,7 @@ void Ridge(ShapeBuild& b) {
     b.Less(10, Computed(L));
     b.Greater(11, -90);
     b.Less(11, Computed(L));
+    b.FoldLinesAtMost(CRightCylinder::MostTwoPlaneFoldLines);
     SetCylinder(b, R, {.h1 = b.Value(9), .a1 = DegToRad(b.Value(10)), .a3 = DegToRad(b.Value(11))});
 }
 
@@ -85,6 +86,7 @@ void OffsetRidge(ShapeBuild& b) {
     b.Less(18, Computed(RadToDeg(std::atan(b.Value(17) / (R - off)))));
     b.Greater(19, -90);
     b.Less(19, Computed(RadToDeg(std::atan(b.Value(17) / (R + off)))));
+    b.FoldLinesAtMost(CRightCylinder::MostTwoPlaneFoldLines);
     SetCylinder(b, R, {.h1 = b.Value(17), .a1 = DegToRad(b.Value(19)), .a3 = DegToRad(b.Value(18)), .offset = off});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the pyramid and prism windows share: the number of sides of a variant, read before its
 // checks, and its hand-over to the model with the join angle's reset.
+#include "platform/Numbers.h"
 #include "shapes/rect_round/RectRound.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
@@ -11,10 +12,12 @@ namespace sidedshape {
 
 // Reads the sides box into the window's NoOfSides, before the variant's checks, so that a
 // failed build keeps what was read. N + 1 points must fit a 16-bit count: a box above 32766 is
-// refused on its number, before it is converted (above `Most`, where the shape adds points).
+// refused on its number, before it is converted (above `Most`, where the shape adds points),
+// and so is one below the 16-bit range, with the least number of sides.
 template <int Most = 32766>
 void TakeSides(const ShapeBuild& b, int box) {
     b.AtMost(box, Most);
+    if (!platform::Numbers::ToInt16(b.Value(box))) b.AtLeast(box, 3);
     b.Window().NoOfSides = b.Int16Value(box);
 }
 

@@ -65,6 +65,7 @@ void HalfPatternWhereSymmetric(const ShapeBuild& b, double offsetY, const Tilts&
 
 void SetModel(const ShapeBuild& b, const End& top, const End& base, double offsetX, double offsetY, double height,
               const Tilts& t) {
+    b.FoldLinesAtMost(CTransition::MostFoldLines);
     auto& m = b.Model<CTransition>();
     m.TopLengthX = top.lengthX;
     m.TopLengthY = top.lengthY;

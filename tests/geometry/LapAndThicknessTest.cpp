@@ -158,3 +158,20 @@ TEST(CLapJoin, TheLongestListTheKernelWalksIsLapped) {
     t.DevelopSurface();
     EXPECT_EQ(t.Pattern->List1->Count(), 32767);
 }
+
+TEST(CLapJoin, ARoundOfTheMostPointsKeepsItsSeamLapAndItsEdgeLaps) {
+    // A pattern of 32 767 generators and the seam lap's one more: 32 768 edge points to lap.
+    auto l1 = NewPoints(), l2 = NewPoints();
+    for (int i = 0; i < 32767; ++i) {
+        l1->Add(C3DPoint(0, -i, 0));
+        l2->Add(C3DPoint(5, -i, 0));
+    }
+    auto out = Lap(Surface(l1, l2), 7, 1).LappedSurface;
+    ASSERT_EQ(out->List1->Count(), 32768);
+    EXPECT_EQ(out->LapList1->Count(), 32768);
+    EXPECT_EQ(out->LapList2->Count(), 32768);
+    // The seam generator one lap beyond the last, and every edge point one lap out.
+    EXPECT_NEAR(out->LapList1->Item(32768)->y, -32765, 1e-9);
+    EXPECT_NEAR(out->List1->Item(32768)->x, -1, 1e-9);
+    EXPECT_NEAR(out->List2->Item(32768)->x, 6, 1e-9);
+}

@@ -22,7 +22,7 @@ C3DPointsPtr COffsetCone::SectionCircle(double h) const {
     const int16_t count = geometry::ToInt16(2LL * segs + 1);
     auto list = NewPoints();
     double angle = JoinAngle;
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         C3DPoint p = MathModule::PolarPoint(centre, angle, radius);
         p.Flag = PointFlag::Alternating(i);
         list->Add(p);

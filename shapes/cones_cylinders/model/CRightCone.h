@@ -25,6 +25,9 @@ public:
     double CPHeight2 = 0.0;  // bottom plane on the axis; Dtype 4 the bottom ridge height
     double BaseRad = 0.0;    // base radius at z = 0, already on the material line
 
+    // A two-plane end's ring holds 2 * segs + 3 points, a list walked by 16-bit positions.
+    static constexpr int32_t MostTwoPlaneFoldLines = (32767 - 3) / 2;
+
 protected:
     // Builds ModelSurface (List1 the top edge, List2 the bottom edge) and sets ApexHeight. Bad
     // input (no fold lines, a ridge outside the cone, a plane that meets a generator only

@@ -21,6 +21,9 @@ public:
     double CPHeight2 = 0.0;     // bottom plane height on the axis; two-plane: flat bottom
     double BaseRad = 0.0;       // radius, already on the material line
 
+    // A two-plane top's ring holds 2 * segs + 3 points, a list walked by 16-bit positions.
+    static constexpr int32_t MostTwoPlaneFoldLines = (32767 - 3) / 2;
+
 protected:
     // Builds ModelSurface: List1 the top edge, List2 the bottom edge. A failure ends
     // ConstructModel quietly with no ModelSurface at all.

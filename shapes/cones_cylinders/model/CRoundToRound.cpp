@@ -60,7 +60,7 @@ void CRoundToRound::ConstructSurfaces() {
     auto baseList = NewPoints();
     auto topList = NewPoints();
     double angle = JoinAngle;
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         C3DPoint basePt = MathModule::PolarPoint(baseCentre, angle, BaseRad);
         C3DPoint topPt = MathModule::PolarPoint(topCentre, angle, TopRad);
         basePt.Flag = PointFlag::Alternating(i);
@@ -95,7 +95,7 @@ void CRoundToRound::DevelopSurfaces() {
     double theta = 0.0;
     auto devBase = NewPoints();
     auto devTop = NewPoints();
-    for (int16_t i = 1; i <= n; ++i) {
+    for (int32_t i = 1; i <= n; ++i) {
         const C3DPoint A = *base.Item(i);
         const C3DPoint B = *top.Item(i);
         double g = MathModule::Distance3D(A, B);

@@ -28,6 +28,9 @@ public:
     // The points of one quarter arc of an outline for a fold-line count (segs / 2 + 1, the
     // half of an odd count rounded to even).
     static int32_t ArcPoints(int32_t segs);
+    // An outline holds 4 arcs and at most 3 points more, a list walked by 16-bit positions:
+    // arcs of at most 8191 points, whose count the half of an odd fold-line count rounds up.
+    static constexpr int32_t MostFoldLines = 2 * ((32767 - 3) / 4 - 1);
 
 protected:
     // ModelSurface: List1 the top outline, List2 the base outline, generator i joining their

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFile>
+
 #include "display/CObjectDisplay.h"
 #include "shapes/cones_cylinders/model/CRightCylinder.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
@@ -155,4 +158,58 @@ TEST_F(RightCylinderWindow, AFailedDrawSaysSoOnceAndLeavesTheHistory) {
     window->Redraw();
     EXPECT_EQ(boxes->Count(), 0);
     EXPECT_TRUE(window->ModelReady);
+}
+
+// A two-plane top holds 2 * segs + 3 points: one fold line fewer than parameter files accept.
+// A file that asks for more opens with its entries, and its first draw names the count the
+// type can take, at which it builds.
+TEST_F(RightCylinderWindow, AFileWithMoreFoldLinesThanARidgeHoldsOpensAndSaysHowManyItTakes) {
+    StepTo(3);
+    Fill({{8, "100"}, {9, "200"}, {10, "30"}, {11, "45"}});
+    PressPattern();
+    ASSERT_TRUE(window->ModelReady);
+    const QString path = QDir::current().filePath("ridge.Cvd");
+    ASSERT_TRUE(window->SaveFile(path));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QList<QByteArray> lines = f.readAll().split('\n');
+        f.close();
+        const qsizetype start = lines.indexOf("Start Pattern Settings\r");
+        ASSERT_GE(start, 0);
+        lines[start + 2] = "16383\r";
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(lines.join('\n'));
+    }
+    Reopen();
+    boxes->Clear();
+    ASSERT_TRUE(window->LoadFile(path));
+    ASSERT_GE(boxes->Count(), 1);
+    const platform::MessageBoxRequest& first = boxes->Shown().front();
+    EXPECT_EQ(first.text, "The number of fold lines must be equal to or less than 16382");
+    EXPECT_NE(first.title, "User Error") << "a plain box: no box is to blame";
+    EXPECT_FALSE(window->ModelReady);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->Dtype, 3);
+    EXPECT_EQ(Box(11)->text(), "45");
+
+    window->PatternSettings->segs = 16382;
+    PressPattern();
+    EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
+    ASSERT_TRUE(window->ModelReady);
+    EXPECT_EQ(window->Model->PatternSurface->List1->Count(), 32767);
+}
+
+// A single-plane cut holds every count the settings accept, with every lap.
+TEST_F(RightCylinderWindow, TheLargestFoldLineCountTakesEveryLap) {
+    window->PatternSettings->segs = 16383;
+    window->PatternSettings->JoinType = LapBits::All;
+    window->PatternSettings->LapSize = 10;
+    Fill({{0, "100"}, {1, "200"}});
+    PressPattern();
+    EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
+    ASSERT_TRUE(window->ModelReady);
+    const CRuleSurf& pattern = *window->Model->PatternSurface;
+    EXPECT_EQ(pattern.List1->Count(), 32768) << "the round and the seam lap's generator";
+    EXPECT_EQ(pattern.LapList2->Count(), 32768);
 }
