@@ -60,16 +60,20 @@ void PictureBoxDevice::FlushPending() const {
     QPainter& p = Painter();
     const Pen* lastPen = nullptr;
     QPen pen;
+    bool drawingLines = false;
     for (const PendingDrawing& d : pendingDrawings_) {
         if (d.kind == PendingDrawing::Kind::Text) {
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             DrawPendingText(p, d.text);
+            drawingLines = false;
             continue;
         }
-        // Lines come in runs of one pen (the fold lines, the grid): the pen is made once.
+        // Lines of one pen follow each other (the grid's, between its texts): its Qt pen is
+        // made once.
         if (!lastPen || !(*lastPen == d.pen)) pen = qtdrawing::ToQPen(d.pen);
         lastPen = &d.pen;
-        BeginLines(p, DrawMode::CopyPen);
+        if (!drawingLines) BeginLines(p, DrawMode::CopyPen);
+        drawingLines = true;
         if (d.kind == PendingDrawing::Kind::Polyline) {
             if (shortcuts_)
                 shortcuts::DrawPolyline(p, d.points, pen);
