@@ -1,7 +1,9 @@
 // The pattern button of every variant of the shared table of variants, with every pattern
 // annotation on (true lengths, diagonals, point numbers, grid, frame, two dimensions and the
 // label) at segs 144: from the click to the drawing on the screen, the widget's paint included,
-// against an empty redraw, with the raster shortcuts and with Qt's own drawing. After the
+// against an empty redraw, with the raster shortcuts and with Qt's own drawing. The clicks are
+// timed once a window has been clicked twice (see PatternButton); its first click is reported
+// as first_ms. After the
 // benchmarks it prints, for each kind and each way of drawing, the median of its variants'
 // clicks and the slowest, and whether the slowest click of all stays within one frame (16 ms).
 // A row kept in a model view (a kind that develops nothing) is timed on its own view button.
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -47,6 +50,7 @@ struct Click {
     std::string kind, variant;
     bool shortcuts = true;
     double ms = 0.0;
+    double firstMs = 0.0; // the slowest first click of its runs
     // Every run's median with its iterations: the runs that only find how many iterations
     // to make have fewer than the repetitions.
     std::vector<std::pair<benchmark::IterationCount, double>> runs;
@@ -120,22 +124,32 @@ void PatternButton(benchmark::State& state, size_t row, bool shortcuts) {
         return;
     }
     window->pboxGraphicWindow->Device().SetRasterShortcuts(shortcuts);
+    auto click = [&] {
+        window->btnView_Click(v.view);
+        window->pboxGraphicWindow->repaint();
+        if (!window->ModelReady) state.SkipWithError("the build failed");
+    };
+    // The first click writes every text as Qt does and the second keeps the texts that came
+    // again: the clicks timed are those after, as the user's third click and every later one.
+    // The first is reported on its own.
+    const auto t0 = std::chrono::steady_clock::now();
+    click();
+    const double first = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    click();
     benchsupport::Interleave(
         state,
         [&] {
             window->pboxGraphicWindow->Device().Clear();
             window->pboxGraphicWindow->repaint();
         },
-        [&] {
-            window->btnView_Click(v.view);
-            window->pboxGraphicWindow->repaint();
-            if (!window->ModelReady) state.SkipWithError("the build failed");
-        });
-    Click& click = Clicks()[{row, shortcuts}];
-    click.kind = v.key;
-    click.variant = testsupport::VariantName(v);
-    click.shortcuts = shortcuts;
-    click.runs.emplace_back(state.iterations(), state.counters["ms"]);
+        click);
+    state.counters["first_ms"] = first;
+    Click& record = Clicks()[{row, shortcuts}];
+    record.kind = v.key;
+    record.variant = testsupport::VariantName(v);
+    record.shortcuts = shortcuts;
+    record.runs.emplace_back(state.iterations(), state.counters["ms"]);
+    record.firstMs = std::max(record.firstMs, first);
 }
 
 void RegisterEveryVariant() {
@@ -168,11 +182,13 @@ void PrintSummary() {
         std::map<std::string, std::vector<const Click*>> kinds;
         std::vector<std::string> order;
         const Click* slowest = nullptr;
+        const Click* slowestFirst = nullptr;
         for (const auto& [key, click] : Clicks()) {
             if (click.shortcuts != shortcuts) continue;
             if (!kinds.count(click.kind)) order.push_back(click.kind);
             kinds[click.kind].push_back(&click);
             if (!slowest || click.ms > slowest->ms) slowest = &click;
+            if (!slowestFirst || click.firstMs > slowestFirst->firstMs) slowestFirst = &click;
         }
         if (!slowest) continue;
         std::printf("\nPattern button, every annotation, segs %d, %s: the click in ms\n", kSegs,
@@ -189,6 +205,8 @@ void PrintSummary() {
         }
         std::printf("Slowest of all: %.2f ms (%s): %s one frame (%.0f ms)\n", slowest->ms, slowest->variant.c_str(),
                     slowest->ms < kFrameMs ? "under" : "NOT under", kFrameMs);
+        std::printf("Slowest first click after opening: %.2f ms (%s)\n", slowestFirst->firstMs,
+                    slowestFirst->variant.c_str());
     }
 }
 } // namespace
