@@ -171,18 +171,30 @@ void CObjectDisplay::DrawSurface(const CRuleSurf& S) {
     const C3DPoints& L1 = Deref(S.List1);
     const C3DPoints& L2 = Deref(S.List2);
     const int n = L1.Count();
-    for (int i = 1; i <= n; ++i) {
-        const C3DPoint& A = L1.At(i);
-        if (i == 1 || i == n)
-            DrawLine(A, L2.At(i), 1);
-        else if (IsKeyPointFlag(A.Flag))
-            DrawLine(A, L2.At(i), 2);
+    // In this order, each run of one pen in one call: the first generator's cut line, the fold
+    // lines of the key generators, then the last generator's cut line with the edges.
+    if (n >= 1) DrawLine(L1.At(1), L2.At(1), 1);
+    {
+        CPolylineRun folds(Device, 2, PrintRequested);
+        folds.Reserve(2 * n, n);
+        for (int i = 2; i < n; ++i) {
+            const C3DPoint& A = L1.At(i);
+            if (IsKeyPointFlag(A.Flag)) folds.Line(A, L2.At(i));
+        }
     }
-    DrawPointList(L1, 1);
-    DrawPointList(L2, 1);
-    if (HasTwoPoints(S.List3)) DrawPointList(*S.List3, 1);
-    if (HasTwoPoints(S.LapList1)) DrawPointList(*S.LapList1, 2);
-    if (HasTwoPoints(S.LapList2)) DrawPointList(*S.LapList2, 2);
+    CPolylineRun cuts(Device, 1, PrintRequested);
+    const bool edge3 = HasTwoPoints(S.List3);
+    cuts.Reserve(2 + L1.Count() + L2.Count() + (edge3 ? S.List3->Count() : 0), 4);
+    if (n >= 2) cuts.Line(L1.At(n), L2.At(n));
+    cuts.Line(L1);
+    cuts.Line(L2);
+    if (edge3) cuts.Line(*S.List3);
+    cuts.Draw();
+    {
+        CPolylineRun laps(Device, 2, PrintRequested);
+        if (HasTwoPoints(S.LapList1)) laps.Line(*S.LapList1);
+        if (HasTwoPoints(S.LapList2)) laps.Line(*S.LapList2);
+    }
     if (S.RefPointDisplay) DrawRefPointCross(Deref(S.RefPoint));
 }
 
@@ -550,10 +562,15 @@ void CObjectDisplay::DisplayDiagonals() {
     CText text = NewText();
     for (const auto& s : Deref(displayedSurfaces_)) {
         const KeyPoints k = KeyPointsOf(*s);
+        // The diagonals go to the device as one run: a turned length lies over them all
+        // anyway, and a level one is written between the diagonals before and after it.
+        CPolylineRun lines(Device, 5, PrintRequested);
+        lines.Reserve(2 * k.Pairs(), k.Pairs());
         for (int i = 1; i <= k.Pairs() - 1; ++i) {
             const C3DPoint& A = *k.F1->Item(i);
             const C3DPoint& B = *k.F2->Item(i + 1);
-            DrawLine(A, B, 5);
+            lines.Line(A, B);
+            if (!CText::AlignedTextIsTurned(A, B)) lines.Draw();
             text.AlignedText(A, B, 5);
         }
     }

@@ -52,3 +52,44 @@ void CPolyline::Draw() {
     d.Polyline(points_, pen);
     points_.clear();
 }
+
+CPolylineRun::CPolylineRun(platform::DrawingDevice* device, int16_t lineType, bool printRequested) {
+    pen_.SetLineType(lineType);
+    pen_.SetPrintRequested(printRequested);
+    pen_.SetDevice(device);
+}
+
+CPolylineRun::~CPolylineRun() {
+    if (!run_.Empty()) pen_.device_->Polylines(run_, pen_.SetPen());
+}
+
+void CPolylineRun::Reserve(int points, int lines) {
+    run_.Reserve(static_cast<size_t>(points < 0 ? 0 : points), static_cast<size_t>(lines < 0 ? 0 : lines));
+}
+
+void CPolylineRun::Add(const C3DPoint& p) {
+    const platform::PixelPoint q = pen_.mapping_.ToPixel(static_cast<float>(p.x), static_cast<float>(p.y));
+    if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
+        run_.DropLineInProgress();
+        geometry::Raise(geometry::ErrorKind::Overflow);
+    }
+    run_.Add(q);
+}
+
+void CPolylineRun::Line(const C3DPoint& A, const C3DPoint& B) {
+    Add(A);
+    Add(B);
+    run_.EndLine();
+}
+
+void CPolylineRun::Line(const C3DPoints& L) {
+    if (L.Count() == 0) geometry::Raise(geometry::ErrorKind::OutOfRange);
+    for (const auto& p : L) Add(*p);
+    run_.EndLine();
+}
+
+void CPolylineRun::Draw() {
+    if (run_.Empty()) return;
+    pen_.device_->Polylines(run_, pen_.SetPen());
+    run_.Clear();
+}

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "geometry/C3DPoint.h"
 #include "platform/DrawingDevice.h"
 
 class CPolyline {
@@ -38,9 +39,38 @@ public:
     int PointCount() const { return static_cast<int>(points_.size()); }
 
 private:
+    friend class CPolylineRun;
     int16_t lineType_ = 0;
     bool printRequested_ = false;
     platform::DrawingDevice* device_ = nullptr;
     platform::PixelMapping mapping_;
     std::vector<platform::PixelPoint> points_;
+};
+
+// Lines of one line type handed to the device in one call (DrawingDevice::Polylines), in the
+// order they were added, each converted and checked as CPolyline converts and checks it: the
+// fold lines of a pattern, or its cut edges. The lines added go to the device at Draw, or when
+// the run goes out of scope: a failure while adding a line leaves those before it drawn, as
+// drawing them one by one would.
+class CPolylineRun {
+public:
+    // The device (not owned) and its current scale, as CPolyline::SetDevice takes them.
+    CPolylineRun(platform::DrawingDevice* device, int16_t lineType, bool printRequested);
+    ~CPolylineRun();
+    CPolylineRun(const CPolylineRun&) = delete;
+    CPolylineRun& operator=(const CPolylineRun&) = delete;
+
+    void Reserve(int points, int lines);
+    // The line from A to B.
+    void Line(const C3DPoint& A, const C3DPoint& B);
+    // The polyline through the points of L; an empty list fails with an out-of-range error.
+    void Line(const C3DPoints& L);
+    // Hands the lines added so far to the device.
+    void Draw();
+
+private:
+    void Add(const C3DPoint& p);
+
+    CPolyline pen_; // the device, the conversion and the pen of the line type
+    platform::PolylineRun run_;
 };

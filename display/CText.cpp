@@ -35,6 +35,17 @@ void CText::AlignedText(const C3DPoint& PtA, const C3DPoint& PtB, int16_t Justif
     DrawText(M, a, Justify);
 }
 
+int CText::Escapement(double angle) { return static_cast<int>(RoundToInt32(MathModule::RadToDeg(angle) * 10.0)); }
+
+bool CText::AlignedTextIsTurned(const C3DPoint& PtA, const C3DPoint& PtB) {
+    const double a = MathModule::PlanAngle(PtA, PtB);
+    const double tenths = MathModule::RadToDeg(a) * 10.0;
+    // An angle that cannot be written is taken as level: drawing what comes before it first
+    // is right in either case.
+    if (!std::isfinite(tenths) || std::abs(tenths) > 2.0e9) return false;
+    return platform::LayerOf(platform::TextFont{{}, 0, Escapement(a)}) == platform::Layer::Text;
+}
+
 CText::DeviceState CText::SaveDeviceState() const {
     const platform::DrawingDevice& d = *device_;
     return {d.GetScaleMode(), d.ScaleLeft(), d.ScaleTop(), d.ScaleWidth(), d.ScaleHeight(), d.ForeColor()};
@@ -101,7 +112,7 @@ void CText::DrawText(const C3DPoint& P, double angle, int16_t Justify) {
 
     const int dpi = device_->DpiY();
     logFont_.height = static_cast<int>(RoundToInt32(-static_cast<double>(textSize_) * dpi) / 72);
-    logFont_.escapement = static_cast<int>(RoundToInt32(MathModule::RadToDeg(angle) * 10.0));
+    logFont_.escapement = Escapement(angle);
 
     const platform::PixelPoint px = m.ToPixel(static_cast<float>(Q.x), static_cast<float>(Q.y));
     if (!std::isfinite(px.x) || !std::isfinite(px.y)) Raise(ErrorKind::Overflow);

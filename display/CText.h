@@ -42,6 +42,8 @@ public:
     void VerticalText(const C3DPoint& TextPt, int16_t Justify);
     // The distance from PtA to PtB, rounded to Decimals, at their midpoint along PtA->PtB.
     void AlignedText(const C3DPoint& PtA, const C3DPoint& PtB, int16_t Justify);
+    // Whether that text is a turned one, on the device's text layer (see DrawingDevice).
+    static bool AlignedTextIsTurned(const C3DPoint& PtA, const C3DPoint& PtB);
 
     // Where the top-left corner of the text's box goes for a text at P turned by `angle`
     // (radians), measured on the device in its current font. Sets LineSpacing.
@@ -55,6 +57,8 @@ private:
     };
 
     void DrawText(const C3DPoint& P, double angle, int16_t Justify);
+    // The escapement of a text turned by `angle` (radians), in tenths of a degree.
+    static int Escapement(double angle);
     DeviceState SaveDeviceState() const;
     void RestoreDeviceState(const DeviceState& s) const;
     platform::PixelMapping PrepareDevice() const;

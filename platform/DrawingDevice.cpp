@@ -56,6 +56,15 @@ void DrawingDevice::Scale(float x1, float y1, float x2, float y2) {
     height_ = y2 - y1;
 }
 
+void DrawingDevice::Polylines(const PolylineRun& run, const Pen& pen) {
+    std::vector<PixelPoint> points;
+    for (size_t k = 0; k < run.Count(); ++k) {
+        const std::span<const PixelPoint> line = run.Line(k);
+        points.assign(line.begin(), line.end());
+        Polyline(points, pen);
+    }
+}
+
 float DrawingDevice::TextWidth(const QString& text) const {
     const int w = PixelWidth();
     if (w == 0) return 0.0f;

@@ -3,9 +3,25 @@
 // a recording device in the tests. It keeps a user scale (world units, y growing upward when
 // ScaleHeight is negative) that persists between redraws, a foreground colour and a font;
 // lines and texts themselves arrive already converted to pixels.
+//
+// The order of the drawing, the same on every device: what a device is given lies on one of
+// two layers.
+//  - The drawing layer holds the lines and the level texts (an escapement of whole turns), in
+//    the order of the calls: what comes later lies over what came before.
+//  - The text layer holds the turned texts and lies over the drawing layer: a turned text lies
+//    over every line and level text of its page, drawn before it or after. Among themselves the
+//    turned texts lie in the order of their escapement (InTextLayerOrder), those of one
+//    escapement in the order of the calls.
+// A page ends at Clear on the screen, at NewPage and EndDoc on the printer; on the picture box
+// also when its picture is taken to be shown or an inverting figure meets it: what is drawn
+// after that lies over the page before, turned texts included. Within one Polylines call, and
+// between calls of one pen with no text between them, lines may be drawn in any order: of one
+// opaque pen, the picture is the same.
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/Units.h"
@@ -50,6 +66,45 @@ struct TextFont {
 struct TextExtent {
     double width = 0.0;
     double height = 0.0;
+};
+
+enum class Layer { Drawing, Text };
+// The layer a text is written on: the text layer for a turned one.
+inline Layer LayerOf(const TextFont& font) { return font.escapement % 3600 == 0 ? Layer::Drawing : Layer::Text; }
+// The order of the text layer: by escapement; of one escapement, in call order (a stable sort).
+inline bool InTextLayerOrder(const TextFont& a, const TextFont& b) { return a.escapement < b.escapement; }
+
+// Polylines of one pen laid end to end in one array, as the display engine hands over the
+// fold lines or the cut edges of a pattern at once.
+class PolylineRun {
+public:
+    void Reserve(size_t points, size_t lines) {
+        points_.reserve(points);
+        ends_.reserve(lines);
+    }
+    // Adds a point to the line in progress.
+    void Add(const PixelPoint& p) { points_.push_back(p); }
+    // Ends the line in progress; the next point starts another. A line may have fewer than two
+    // points, and then draws nothing.
+    void EndLine() { ends_.push_back(points_.size()); }
+    // The lines ended so far.
+    size_t Count() const { return ends_.size(); }
+    bool Empty() const { return ends_.empty(); }
+    std::span<const PixelPoint> Line(size_t k) const {
+        const size_t from = k == 0 ? 0 : ends_[k - 1];
+        return std::span<const PixelPoint>(points_.data() + from, ends_[k] - from);
+    }
+    // Drops the points of the line in progress.
+    void DropLineInProgress() { points_.resize(ends_.empty() ? 0 : ends_.back()); }
+    // Drops every line, and a line in progress.
+    void Clear() {
+        points_.clear();
+        ends_.clear();
+    }
+
+private:
+    std::vector<PixelPoint> points_;
+    std::vector<size_t> ends_; // one past the last point of each line
 };
 
 enum class ScaleMode : int16_t { User = 0, Pixel = 3 };
@@ -100,8 +155,11 @@ public:
     // One open polyline through the points, in the pen given; fewer than two points draw
     // nothing.
     virtual void Polyline(const std::vector<PixelPoint>& points, const Pen& pen) = 0;
+    // The lines of the run in the pen given, as one Polyline call each in their order; a device
+    // may draw them at once. The run's line in progress, if any, is not drawn.
+    virtual void Polylines(const PolylineRun& run, const Pen& pen);
     // Writes a text in the foreground colour; (x, y) is the top-left corner of its cell,
-    // which the escapement turns with the text.
+    // which the escapement turns with the text. A turned text goes on the text layer.
     virtual void TextOut(double x, double y, const QString& text, const TextFont& font) = 0;
     // How a text in a device font measures, in pixels.
     virtual TextExtent MeasureText(const QString& text, const DeviceFont& font) const = 0;

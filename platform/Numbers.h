@@ -47,10 +47,20 @@ double RoundHalfEven(double value, int decimals);
 
 // RoundHalfEven, then the general format: FormatRounded(3.14159, 2) == "3.14",
 // FormatRounded(2.0, 2) == "2", FormatRounded(6.5, 0) == "6".
+// The text is always that one; it is reached by one of three paths, by the value:
+//  - 0 to 4 decimals of a finite value below 1e10 in size (the lengths, ordinates and areas
+//    a drawing writes by the thousand), where the C library writes "." and rounds to nearest,
+//    as it does unless the program changes it: the digits worked out from the value's exact
+//    binary value in integers, no printf. FormatRounded keeps the texts of the last values it
+//    wrote (per thread), as a redraw writes the same ones again.
+//  - the same values under another C locale or rounding mode: the C library's "%.*f", its
+//    trailing zeros dropped.
+//  - everything else (more than 4 decimals, a value of 1e10 or more): RoundHalfEven, then the
+//    general format of FormatGeneral (15 significant digits, "E+20" beyond 1e15).
 QString FormatRounded(double value, int decimals);      // locale separator
 // The same with the separator given: a caller writing many numbers asks the locale once.
 QString FormatRounded(double value, int decimals, QChar separator);
-QString FormatRoundedFile(double value, int decimals);  // "."
+QString FormatRoundedFile(double value, int decimals);  // ".", the same paths, nothing kept
 
 // A box's text on its way into a file (its locale separator becomes ".") and back (a "." or
 // "," becomes the locale separator). Nothing else in the text changes.

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/QtDrawing.h"
+#include "platform/RasterShortcuts.h"
 
 namespace platform {
 
@@ -28,7 +29,8 @@ void BeginLines(QPainter& p, DrawMode mode) {
 }
 } // namespace
 
-PictureBoxDevice::PictureBoxDevice(QSize size, int dpi) : dpi_(dpi > 0 ? dpi : 96) {
+PictureBoxDevice::PictureBoxDevice(QSize size, int dpi)
+    : shortcuts_(shortcuts::EnabledByEnvironment()), dpi_(dpi > 0 ? dpi : 96) {
     image_ = NewImage(size, dpi_, BackColor());
 }
 
@@ -46,32 +48,50 @@ QPainter& PictureBoxDevice::Painter() const {
     return *painter_;
 }
 
+void PictureBoxDevice::DrawPendingText(QPainter& p, const PendingText& t) const {
+    if (shortcuts_)
+        texts_.DrawKeptText(p, t.x, t.y, t.text, t.font, t.color);
+    else
+        texts_.DrawText(p, t.x, t.y, t.text, t.font, t.color);
+}
+
 void PictureBoxDevice::FlushPending() const {
     if (pendingDrawings_.empty() && pendingTexts_.empty()) return;
     QPainter& p = Painter();
-    // Lines come in runs of one pen (the fold lines, the grid): each run is drawn at once.
-    std::vector<const std::vector<PixelPoint>*> run;
-    for (size_t i = 0; i < pendingDrawings_.size();) {
-        const PendingDrawing& d = pendingDrawings_[i];
-        if (d.points.empty()) {
+    const Pen* lastPen = nullptr;
+    QPen pen;
+    bool drawingLines = false;
+    for (const PendingDrawing& d : pendingDrawings_) {
+        if (d.kind == PendingDrawing::Kind::Text) {
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            qtdrawing::DrawKeptText(p, d.text.x, d.text.y, d.text.text, d.text.font, d.text.color);
-            ++i;
+            DrawPendingText(p, d.text);
+            drawingLines = false;
             continue;
         }
-        run.clear();
-        for (; i < pendingDrawings_.size() && !pendingDrawings_[i].points.empty() && pendingDrawings_[i].pen == d.pen; ++i)
-            run.push_back(&pendingDrawings_[i].points);
-        BeginLines(p, DrawMode::CopyPen);
-        qtdrawing::DrawPolylines(p, run, qtdrawing::ToQPen(d.pen));
+        // Lines of one pen follow each other (the grid's, between its texts): its Qt pen is
+        // made once.
+        if (!lastPen || !(*lastPen == d.pen)) pen = qtdrawing::ToQPen(d.pen);
+        lastPen = &d.pen;
+        if (!drawingLines) BeginLines(p, DrawMode::CopyPen);
+        drawingLines = true;
+        if (d.kind == PendingDrawing::Kind::Polyline) {
+            if (shortcuts_)
+                shortcuts::DrawPolyline(p, d.points, pen);
+            else
+                qtdrawing::DrawPolyline(p, d.points, pen);
+        } else if (shortcuts_) {
+            shortcuts::DrawPolylines(p, d.run, pen);
+        } else {
+            for (size_t k = 0; k < d.run.Count(); ++k) qtdrawing::DrawPolyline(p, d.run.Line(k), pen);
+        }
     }
     pendingDrawings_.clear();
     if (pendingTexts_.empty()) return;
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
     std::stable_sort(pendingTexts_.begin(), pendingTexts_.end(),
-                     [](const PendingText& a, const PendingText& b) { return a.font.escapement < b.font.escapement; });
-    for (const PendingText& t : pendingTexts_) qtdrawing::DrawKeptText(p, t.x, t.y, t.text, t.font, t.color);
+                     [](const PendingText& a, const PendingText& b) { return InTextLayerOrder(a.font, b.font); });
+    for (const PendingText& t : pendingTexts_) DrawPendingText(p, t);
     pendingTexts_.clear();
 }
 
@@ -109,25 +129,44 @@ void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen
         BeginLines(p, drawMode_);
         qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
     } else {
-        pendingDrawings_.push_back(PendingDrawing{points, pen, {}});
+        pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Polyline, points, {}, pen, {}});
     }
     Changed();
 }
 
+void PictureBoxDevice::Polylines(const PolylineRun& run, const Pen& pen) {
+    if (run.Empty()) return;
+    if (drawMode_ == DrawMode::Invert) {
+        DrawingDevice::Polylines(run, pen);
+        return;
+    }
+    pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Run, {}, run, pen, {}});
+    Changed();
+}
+
 void PictureBoxDevice::TextOut(double x, double y, const QString& text, const TextFont& font) {
-    if (font.escapement % 3600 != 0) {
-        // Turned texts wait for the end of the run of drawing calls, so that they can be
-        // written angle by angle; they end up on top of what is drawn after them.
+    if (LayerOf(font) == Layer::Text) {
+        // Turned texts wait for the end of the page, so that they can be written angle by
+        // angle.
         pendingTexts_.push_back(PendingText{x, y, text, font, ForeColor()});
     } else {
-        pendingDrawings_.push_back(PendingDrawing{{}, {}, PendingText{x, y, text, font, ForeColor()}});
+        pendingDrawings_.push_back(
+            PendingDrawing{PendingDrawing::Kind::Text, {}, {}, {}, PendingText{x, y, text, font, ForeColor()}});
     }
     Changed();
 }
 
 TextExtent PictureBoxDevice::MeasureText(const QString& text, const DeviceFont& font) const {
-    return qtdrawing::Measure(text, font, const_cast<QImage*>(&image_));
+    return texts_.Measure(text, font, const_cast<QImage*>(&image_));
 }
+
+void PictureBoxDevice::SetRasterShortcuts(bool on) {
+    // What waits is drawn as it would have been.
+    FlushPending();
+    shortcuts_ = on;
+}
+
+void PictureBoxDevice::ClearCaches() { texts_.Clear(); }
 
 void PictureBoxDevice::Line(float x1, float y1, float x2, float y2) {
     const PixelMapping m = PixelMapping::FromDevice(*this);

@@ -11,6 +11,7 @@
 class QPainter;
 
 #include "platform/DrawingDevice.h"
+#include "platform/TextCache.h"
 
 namespace platform {
 
@@ -36,8 +37,19 @@ public:
 
     void Clear() override;
     void Polyline(const std::vector<PixelPoint>& points, const Pen& pen) override;
+    void Polylines(const PolylineRun& run, const Pen& pen) override;
     void TextOut(double x, double y, const QString& text, const TextFont& font) override;
     TextExtent MeasureText(const QString& text, const DeviceFont& font) const override;
+
+    // The shortcuts past Qt's raster engine (platform/RasterShortcuts.h), on unless the
+    // environment turned them off; off, every line and text is drawn by Qt itself. The
+    // picture is the same either way.
+    bool RasterShortcuts() const { return shortcuts_; }
+    void SetRasterShortcuts(bool on);
+    // What the device keeps of the texts it drew for the next redraw: its size in bytes, and
+    // forgetting it (the next redraw draws as the first did).
+    qsizetype CacheBytes() const { return texts_.Bytes(); }
+    void ClearCaches();
 
     // Inverting mode: every pixel a line touches becomes its inverse, so drawing the same
     // figure twice restores the picture. It applies to polylines and the rubber figures.
@@ -60,7 +72,8 @@ public:
 private:
     void Changed() const;
     QPainter& Painter() const;
-    // Draws what waits, in the order it came, then the turned texts angle by angle.
+    // Draws what waits in the order of the layers (see DrawingDevice): the drawing layer in
+    // the order it came, then the turned texts angle by angle.
     void FlushPending() const;
     void DropPending();
     void EndPainting() const;
@@ -71,12 +84,15 @@ private:
         TextFont font;
         ColorRef color;
     };
-    // A line or a level text, drawn in its turn.
+    // A polyline, a run of them or a level text, drawn in its turn.
     struct PendingDrawing {
-        std::vector<PixelPoint> points; // a polyline, or empty for a text
+        enum class Kind { Polyline, Run, Text } kind;
+        std::vector<PixelPoint> points;
+        PolylineRun run;
         Pen pen;
         PendingText text;
     };
+    void DrawPendingText(QPainter& p, const PendingText& t) const;
 
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_;
@@ -84,6 +100,8 @@ private:
     // replaces before anyone looks costs no rasterising.
     mutable std::vector<PendingDrawing> pendingDrawings_;
     mutable std::vector<PendingText> pendingTexts_;
+    mutable TextCache texts_;
+    bool shortcuts_;
     int dpi_;
     DrawMode drawMode_ = DrawMode::CopyPen;
     PenStyle drawStyle_ = PenStyle::Solid;

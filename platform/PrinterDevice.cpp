@@ -2,6 +2,8 @@
 
 #include <QPrinter>
 
+#include <algorithm>
+
 #include "platform/QtDrawing.h"
 
 namespace platform {
@@ -43,7 +45,20 @@ void PrinterDevice::Polyline(const std::vector<PixelPoint>& points, const Pen& p
 }
 
 void PrinterDevice::TextOut(double x, double y, const QString& text, const TextFont& font) {
-    if (QPainter* p = Painter()) qtdrawing::DrawText(*p, x, y, text, font, ForeColor());
+    QPainter* p = Painter();
+    if (!p) return;
+    if (LayerOf(font) == Layer::Text)
+        textLayer_.push_back(TurnedText{x, y, text, font, ForeColor()});
+    else
+        texts_.DrawText(*p, x, y, text, font, ForeColor());
+}
+
+void PrinterDevice::DrawTextLayer() {
+    if (!painter_ || textLayer_.empty()) return;
+    std::stable_sort(textLayer_.begin(), textLayer_.end(),
+                     [](const TurnedText& a, const TurnedText& b) { return InTextLayerOrder(a.font, b.font); });
+    for (const TurnedText& t : textLayer_) texts_.DrawText(*painter_, t.x, t.y, t.text, t.font, t.color);
+    textLayer_.clear();
 }
 
 TextExtent PrinterDevice::MeasureText(const QString& text, const DeviceFont& font) const {
@@ -51,11 +66,14 @@ TextExtent PrinterDevice::MeasureText(const QString& text, const DeviceFont& fon
 }
 
 void PrinterDevice::NewPage() {
-    if (painter_) pendingPage_ = true;
+    if (!painter_) return;
+    DrawTextLayer();
+    pendingPage_ = true;
 }
 
 bool PrinterDevice::EndDoc() {
     const bool ok = !failed_;
+    DrawTextLayer();
     if (painter_) {
         painter_->end();
         painter_.reset();

@@ -1,12 +1,15 @@
 #pragma once
 // The printer as a drawing device. The document starts with the first thing drawn; NewPage
 // ends a page and EndDoc sends the document. With an output file name set on the QPrinter
-// it writes a PDF, which needs no printer installed.
+// it writes a PDF, which needs no printer installed. The turned texts of a page wait for its
+// end (NewPage, EndDoc), where they are written over its lines, as the screen shows them.
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 #include "platform/DrawingDevice.h"
+#include "platform/TextCache.h"
 
 class QPrinter;
 
@@ -41,9 +44,20 @@ public:
 
 private:
     QPainter* Painter();
+    // Writes the page's turned texts, angle by angle, over everything else on it.
+    void DrawTextLayer();
+
+    struct TurnedText {
+        double x, y;
+        QString text;
+        TextFont font;
+        ColorRef color;
+    };
 
     QPrinter& printer_;
     std::unique_ptr<QPainter> painter_;
+    std::vector<TurnedText> textLayer_;
+    TextCache texts_;
     bool failed_ = false;
     bool pendingPage_ = false;
 };

@@ -1,8 +1,14 @@
 #pragma once
-// What the picture box and the printer share in drawing with a QPainter.
+// What the picture box and the printer share in drawing with a QPainter: our pens, fonts and
+// calls in Qt's terms, drawn by Qt itself. The texts' fonts and layouts are kept by a
+// TextCache (platform/TextCache.h); the shortcuts past Qt's raster engine stand in
+// platform/RasterShortcuts.h.
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QStaticText>
+
+#include <span>
 
 #include "platform/DrawingDevice.h"
 
@@ -15,21 +21,15 @@ QFont ToQFont(const DeviceFont& font);
 // a positive one the cell height.
 QFont ToQFont(const TextFont& font);
 TextExtent Measure(const QString& text, const QFont& font, QPaintDevice* device);
-// The same for a device font, with its metrics kept per font and device resolution.
-TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device);
-// Draws the polyline clipped to kPixelClipLimit.
-void DrawPolyline(QPainter& painter, const std::vector<PixelPoint>& points, const QPen& pen);
-// Draws polylines of one pen, pixel for pixel as one by one, with as few calls to Qt as that allows.
-void DrawPolylines(QPainter& painter, const std::vector<const std::vector<PixelPoint>*>& polylines, const QPen& pen);
-// Draws a text with the top-left of its cell at (x, y), turned anticlockwise by the
-// escapement. A text far off the device is not drawn.
-void DrawText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
-              ColorRef color);
-// The same, pixel for pixel, for a painter on an image: a text, level or turned, that comes
-// again at the same angle, in the same font and colour and at a whole pixel, is blended from
-// the glyph pictures Qt rasterised for it the time before, where Qt itself would lay it out
-// and rasterise it anew.
-void DrawKeptText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
-                  ColorRef color);
+// Draws the polyline with Qt's stroke, clipped to kPixelClipLimit.
+void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen);
+// Whether a text at (x, y) is drawn at all: a text far off the device is not.
+bool Drawable(const QString& text, double x, double y);
+// A text laid out once in `font`, for drawing as often as it comes.
+QStaticText LaidOut(const QString& text, const QFont& font);
+// Draws a laid-out text with the top-left of its cell at (x, y), turned anticlockwise by the
+// escapement (tenths of a degree).
+void DrawLaidOut(QPainter& painter, double x, double y, const QStaticText& text, const QFont& font, int escapement,
+                 ColorRef color);
 
 } // namespace platform::qtdrawing

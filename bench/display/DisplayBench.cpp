@@ -1,7 +1,7 @@
 // The redraw of a pattern of 2 x 1000 points (every other one a fold line, as the models
 // mark them) with every annotation on the picture box: about 5 000 texts and 3 500 lines,
 // all of them put into the picture (the turned texts too), against an empty redraw: the
-// picture cleared and taken.
+// picture cleared and taken; with the raster shortcuts and with Qt's own drawing.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -40,6 +40,7 @@ public:
 
 void DisplayObjectWithEveryAnnotation(benchmark::State& state) {
     platform::PictureBoxDevice box(QSize(1200, 800), 96);
+    box.SetRasterShortcuts(state.range(1) != 0);
     auto settings = std::make_shared<CPatternSettings>();
     settings->BorderX = 200;
     settings->BorderY = 150;
@@ -93,12 +94,15 @@ void DisplayObjectWithEveryAnnotation(benchmark::State& state) {
             benchmark::DoNotOptimize(box.Image().constBits());
         });
 }
-// The argument is a mask of the annotations: 1 grid, 2 point numbers, 4 diagonals, 8 frame,
-// 16 true lengths; 31 all of them, 0 the pattern alone.
+// The arguments: a mask of the annotations (1 grid, 2 point numbers, 4 diagonals, 8 frame,
+// 16 true lengths; 31 all of them, 0 the pattern alone), and 1 for the raster shortcuts, 0 for
+// Qt's own drawing.
 BENCHMARK(DisplayObjectWithEveryAnnotation)
-    ->ArgName("annotations")
-    ->Arg(31)
-    ->Arg(0)
+    ->ArgNames({"annotations", "shortcuts"})
+    ->Args({31, 1})
+    ->Args({31, 0})
+    ->Args({0, 1})
+    ->Args({0, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

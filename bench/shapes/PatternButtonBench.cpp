@@ -64,6 +64,7 @@ void Click(benchmark::State& state, const Boxes& boxes) {
     platform::ScopedMessageBoxRecorder messages;
     ScopedGlobalOptions options;
     auto window = Window<W>(boxes, static_cast<int>(state.range(0)), state.range(1) != 0);
+    window->pboxGraphicWindow->Device().SetRasterShortcuts(state.range(2) != 0);
     benchsupport::Interleave(state, [&] { EmptyRedraw(*window); }, [&] { PatternClick(*window, state); });
 }
 
@@ -80,6 +81,7 @@ void ClickAfterChange(benchmark::State& state, const Boxes& boxes) {
     platform::ScopedMessageBoxRecorder messages;
     ScopedGlobalOptions options;
     auto window = Window<W>(boxes, static_cast<int>(state.range(0)), true);
+    window->pboxGraphicWindow->Device().SetRasterShortcuts(state.range(1) != 0);
     const double first = QString::fromLatin1(boxes.front().second).toDouble();
     int n = 0;
     benchsupport::Interleave(state, [&] { EmptyRedraw(*window); },
@@ -103,23 +105,36 @@ void BM_EmptyRedraw(benchmark::State& state) {
     for (auto _ : state) EmptyRedraw(*window);
 }
 
-// Arguments: segs, and 1 for every annotation on.
+// Arguments: segs, 1 for every annotation on, and 1 for the raster shortcuts (0: Qt's own
+// drawing).
 BENCHMARK(BM_EmptyRedraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RightCylinderPatternButton)
-    ->ArgNames({"segs", "annotated"})
-    ->Args({24, 0})
-    ->Args({144, 0})
-    ->Args({144, 1})
+    ->ArgNames({"segs", "annotated", "shortcuts"})
+    ->Args({24, 0, 1})
+    ->Args({144, 0, 1})
+    ->Args({144, 1, 1})
+    ->Args({144, 1, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TruncatedConePatternButton)
-    ->ArgNames({"segs", "annotated"})
-    ->Args({144, 0})
-    ->Args({144, 1})
+    ->ArgNames({"segs", "annotated", "shortcuts"})
+    ->Args({144, 0, 1})
+    ->Args({144, 1, 1})
+    ->Args({144, 1, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RightCylinderClickAfterChange)->ArgNames({"segs"})->Arg(144)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TruncatedConeClickAfterChange)->ArgNames({"segs"})->Arg(144)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RightCylinderClickAfterChange)
+    ->ArgNames({"segs", "shortcuts"})
+    ->Args({144, 1})
+    ->Args({144, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TruncatedConeClickAfterChange)
+    ->ArgNames({"segs", "shortcuts"})
+    ->Args({144, 1})
+    ->Args({144, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "platform/QtDrawing.h"
+#include "platform/RasterShortcuts.h"
 #include "tests/support/ShadedImage.h"
 
 using namespace platform;
@@ -31,7 +32,7 @@ void ExpectAsQt(const std::vector<PixelPoint>& line, const QPen& pen, const char
     {
         QPainter p(&ours);
         p.setRenderHint(QPainter::Antialiasing, false);
-        qtdrawing::DrawPolyline(p, line, pen);
+        shortcuts::DrawPolyline(p, line, pen);
     }
     {
         QPainter p(&qt);
@@ -41,7 +42,8 @@ void ExpectAsQt(const std::vector<PixelPoint>& line, const QPen& pen, const char
         for (const PixelPoint& q : line) poly << QPointF(q.x, q.y);
         p.drawPolyline(poly);
     }
-    ASSERT_TRUE(ours == qt) << what << " from (" << line[0].x << ", " << line[0].y << ") to (" << line[1].x << ", "
+    ASSERT_TRUE(ours == qt) << "Qt " << qVersion() << " against the replica of " << shortcuts::kReplicatedQtVersion
+                            << ": " << what << " from (" << line[0].x << ", " << line[0].y << ") to (" << line[1].x << ", "
                             << line[1].y << ")";
 }
 } // namespace
@@ -101,15 +103,19 @@ TEST(PictureBoxLine, LinesOfOnePenDrawnTogetherHaveThePixelsOfLinesDrawnOneByOne
         {
             QPainter p(&together);
             p.setRenderHint(QPainter::Antialiasing, false);
-            std::vector<const std::vector<PixelPoint>*> run;
-            for (const auto& l : lines) run.push_back(&l);
-            qtdrawing::DrawPolylines(p, run, pen);
+            PolylineRun run;
+            for (const auto& l : lines) {
+                for (const PixelPoint& q : l) run.Add(q);
+                run.EndLine();
+            }
+            shortcuts::DrawPolylines(p, run, pen);
         }
         {
             QPainter p(&alone);
             p.setRenderHint(QPainter::Antialiasing, false);
             for (const auto& l : lines) qtdrawing::DrawPolyline(p, l, pen);
         }
-        ASSERT_TRUE(together == alone) << "trial " << trial;
+        ASSERT_TRUE(together == alone) << "Qt " << qVersion() << " against the replica of "
+                                       << shortcuts::kReplicatedQtVersion << ": trial " << trial;
     }
 }

@@ -5,7 +5,8 @@
 #include <QPainter>
 
 #include "platform/PictureBoxDevice.h"
-#include "platform/QtDrawing.h"
+#include "platform/RasterShortcuts.h"
+#include "platform/TextCache.h"
 #include "tests/support/ShadedImage.h"
 
 using namespace platform;
@@ -96,34 +97,39 @@ TEST(PictureBoxText, ATextWrittenAgainHasTheSamePixelsAsQtsOwn) {
         {"  -0.25  ", -7, 3600, 0xFFFFFF, 60, 30}, {"1111", -40, 0, 0x00FFFF, 90, 90},
     };
     const QImage background = Shaded(QSize(200, 160));
+    // The texts written by Qt in one cache, the kept ones in another.
+    TextCache qtCache, keptCache;
+    const auto replica = [] {
+        return std::string("Qt ") + qVersion() + " against the replica of " + shortcuts::kReplicatedQtVersion + ": ";
+    };
     for (const TurnedCase& c : cases) {
         const TextFont font{"Arial", c.height, c.escapement};
         QImage qt = background.copy();
         {
             QPainter p(&qt);
-            qtdrawing::DrawText(p, c.x, c.y, c.text, font, c.color);
-            qtdrawing::DrawText(p, c.x, c.y, c.text, font, c.color); // over itself
+            qtCache.DrawText(p, c.x, c.y, c.text, font, c.color);
+            qtCache.DrawText(p, c.x, c.y, c.text, font, c.color); // over itself
         }
         // Three times: the first writes as Qt does, the later ones from what it kept.
         for (int time = 1; time <= 3; ++time) {
             QImage kept = background.copy();
             {
                 QPainter p(&kept);
-                qtdrawing::DrawKeptText(p, c.x, c.y, c.text, font, c.color);
-                qtdrawing::DrawKeptText(p, c.x, c.y, c.text, font, c.color);
+                keptCache.DrawKeptText(p, c.x, c.y, c.text, font, c.color);
+                keptCache.DrawKeptText(p, c.x, c.y, c.text, font, c.color);
             }
-            EXPECT_TRUE(kept == qt) << c.text << " at " << c.escapement << ", time " << time;
+            EXPECT_TRUE(kept == qt) << replica() << c.text << " at " << c.escapement << ", time " << time;
         }
         // Elsewhere on the picture, in another colour.
         QImage moved = background.copy(), movedQt = background.copy();
         {
             QPainter p(&moved), q(&movedQt);
-            qtdrawing::DrawKeptText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
-            qtdrawing::DrawKeptText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
-            qtdrawing::DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
-            qtdrawing::DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            keptCache.DrawKeptText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            keptCache.DrawKeptText(p, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            qtCache.DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
+            qtCache.DrawText(q, c.x + 17, c.y - 9, c.text, font, 0x3070F0);
         }
-        EXPECT_TRUE(moved == movedQt) << c.text << " moved, at " << c.escapement;
+        EXPECT_TRUE(moved == movedQt) << replica() << c.text << " moved, at " << c.escapement;
     }
 }
 

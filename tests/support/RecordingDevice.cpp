@@ -1,5 +1,7 @@
 #include "tests/support/RecordingDevice.h"
 
+#include <algorithm>
+
 namespace testsupport {
 
 RecordingDevice::RecordingDevice(int pixelWidth, int pixelHeight, int dpi, double outerWidth, double outerHeight)
@@ -12,6 +14,36 @@ RecordingDevice::RecordingDevice(int pixelWidth, int pixelHeight, int dpi, doubl
 void RecordingDevice::Polyline(const std::vector<platform::PixelPoint>& points, const platform::Pen& pen) {
     if (points.size() < 2) return;
     log_.push_back(PolylineCall{points, pen});
+}
+
+void RecordingDevice::Polylines(const platform::PolylineRun& run, const platform::Pen& pen) {
+    if (run.Empty()) return;
+    ++runs_;
+    for (size_t k = 0; k < run.Count(); ++k) {
+        const auto line = run.Line(k);
+        if (line.size() >= 2) log_.push_back(PolylineCall{{line.begin(), line.end()}, pen, runs_});
+    }
+}
+
+std::vector<RecordingDevice::Entry> RecordingDevice::InDrawingOrder() const {
+    std::vector<Entry> drawn;
+    std::vector<TextCall> turned;
+    auto endPage = [&] {
+        std::stable_sort(turned.begin(), turned.end(),
+                         [](const TextCall& a, const TextCall& b) { return platform::InTextLayerOrder(a.font, b.font); });
+        drawn.insert(drawn.end(), turned.begin(), turned.end());
+        turned.clear();
+    };
+    for (const Entry& e : log_) {
+        if (std::holds_alternative<ClearCall>(e)) endPage();
+        const auto* t = std::get_if<TextCall>(&e);
+        if (t && platform::LayerOf(t->font) == platform::Layer::Text)
+            turned.push_back(*t);
+        else
+            drawn.push_back(e);
+    }
+    endPage();
+    return drawn;
 }
 
 void RecordingDevice::TextOut(double x, double y, const QString& text, const platform::TextFont& font) {

@@ -1,0 +1,358 @@
+#include "platform/RasterShortcuts.h"
+
+#include <QGlyphRun>
+#include <QTextLayout>
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+#include "platform/QtDrawing.h"
+
+namespace platform::shortcuts {
+
+bool EnabledFor(const QByteArray& value) { return value.isEmpty() || value == "0"; }
+
+bool EnabledByEnvironment() {
+    static const bool enabled = EnabledFor(qgetenv(kQtOwnDrawingVariable));
+    return enabled;
+}
+
+QImage* PlainTarget(QPainter& painter) {
+    QPaintDevice* device = painter.device();
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    auto* image = static_cast<QImage*>(device);
+    if (image->format() != QImage::Format_RGB32) return nullptr;
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver || painter.opacity() != 1.0 ||
+        painter.hasClipping() || !painter.transform().isIdentity())
+        return nullptr;
+    return image;
+}
+
+namespace {
+// The image that lines of this pen may be written straight into: one pixel wide, opaque,
+// aliased, solid or dotted, on a plain target.
+QImage* PlainLineTarget(QPainter& painter, const QPen& pen) {
+    if (pen.width() != 1 || pen.color().alpha() != 255 || painter.testRenderHint(QPainter::Antialiasing)) return nullptr;
+    if (pen.style() != Qt::SolidLine && pen.style() != Qt::DotLine) return nullptr;
+    return PlainTarget(painter);
+}
+
+// A level or upright line between whole pixels, written straight into the image with the
+// pixels Qt's aliased stroke gives it; false for any other line. Qt first cuts the line to
+// one pixel beyond the picture on either side, then sets the pixels from the lower end up to,
+// not including, the higher one; of a dotted line every third, counted from where it starts
+// (the first pixel going right or down, the one before it going left or up). Ordinate grids
+// draw hundreds of these, and Qt steps through every pixel of each.
+bool DrawAxisLine(QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    if (a.x != b.x && a.y != b.y) return false;
+    for (double v : {a.x, a.y, b.x, b.y})
+        if (!std::isfinite(v) || v != std::floor(v)) return false;
+    const bool level = a.y == b.y;
+    const int length = level ? image.width() : image.height();
+    const int breadth = level ? image.height() : image.width();
+    const double across = level ? a.y : a.x;
+    if (across < 0 || across >= breadth) return true; // nothing of it on the picture
+    auto cut = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, length + 1.0)); };
+    const int from = cut(level ? a.x : a.y), to = cut(level ? b.x : b.y);
+    const int step = pen.style() == Qt::DotLine ? 3 : 1;
+    const quint32 color = pen.color().rgba();
+    auto* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype perLine = image.bytesPerLine();
+    const int row = static_cast<int>(across);
+    auto put = [&](int along) {
+        if (along < 0 || along >= length) return;
+        const int x = level ? along : row, y = level ? row : along;
+        reinterpret_cast<quint32*>(bits + y * perLine)[x] = color;
+    };
+    if (from < to)
+        for (int k = from; k < to; k += step) put(k);
+    else
+        for (int k = from - 1; k >= to; k -= step) put(k);
+    return true;
+}
+
+// Qt's stroke of a line from a to b, by the axis it steps along and which way: 1 down, 2 up,
+// 4 right, 8 left. A line of several drawn with one call of Qt's that runs back along the
+// line before it gets half a pixel more at its start; one drawn alone never does.
+int StrokeDirection(const PixelPoint& a, const PixelPoint& b) {
+    const double dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+    if (dx < dy) return a.y > b.y ? 2 : 1;
+    return a.x > b.x ? 8 : 4;
+}
+bool Reverses(int before, int now) {
+    return (before == 1 && now == 2) || (before == 2 && now == 1) || (before == 4 && now == 8) ||
+           (before == 8 && now == 4);
+}
+} // namespace
+
+void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen) {
+    if (points.size() < 2) return;
+    if (points.size() == 2)
+        if (QImage* image = PlainLineTarget(painter, pen); image && DrawAxisLine(*image, points[0], points[1], pen)) return;
+    qtdrawing::DrawPolyline(painter, points, pen);
+}
+
+void DrawPolylines(QPainter& painter, const PolylineRun& run, const QPen& pen) {
+    // Of one pen, opaque and aliased, lines may be drawn in any order: a pixel is the pen's
+    // colour whichever line sets it.
+    QImage* image = PlainLineTarget(painter, pen);
+    if (!image) {
+        for (size_t k = 0; k < run.Count(); ++k) qtdrawing::DrawPolyline(painter, run.Line(k), pen);
+        return;
+    }
+    auto within = [&](const PixelPoint& q) {
+        return q.x >= 0 && q.y >= 0 && q.x < image->width() && q.y < image->height() && q.x == std::floor(q.x) &&
+               q.y == std::floor(q.y);
+    };
+    QVarLengthArray<QLineF, 256> batch;
+    int last = 0;
+    auto flush = [&] {
+        if (batch.isEmpty()) return;
+        painter.setPen(pen);
+        painter.drawLines(batch.constData(), int(batch.size()));
+        batch.clear();
+        last = 0;
+    };
+    for (size_t k = 0; k < run.Count(); ++k) {
+        const std::span<const PixelPoint> q = run.Line(k);
+        // Lines between whole pixels of the picture, each drawing at least one, go to Qt
+        // together; anything else as it would go alone.
+        if (q.size() != 2) {
+            qtdrawing::DrawPolyline(painter, q, pen);
+            continue;
+        }
+        if (DrawAxisLine(*image, q[0], q[1], pen)) continue;
+        if (!within(q[0]) || !within(q[1]) || (q[0].x == q[1].x && q[0].y == q[1].y)) {
+            qtdrawing::DrawPolyline(painter, q, pen);
+            continue;
+        }
+        const int direction = StrokeDirection(q[0], q[1]);
+        if (Reverses(last, direction)) flush();
+        batch.append(QLineF(q[0].x, q[0].y, q[1].x, q[1].y));
+        last = direction;
+    }
+    flush();
+}
+
+namespace {
+// x·a/255 on the four channels at once, rounded as Qt's raster engine rounds it.
+inline quint32 ChannelsTimes(quint32 x, quint32 a) {
+    quint32 rb = (x & 0x00ff00ffu) * a;
+    rb = ((rb + ((rb >> 8) & 0x00ff00ffu) + 0x00800080u) >> 8) & 0x00ff00ffu;
+    quint32 ag = ((x >> 8) & 0x00ff00ffu) * a;
+    ag = (ag + ((ag >> 8) & 0x00ff00ffu) + 0x00800080u) & 0xff00ff00u;
+    return ag | rb;
+}
+
+// The stretches of a glyph picture worth blending (gaps of a few empty pixels stay in), or
+// false for a picture too large to describe so.
+bool FindRuns(KeptGlyph& g, quint32 opaque) {
+    constexpr int kGap = 6;
+    const int w = g.image.width(), h = g.image.height();
+    if (w > 32767 || h > 32767 || std::abs(g.offset.x()) > 32767 || std::abs(g.offset.y()) > 32767) return false;
+    g.runs.clear();
+    g.ink.clear();
+    g.coverage.clear();
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(g.image.constScanLine(y));
+        int x = 0;
+        while (x < w) {
+            while (x < w && line[x] == 0) ++x;
+            if (x == w) break;
+            int end = x + 1, empty = 0;
+            for (int i = x + 1; i < w && empty <= kGap; ++i) {
+                if (line[i] == 0) {
+                    ++empty;
+                } else {
+                    empty = 0;
+                    end = i + 1;
+                }
+            }
+            g.runs.push_back(KeptGlyph::Run{qint16(x), qint16(y), quint16(end - x)});
+            g.ink.insert(g.ink.end(), line + x, line + end);
+            x = end;
+        }
+    }
+    if (std::all_of(g.ink.begin(), g.ink.end(), [&](quint32 p) { return p == ChannelsTimes(opaque, p >> 24); })) {
+        g.coverage.reserve(g.ink.size());
+        for (quint32 p : g.ink) g.coverage.push_back(quint8(p >> 24));
+        g.ink = {};
+    }
+    return true;
+}
+
+// Qt's fixed-point position of a real value: 1/64 pixel, cut toward zero.
+double FixedPosition(double v) { return static_cast<double>(static_cast<int>(v * 64.0)) / 64.0; }
+
+// The trimmed picture of one glyph: the pixels it covers, and their offset within `image`.
+bool Trim(const QImage& image, QRect& box) {
+    const int w = image.width(), h = image.height();
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            if (line[x] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return false;
+    box = QRect(QPoint(left, top), QPoint(right, bottom));
+    return true;
+}
+} // namespace
+
+qsizetype KeptText::Bytes() const {
+    qsizetype bytes = 0;
+    for (const KeptGlyph& g : glyphs)
+        bytes += g.image.sizeInBytes() + qsizetype(g.ink.size() * sizeof(quint32) + g.coverage.size() +
+                                                   g.runs.size() * sizeof(KeptGlyph::Run));
+    return bytes;
+}
+
+// A static text lays its one run out under the turn alone: each glyph at the turn of its
+// advance plus the turn of the baseline, in 1/64 pixel cut toward zero; the whole pixels of
+// the origin are added after, so the pictures hold wherever the text is written.
+bool MakeKeptText(const QFont& font, const QString& text, int escapement, ColorRef color, KeptText& out) {
+    // Plain Latin texts lay out as one run; glyphs beyond this size Qt draws as outlines.
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+    const int pixelSize = font.pixelSize();
+    if (pixelSize < 1 || pixelSize > 60) return false;
+    QTextLayout layout(text, font);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (!line.isValid()) return false;
+    line.setLineWidth(1.0e6);
+    line.setPosition(QPointF(0.0, 0.0));
+    if (layout.createLine().isValid()) return false;
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    if (runs.size() != 1) return false;
+    const QGlyphRun& run = runs.front();
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+
+    QTransform turn;
+    turn.rotate(-escapement / 10.0);
+    const QTransform back = turn.inverted();
+    const double baseline = positions.isEmpty() ? 0.0 : positions.front().y();
+    const double originX = baseline * turn.m21();
+    const double originY = baseline * turn.m22();
+    const int half = static_cast<int>(std::ceil(pixelSize * 1.5)) + 4;
+    const QColor pen = platform::ToQColor(color);
+    std::vector<KeptGlyph> glyphs;
+    // One picture and one painter for all the glyphs: opening a painter costs more than
+    // rasterising a glyph.
+    QImage picture(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setPen(pen);
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+        if (positions[i].y() != baseline) return false;
+        const double advance = positions[i].x();
+        const double dx = FixedPosition(turn.m11() * advance + turn.m21() * 0.0 + originX);
+        const double dy = FixedPosition(turn.m12() * advance + turn.m22() * 0.0 + originY);
+        const int ox = static_cast<int>(std::floor(dx)) - half;
+        const int oy = static_cast<int>(std::floor(dy)) - half;
+        p.resetTransform();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.fillRect(picture.rect(), Qt::transparent);
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p.setTransform(turn * QTransform::fromTranslate(-ox, -oy));
+        // Qt cuts the mapped position toward zero: aim half a step beyond it.
+        QGlyphRun one = run;
+        one.setGlyphIndexes({indexes[i]});
+        one.setPositions({back.map(QPointF(dx + 1.0 / 128.0, dy + 1.0 / 128.0))});
+        p.drawGlyphRun(QPointF(0.0, 0.0), one);
+        QRect box;
+        if (!Trim(picture, box)) continue; // a space
+        if (box.left() == 0 || box.top() == 0 || box.right() == picture.width() - 1 ||
+            box.bottom() == picture.height() - 1)
+            return false; // the glyph reached the edge of its picture
+        glyphs.push_back(KeptGlyph{picture.copy(box), QPoint(ox + box.left(), oy + box.top()), {}, {}, {}});
+    }
+    p.end();
+
+    // Glyphs that share no pixel can go in one picture: blending them one by one or at once
+    // gives the same pixels. Glyphs that touch are blended in their turn.
+    if (glyphs.size() > 1) {
+        QRect all;
+        for (const KeptGlyph& g : glyphs) all |= QRect(g.offset, g.image.size());
+        QImage joined(all.size(), QImage::Format_ARGB32_Premultiplied);
+        joined.fill(0);
+        bool touch = false;
+        for (const KeptGlyph& g : glyphs) {
+            const int w = g.image.width(), h = g.image.height();
+            for (int y = 0; y < h && !touch; ++y) {
+                const auto* from = reinterpret_cast<const QRgb*>(g.image.constScanLine(y));
+                auto* to = reinterpret_cast<QRgb*>(joined.scanLine(g.offset.y() - all.top() + y)) + (g.offset.x() - all.left());
+                for (int x = 0; x < w; ++x) {
+                    if (from[x] == 0) continue;
+                    if (to[x] != 0) {
+                        touch = true;
+                        break;
+                    }
+                    to[x] = from[x];
+                }
+            }
+            if (touch) break;
+        }
+        if (!touch) glyphs = {KeptGlyph{joined, all.topLeft(), {}, {}, {}}};
+    }
+    const quint32 opaque = pen.rgba() | 0xff000000u;
+    for (KeptGlyph& g : glyphs)
+        if (!FindRuns(g, opaque)) return false;
+    out.glyphs = std::move(glyphs);
+    return true;
+}
+
+CoverageColours::CoverageColours(ColorRef color) {
+    const quint32 opaque = platform::ToQColor(color).rgba() | 0xff000000u;
+    for (quint32 a = 0; a < 256; ++a) at[a] = ChannelsTimes(opaque, a);
+}
+
+namespace {
+// A glyph picture blended over the image with its corner at (x0, y0), as drawImage blends
+// it: s + d·(255 − alpha of s)/255, which leaves d where s is empty and gives s where it is
+// opaque.
+void BlendOver(QImage& target, int x0, int y0, const KeptGlyph& g, const CoverageColours& colours) {
+    auto* bits = const_cast<uchar*>(target.constBits());
+    const qsizetype perLine = target.bytesPerLine();
+    const int width = target.width(), height = target.height();
+    const bool byCoverage = g.ink.empty();
+    size_t first = 0;
+    for (const KeptGlyph::Run& r : g.runs) {
+        const size_t at = first;
+        first += r.length;
+        const int y = y0 + r.y;
+        if (y < 0 || y >= height) continue;
+        const int left = std::max(0, x0 + r.x), right = std::min(width, x0 + r.x + r.length);
+        if (left >= right) continue;
+        auto* to = reinterpret_cast<quint32*>(bits + y * perLine) + left;
+        const size_t from = at + size_t(left - x0 - r.x);
+        if (byCoverage) {
+            const quint8* c = g.coverage.data() + from;
+            for (int i = 0; i < right - left; ++i) {
+                const quint32 s = colours.at[c[i]];
+                to[i] = s + ChannelsTimes(to[i], 255 - c[i]);
+            }
+        } else {
+            const quint32* ink = g.ink.data() + from;
+            for (int i = 0; i < right - left; ++i) to[i] = ink[i] + ChannelsTimes(to[i], 255 - (ink[i] >> 24));
+        }
+    }
+}
+} // namespace
+
+void BlendKeptText(QImage& target, int x, int y, const KeptText& text, const CoverageColours& colours) {
+    for (const KeptGlyph& g : text.glyphs) BlendOver(target, x + g.offset.x(), y + g.offset.y(), g, colours);
+}
+
+} // namespace platform::shortcuts
