@@ -134,3 +134,33 @@ TEST_F(AugerWindow, TheRingStartsAtTheJoinAngleAndTheTurnsShowAsTheyAreBuilt) {
     EXPECT_EQ(inner.Count(), 2 * window->PatternSettings->segs + 1);
     Shot("AugerRing");
 }
+
+TEST_F(AugerWindow, SizesWhoseDrawingCannotBeMappedAreRefusedWhenBuilt) {
+    struct Case {
+        const char* what;
+        BoxTexts texts;
+        QString start;
+    } cases[] = {
+        // A sliver of a turn a thousand billion across: a model a few units long, that far out.
+        {"a sliver far out", {{0, "1e15"}, {1, "100"}, {2, "1e-300"}, {3, "1"}},
+         "The item is too small to draw so far from the origin: its model measures "},
+        {"all but nothing", {{0, "1e-300"}, {1, "1e15"}, {2, "1e-300"}, {3, "2.2250738585072014E-308"}},
+         "The item is too small to draw: its "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(0, c.texts);
+        for (int view : {9, 0}) {
+            if (view != 9) {
+                boxes->Clear();
+                window->btnView_Click(view);
+            }
+            EXPECT_FALSE(window->ModelReady);
+            ASSERT_EQ(boxes->Count(), 1);
+            EXPECT_EQ(boxes->Last().title, "User Error");
+            EXPECT_TRUE(boxes->Last().text.startsWith(c.start)) << boxes->Last().text.toStdString();
+            EXPECT_EQ(Ink(), 0);
+            EXPECT_EQ(window->ViewList->Count(), 0);
+        }
+    }
+}

@@ -226,3 +226,21 @@ TEST_F(ImportMeshWindow, WithoutAutoCADTheButtonSays140AndTheMeshFromAFileStaysD
     EXPECT_EQ(Ink(), ink);
     EXPECT_EQ(PatternGenerators(), 5);
 }
+
+TEST_F(ImportMeshWindow, AMeshTooSmallToDrawIsRefusedWhenBuiltAndNothingIsShown) {
+    // A cylinder skirt 1e-150 the size of one: it has an extent, and it develops, but no view
+    // can be fitted to it.
+    ImportFile(MeshFile(Cylinder(11, 120e-150, 300e-150)));
+    EXPECT_EQ(Boxes(), QStringList{Msg(153)});
+    for (int view : {9, 0, 9}) {
+        SCOPED_TRACE(view);
+        boxes->Clear();
+        QTest::mouseClick(window->btnView[view], Qt::LeftButton);
+        EXPECT_FALSE(window->ModelReady);
+        ASSERT_EQ(boxes->Count(), 1);
+        EXPECT_EQ(boxes->Last().title, "User Error");
+        EXPECT_TRUE(boxes->Last().text.startsWith("The item is too small to draw: its ")) << boxes->Last().text.toStdString();
+        EXPECT_EQ(Ink(), 0);
+        EXPECT_EQ(window->ViewList->Count(), 0);
+    }
+}
