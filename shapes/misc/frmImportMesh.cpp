@@ -68,6 +68,14 @@ void frmImportMesh::InitialiseShape() {
     Multiple = false;
 }
 
+void frmImportMesh::SetParameterBoxText(int index, const QString& text) {
+    // The box takes no entry and only joins the entry check: a text there that is no number
+    // would refuse every build on a box the user can neither see nor mend. The file opens as any
+    // reopened mesh file does, holding no mesh until one is imported.
+    const bool hidden = index == 0 && !platform::Numbers::IsNumber(text);
+    frmShape::SetParameterBoxText(index, hidden ? platform::Numbers::FileTextToScreen(QStringLiteral("0.0")) : text);
+}
+
 void frmImportMesh::btnImportMesh_Click(int index) {
     if (index == 0) {
         ImportFromDxfFile();

@@ -27,6 +27,10 @@ public:
     void btnImportMesh_Click(int index);
     void ImportFromDxfFile();
 
+    // A parameter file's text for the hidden box; one that is no number is read as what the
+    // program writes there.
+    void SetParameterBoxText(int index, const QString& text) override;
+
 protected:
     void InitialiseShape() override;
     void BuildModel(ShapeBuild& b) override;
