@@ -164,3 +164,30 @@ TEST_F(AugerWindow, SizesWhoseDrawingCannotBeMappedAreRefusedWhenBuilt) {
         }
     }
 }
+
+TEST_F(AugerWindow, AFlightWhosePatternWouldHoldMoreThanHalfAMillionPointsIsRefusedOnItsLength) {
+    auto build = [&](int type, const BoxTexts& texts, int segs) {
+        Reopen();
+        window->PatternSettings->segs = segs;
+        StepTo(type);
+        Fill(texts);
+        PressPattern();
+    };
+    const QString bound = ": the pattern of a flight holds at most 500000 points, and each turn at 12 fold lines takes 50.";
+    // 32767 turns at 12 fold lines would hold 1638350 points; 10000 turns hold 500000.
+    build(0, {{0, "200"}, {1, "1"}, {2, "32767"}, {3, "50"}}, 12);
+    EXPECT_TRUE(Refused(Msg(13) + "10000" + bound, 2));
+    // Part of a turn more is a turn more.
+    build(1, {{4, "200"}, {5, "210"}, {6, "2.5"}, {7, "25000.5"}, {8, "50"}}, 12);
+    EXPECT_TRUE(Refused(Msg(13) + "25000" + bound, 7));
+    // Where the turns run out first, their limit is the one shown.
+    build(0, {{0, "200"}, {1, "1"}, {2, "32768"}, {3, "50"}}, 1);
+    EXPECT_TRUE(Refused(Msg(13) + "32767", 2));
+
+    // The length shown, typed, builds: its pattern holds the most points a flight may.
+    build(0, {{0, "200"}, {1, "0.1"}, {2, "1000"}, {3, "50"}}, 12);
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    int points = 0;
+    for (const auto& turn : *window->Model->PatternSurfaceList) points += turn->List1->Count() + turn->List2->Count();
+    EXPECT_EQ(points, 500000);
+}
