@@ -1,6 +1,8 @@
 #include "shapes/misc/model/CAuger.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "geometry/CTriangulation.h"
 #include "geometry/GeometryError.h"
@@ -96,15 +98,77 @@ void CAuger::DevelopSurfaces() {
     if (Dtype != 0 && Dtype != 1) return;
     ConstructModel();
     double X = 0.0;
+    // The outlines of the turns laid so far, and the size the laying is measured against.
+    std::vector<Outline> laid;
+    double size = 0.0;
     for (const auto& turn : geometry::Deref(ModelSurfaceList)) {
         CTriangulation tri;
         tri.ModelSurface = turn;
         tri.BasePoint = std::make_shared<C3DPoint>(X, 0.0, 0.0);
         tri.DevelopSurface();
+        CRuleSurf& piece = *tri.Pattern;
+        // A turn laid from where the last one's outer edge ends touches it when the rings keep
+        // their size or shrink; when they grow, each turn reaches further back than the last and
+        // would lie over it. Such a turn is moved on along +x until, at every height, it stands
+        // clear of the turns laid before it.
+        Outline outline = OutlineOf(piece);
+        size = std::max(size, outline.right - outline.left);
+        double over = 0.0;
+        for (const Outline& before : laid)
+            if (before.right > outline.left) over = std::max(over, Overlap(before, outline));
+        if (over > 1e-9 * size) {
+            piece.Move(C3DPoint(X, 0.0, 0.0), C3DPoint(X + over, 0.0, 0.0));
+            X += over;
+            outline = OutlineOf(piece);
+        }
+        laid.push_back(std::move(outline));
         PatternSurfaceList->Add(tri.Pattern);
         // The next turn starts where this one's outer edge ends, with no gap.
-        X += ExtentX(*tri.Pattern->List2);
+        X += ExtentX(*piece.List2);
     }
+}
+
+CAuger::Outline CAuger::OutlineOf(const CRuleSurf& piece) {
+    Outline o;
+    const C3DPoints& inner = geometry::Deref(piece.List1);
+    const C3DPoints& outer = geometry::Deref(piece.List2);
+    for (int i = 1; i <= inner.Count(); ++i) o.points.emplace_back(inner.At(i).x, inner.At(i).y);
+    for (int i = outer.Count(); i >= 1; --i) o.points.emplace_back(outer.At(i).x, outer.At(i).y);
+    o.left = HUGE_VAL;
+    o.right = -HUGE_VAL;
+    for (const auto& [x, y] : o.points) {
+        o.left = std::min(o.left, x);
+        o.right = std::max(o.right, x);
+    }
+    return o;
+}
+
+double CAuger::Overlap(const Outline& a, const Outline& b) {
+    // The rightmost x of an outline's edges at height y, or the leftmost; none where no edge
+    // reaches it.
+    auto along = [](const Outline& o, double y, bool right) {
+        std::optional<double> best;
+        const size_t n = o.points.size();
+        for (size_t i = 0; i < n; ++i) {
+            const auto [px, py] = o.points[i];
+            const auto [qx, qy] = o.points[(i + 1) % n];
+            if (y < std::min(py, qy) || y > std::max(py, qy)) continue;
+            // A level edge reaches y at both its ends.
+            const double at = py == qy ? qx : px + (y - py) * (qx - px) / (qy - py);
+            for (double x : {py == qy ? px : at, at})
+                if (!best || (right ? x > *best : x < *best)) best = x;
+        }
+        return best;
+    };
+    // Between two heights at which either outline has a corner, each side of both is one
+    // straight edge: the most b must move is found at a corner's height.
+    double over = 0.0;
+    for (const Outline* o : {&a, &b})
+        for (const auto& [x, y] : o->points) {
+            const std::optional<double> ra = along(a, y, true), lb = along(b, y, false);
+            if (ra && lb) over = std::max(over, *ra - *lb);
+        }
+    return over;
 }
 
 void CAuger::DevelopRing() {

@@ -1,3 +1,6 @@
+#include <array>
+#include <random>
+
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
 #include "shapes/misc/Misc.h"
@@ -10,6 +13,64 @@ protected:
     AugerWindow() : ShapeWindowTest("Auger") {}
     CAuger& Model() { return static_cast<CAuger&>(*window->Model); }
 };
+using Outline = std::vector<std::pair<double, double>>;
+
+// A developed turn's outline: the inner edge out, the outer edge back.
+Outline OutlineOf(const CRuleSurf& piece) {
+    Outline o;
+    for (const auto& p : *piece.List1) o.emplace_back(p->x, p->y);
+    for (int i = piece.List2->Count(); i >= 1; --i) o.emplace_back(piece.List2->Item(i)->x, piece.List2->Item(i)->y);
+    return o;
+}
+
+// Whether two closed outlines overlap: an edge of one crosses an edge of the other, or a corner
+// of one lies inside the other. Outlines that only touch, within `tol`, do not.
+bool Overlap(const Outline& a, const Outline& b, double tol) {
+    auto cross = [](std::pair<double, double> o, std::pair<double, double> p, std::pair<double, double> q) {
+        return (p.first - o.first) * (q.second - o.second) - (p.second - o.second) * (q.first - o.first);
+    };
+    auto side = [&](std::pair<double, double> o, std::pair<double, double> p, std::pair<double, double> q) {
+        const double len = std::hypot(p.first - o.first, p.second - o.second);
+        const double c = len > 0 ? cross(o, p, q) / len : 0;  // q's distance from the line o-p
+        return c > tol ? 1 : c < -tol ? -1 : 0;
+    };
+    // Outlines apart by more than the tolerance cannot overlap.
+    auto box = [](const Outline& o) {
+        std::array<double, 4> r{1e300, -1e300, 1e300, -1e300};
+        for (const auto& [x, y] : o) r = {std::min(r[0], x), std::max(r[1], x), std::min(r[2], y), std::max(r[3], y)};
+        return r;
+    };
+    const auto ba = box(a), bb = box(b);
+    if (ba[1] < bb[0] - tol || bb[1] < ba[0] - tol || ba[3] < bb[2] - tol || bb[3] < ba[2] - tol) return false;
+    const size_t na = a.size(), nb = b.size();
+    for (size_t i = 0; i < na; ++i)
+        for (size_t j = 0; j < nb; ++j) {
+            const auto &p1 = a[i], &p2 = a[(i + 1) % na], &q1 = b[j], &q2 = b[(j + 1) % nb];
+            const int d1 = side(p1, p2, q1), d2 = side(p1, p2, q2), d3 = side(q1, q2, p1), d4 = side(q1, q2, p2);
+            if (d1 * d2 < 0 && d3 * d4 < 0) return true;
+        }
+    // Strictly inside, by the crossings of a ray to +x; a corner on the other's edge does not count.
+    auto inside = [&](std::pair<double, double> p, const Outline& poly) {
+        bool in = false;
+        for (size_t i = 0, n = poly.size(); i < n; ++i) {
+            const auto &u = poly[i], &v = poly[(i + 1) % n];
+            if (std::abs(side(u, v, p)) == 0 && std::min(u.first, v.first) - tol <= p.first &&
+                p.first <= std::max(u.first, v.first) + tol && std::min(u.second, v.second) - tol <= p.second &&
+                p.second <= std::max(u.second, v.second) + tol)
+                return false;
+            if ((u.second > p.second) != (v.second > p.second) &&
+                p.first < u.first + (p.second - u.second) * (v.first - u.first) / (v.second - u.second))
+                in = !in;
+        }
+        return in;
+    };
+    for (const auto& p : a)
+        if (inside(p, b)) return true;
+    for (const auto& p : b)
+        if (inside(p, a)) return true;
+    return false;
+}
+
 } // namespace
 
 TEST_F(AugerWindow, OffersNeitherLapsNorAHalfPatternNorAJoinAngle) {
@@ -190,4 +251,67 @@ TEST_F(AugerWindow, AFlightWhosePatternWouldHoldMoreThanHalfAMillionPointsIsRefu
     int points = 0;
     for (const auto& turn : *window->Model->PatternSurfaceList) points += turn->List1->Count() + turn->List2->Count();
     EXPECT_EQ(points, 500000);
+}
+
+TEST_F(AugerWindow, TheTurnsOfAFlightGrowingAlongItsLengthLieClearOfEachOther) {
+    // 200 -> 400 over 1000 with pitch 250: the second turn started at x 10.2, inside the first,
+    // which ends at 50.
+    Build(1, {{4, "200"}, {5, "400"}, {6, "250"}, {7, "1000"}, {8, "50"}});
+    ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
+    const CRuleSurfs& pieces = *window->Model->PatternSurfaceList;
+    ASSERT_EQ(pieces.Count(), 4);
+    for (int k = 1; k < pieces.Count(); ++k)
+        for (int l = k + 1; l <= pieces.Count(); ++l)
+            EXPECT_FALSE(Overlap(OutlineOf(*pieces.Item(k)), OutlineOf(*pieces.Item(l)), 1e-6)) << k << " and " << l;
+    // Each turn is laid no further than it must: it touches the one before.
+    for (int k = 1; k < pieces.Count(); ++k) {
+        const Outline a = OutlineOf(*pieces.Item(k)), b = OutlineOf(*pieces.Item(k + 1));
+        double nearest = 1e300;
+        for (const auto& p : b)
+            for (size_t i = 0; i < a.size(); ++i) {
+                const auto &u = a[i], &v = a[(i + 1) % a.size()];
+                const double dx = v.first - u.first, dy = v.second - u.second;
+                const double t = std::clamp(((p.first - u.first) * dx + (p.second - u.second) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                nearest = std::min(nearest, std::hypot(u.first + t * dx - p.first, u.second + t * dy - p.second));
+            }
+        for (const auto& p : a)
+            for (size_t i = 0; i < b.size(); ++i) {
+                const auto &u = b[i], &v = b[(i + 1) % b.size()];
+                const double dx = v.first - u.first, dy = v.second - u.second;
+                const double t = std::clamp(((p.first - u.first) * dx + (p.second - u.second) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+                nearest = std::min(nearest, std::hypot(u.first + t * dx - p.first, u.second + t * dy - p.second));
+            }
+        EXPECT_LT(nearest, 1e-6) << "turns " << k << " and " << k + 1;
+    }
+}
+
+TEST_F(AugerWindow, NoTwoTurnsOverlapForAnyTaperTheWindowTakes) {
+    std::mt19937 random(4401);
+    auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
+    int accepted = 0, growing = 0;
+    StepTo(1);
+    for (int attempt = 0; attempt < 1000 && accepted < 520; ++attempt) {
+        const double od1 = uniform(40, 1000), od2 = attempt % 5 == 0 ? od1 : uniform(40, 1000);
+        const double pitch = uniform(10, 600), width = uniform(1, std::min(od1, od2) / 2);
+        const double length = uniform(od1 / 2 + 1, od1 / 2 + 8 * pitch);
+        const int segs = 3 + int(random() % 22);
+        auto text = [](double v) { return QString::number(v, 'g', 10); };
+        window->PatternSettings->segs = segs;
+        Fill({{4, text(od1)}, {5, text(od2)}, {6, text(pitch)}, {7, text(length)}, {8, text(width)}});
+        PressPattern();
+        if (!window->ModelReady) continue;
+        ++accepted;
+        growing += od2 > od1;
+        const CRuleSurfs& pieces = *window->Model->PatternSurfaceList;
+        std::vector<Outline> outlines;
+        for (const auto& piece : pieces) outlines.push_back(OutlineOf(*piece));
+        const double tol = 1e-9 * std::max(od1, od2) * pieces.Count();
+        for (size_t k = 0; k < outlines.size(); ++k)
+            for (size_t l = k + 1; l < outlines.size(); ++l)
+                ASSERT_FALSE(Overlap(outlines[k], outlines[l], tol))
+                    << "turns " << k + 1 << " and " << l + 1 << " of " << od1 << " -> " << od2 << ", pitch " << pitch
+                    << ", length " << length << ", width " << width << ", " << segs << " fold lines";
+    }
+    EXPECT_GE(accepted, 500);
+    EXPECT_GE(growing, 150);
 }
