@@ -58,7 +58,10 @@ private:
             binary_ = true;
             return false;
         }
-        text = platform::DecodeWindows1252(bytes_);
+        // Most lines are plain ASCII, which Latin-1 decodes alike and faster.
+        bool ascii = true;
+        for (const char c : bytes_) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        text = ascii ? QString::fromLatin1(bytes_) : platform::DecodeWindows1252(bytes_);
         return true;
     }
 

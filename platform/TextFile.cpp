@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -126,7 +127,25 @@ bool TextLineReader::Fail(Failure failure, const QString& error) {
 
 bool TextLineReader::Next(QByteArray& line) {
     if (!file_) return false;
-    line = file_->readLine();
+    // Into the caller's buffer, which keeps its room from line to line.
+    line.resize(std::max<qsizetype>(line.capacity(), 256));
+    qsizetype used = 0;
+    for (;;) {
+        const qint64 n = file_->readLine(line.data() + used, line.size() - used);
+        if (n < 0) {
+            line.clear();
+            if (file_->error() != QFileDevice::NoError) return Fail(Failure::ReadError, file_->errorString());
+            break;
+        }
+        used += n;
+        // A line longer than the room is read on in more room.
+        if (used > 0 && line[used - 1] != '\n' && used == line.size() - 1 && !file_->atEnd()) {
+            line.resize(line.size() * 2);
+            continue;
+        }
+        break;
+    }
+    line.resize(used);
     if (line.isEmpty()) {
         if (file_->error() != QFileDevice::NoError) return Fail(Failure::ReadError, file_->errorString());
         file_.reset();
