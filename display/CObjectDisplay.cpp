@@ -8,6 +8,7 @@
 
 #include "display/CPolyline.h"
 #include "display/DisplayProcesses.h"
+#include "display/DrawingScale.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "platform/MessageBoxService.h"
@@ -49,11 +50,44 @@ QString InPrintZones(const QStringList& fields) {
 }
 } // namespace
 
+namespace {
+// The surfaces of a one-piece or a several-piece model as one list; empty for none.
+CRuleSurfs AsList(bool multiple, const CRuleSurfPtr& surface, const CRuleSurfsPtr& list) {
+    CRuleSurfs all;
+    if (multiple) {
+        if (list)
+            for (const auto& s : *list)
+                if (s) all.Add(s);
+    } else if (surface) {
+        all.Add(surface);
+    }
+    return all;
+}
+
+// Runs a step of the model only to measure what it builds: the warnings it raises are dropped
+// and the settings it may change (a half pattern it refuses) are put back, and a run-time
+// failure is left for the drawing that needs the step to meet.
+template <typename Step>
+void Measuring(CShapeModel& model, Step step) {
+    std::vector<ModelWarning> before = model.TakeWarnings();
+    const bool half = model.HalfPattern;
+    try {
+        step();
+    } catch (const std::exception&) {
+        // Nothing to measure.
+    }
+    model.TakeWarnings();
+    model.HalfPattern = half;
+    for (ModelWarning& w : before) model.Warn(w.MessageNumber, std::move(w.Detail), w.UserError);
+}
+} // namespace
+
 // ---------------------------------------------------------------------------------------
 // Draw pipeline
 
 bool CObjectDisplay::DisplayObject() {
     drawSucceeded_ = false;
+    scaleRefusal_.reset();
     try {
         Deref(DisplayDevice).Clear();
         if (PrintRequested) {
@@ -90,13 +124,21 @@ bool CObjectDisplay::DisplayObject() {
             // A shape that develops nothing (a strip on edge, a duct tee) has an empty pattern
             // view: a drawing with nothing on it and nothing to annotate, not a failure.
             const bool developed = Multiple ? bool(model.PatternSurfaceList) : bool(model.PatternSurface);
+            CRuleSurfs drawn;
             if (Multiple) {
                 Surfaces = developed ? model.PatternSurfaceList : std::make_shared<CRuleSurfs>();
-                for (const auto& s : *Surfaces) turnAndMove(*s);
+                for (const auto& s : *Surfaces) {
+                    turnAndMove(*s);
+                    drawn.Add(s);
+                }
             } else {
                 Surface = model.PatternSurface;
-                if (developed) turnAndMove(*Surface);
+                if (developed) {
+                    turnAndMove(*Surface);
+                    drawn.Add(Surface);
+                }
             }
+            if ((scaleRefusal_ = CheckScale(model, &drawn, nullptr))) return false;
             ViewPoint = view;
             DisplayPattern();
             if (developed) DrawPatternExtras();
@@ -108,6 +150,8 @@ bool CObjectDisplay::DisplayObject() {
                 Surface = model.ModelSurface;
                 if (!Surface) Raise(ErrorKind::AbsentObject); // a model view needs its model
             }
+            const CRuleSurfs shape = AsList(Multiple, Surface, Surfaces);
+            if ((scaleRefusal_ = CheckScale(model, nullptr, &shape))) return false;
             ViewPoint = view;
             DisplayModel();
         }
@@ -121,6 +165,62 @@ bool CObjectDisplay::DisplayObject() {
         // and goes on to the caller.
     }
     return false;
+}
+
+CRuleSurfs CObjectDisplay::TurnedAndMoved(const CRuleSurfs& patterns) const {
+    const C3DPoint about = RotationPoint ? *RotationPoint : Origin;
+    const C3DPoint from = MovePoint1 ? *MovePoint1 : Origin;
+    const C3DPoint to = MovePoint2 ? *MovePoint2 : Origin;
+    CRuleSurfs turned;
+    for (const auto& s : patterns) {
+        // The lists are replaced, not changed: the model's own stay as they are.
+        auto copy = std::make_shared<CRuleSurf>(*s);
+        copy->TurnAndMove(about, RotationAngle, from, to);
+        turned.Add(copy);
+    }
+    return turned;
+}
+
+std::optional<QString> CObjectDisplay::CheckScale(CShapeModel& model, const CRuleSurfs* patterns,
+                                                 const CRuleSurfs* shape) {
+    std::vector<DrawingScale::Drawing> drawings;
+    CRuleSurfs built;
+    if (patterns) {
+        drawings.push_back({QStringLiteral("pattern"), DrawingScale::OfDrawing(*patterns)});
+    } else {
+        Measuring(model, [&] {
+            model.DevelopModel();
+            const CRuleSurfs developed = AsList(Multiple, model.PatternSurface, model.PatternSurfaceList);
+            drawings.push_back({QStringLiteral("pattern"), DrawingScale::OfDrawing(TurnedAndMoved(developed))});
+        });
+    }
+    if (!shape) {
+        // Developing built the model, for most kinds; a kind that develops without it builds it.
+        built = AsList(Multiple, model.ModelSurface, model.ModelSurfaceList);
+        if (built.Count() == 0)
+            Measuring(model, [&] {
+                model.ConstructModel();
+                built = AsList(Multiple, model.ModelSurface, model.ModelSurfaceList);
+            });
+        shape = &built;
+    }
+    // Every model view a view button shows, and the current one where a file left another.
+    static const std::vector<CViewPoint> standard = [] {
+        std::vector<CViewPoint> v;
+        for (int16_t n = 0; n <= 8; ++n) {
+            CViewList one;
+            DisplayProcesses::SetStandardView(n, one);
+            v.push_back(*one.Item(1));
+        }
+        return v;
+    }();
+    std::vector<CViewPoint> views = standard;
+    const CViewList& list = Deref(ViewList);
+    const CViewPointPtr current = list.Item(list.Count());
+    if (!current->Patternview) views.push_back(*current);
+    for (const DrawingScale::Extent& e : DrawingScale::OfModel(*shape, views))
+        drawings.push_back({QStringLiteral("model"), e});
+    return DrawingScale::Refusal(drawings);
 }
 
 void CObjectDisplay::PrepareDisplay() {
@@ -252,15 +352,11 @@ C3DPointPtr CObjectDisplay::ResolvePoint(int16_t s, int16_t l, int16_t k) const 
 // Projection, extents, scale and zoom
 
 C3DPointsPtr CObjectDisplay::ProjectPoints(const C3DPointsPtr& L) const {
-    const CViewPoint& view = Deref(ViewPoint);
-    const double t = view.FromXY == MathModule::HalfPi ? 0.0 : view.AroundZ + MathModule::HalfPi;
-    const double ct = std::cos(t), st = std::sin(t);
-    const double ce = std::cos(view.FromXY), se = std::sin(view.FromXY);
+    const DisplayProcesses::Projection project(Deref(ViewPoint));
     auto result = NewPoints();
     for (const auto& p : Deref(L)) {
-        const double x1 = p->x * ct - p->y * st;
-        const double y1 = p->x * st + p->y * ct;
-        result->Add(C3DPoint(x1, ce * p->Z - se * y1, 0.0, p->Flag));
+        const auto [x, y] = project(*p);
+        result->Add(C3DPoint(x, y, 0.0, p->Flag));
     }
     return result;
 }

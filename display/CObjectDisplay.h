@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "display/CDimensions.h"
 #include "display/CLabels.h"
@@ -78,6 +79,10 @@ public:
     // the redraw quietly where it happens and gives false; so does a device with no drawing
     // area. What was drawn so far stays on the device.
     bool DisplayObject();
+    // Why the last redraw drew nothing though the model built: its model or its patterns are too
+    // small, too large or too far from the origin for any view to be fitted to them (see
+    // DrawingScale). Nothing when the redraw did not stop there.
+    const std::optional<QString>& ScaleRefusal() const { return scaleRefusal_; }
     // True when the last redraw completed. The commands that work on the drawing (snapping,
     // zooming, removing a dimension, the coordinate table, printing, export) need it: the
     // surfaces of a failed redraw are never used.
@@ -161,7 +166,15 @@ private:
     // Shows message 76 in the "User Error" box and gives false when the last redraw failed.
     bool RequireDrawing() const;
 
+    // The model and the turned and moved patterns measured against every view a view button
+    // may fit to them, before anything is drawn: the patterns of a pattern view and the model of
+    // a model view as they are to be drawn, the other developed or built here. Steps taken only
+    // to measure leave the model's warnings and settings as they were.
+    std::optional<QString> CheckScale(CShapeModel& model, const CRuleSurfs* patterns, const CRuleSurfs* shape);
+    CRuleSurfs TurnedAndMoved(const CRuleSurfs& patterns) const;
+
     bool drawSucceeded_ = false;
+    std::optional<QString> scaleRefusal_;
 
     // The current view's zoom x 4.6 (single precision); a text of the drawing is written at
     // TextSize x TextScale points.

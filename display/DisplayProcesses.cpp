@@ -87,6 +87,14 @@ void SetStandardView(int16_t n, CViewList& list) {
 
 CViewPoint CopyLastView(const CViewList& list) { return CurrentView(list); }
 
+Projection::Projection(const CViewPoint& view) {
+    const double t = view.FromXY == MathModule::HalfPi ? 0.0 : view.AroundZ + MathModule::HalfPi;
+    ct_ = std::cos(t);
+    st_ = std::sin(t);
+    ce_ = std::cos(view.FromXY);
+    se_ = std::sin(view.FromXY);
+}
+
 double StandardViewAngle(double stored) {
     const QString text = platform::Numbers::FormatGeneralFile(stored);
     for (int16_t n = 0; n <= 9; ++n) {

@@ -2,8 +2,10 @@
 // The procedures that make views: the default view, the ten standard views behind the view
 // buttons, zoom by a factor with its limits, zoom previous and the copy of the current view.
 #include <cstdint>
+#include <utility>
 
 #include "display/CViewPoint.h"
+#include "geometry/C3DPoint.h"
 
 namespace DisplayProcesses {
 
@@ -35,5 +37,19 @@ void SetStandardView(int16_t n, CViewList& list);
 double StandardViewAngle(double stored);
 // A new view with the six values of the current view; not added to the list.
 CViewPoint CopyLastView(const CViewList& list);
+
+// A model point as a model view draws it: turned about Z, then tilted towards the viewer.
+class Projection {
+public:
+    explicit Projection(const CViewPoint& view);
+    std::pair<double, double> operator()(const C3DPoint& p) const {
+        const double x1 = p.x * ct_ - p.y * st_;
+        const double y1 = p.x * st_ + p.y * ct_;
+        return {x1, ce_ * p.Z - se_ * y1};
+    }
+
+private:
+    double ct_, st_, ce_, se_;
+};
 
 } // namespace DisplayProcesses

@@ -22,20 +22,26 @@ bool ConnectAcad() {
     return false;
 }
 
-CRuleSurfPtr ImportAcadMesh() {
+CRuleSurfPtr ImportAcadMesh(const std::function<std::optional<QString>(const CRuleSurf&)>& check) {
     if (!ConnectAcad()) return nullptr;
-    auto plain = [](int16_t message) {
-        platform::MessageBoxes().Show(Messages::MessageText(message), {}, platform::MsgIcon::None,
-                                      platform::MsgButtons::OK);
+    auto plain = [](const QString& text) {
+        platform::MessageBoxes().Show(text, {}, platform::MsgIcon::None, platform::MsgButtons::OK);
     };
     if (!AcadLink->GetAcadMeshObject()) {
-        plain(152);
+        plain(Messages::MessageText(152));
         return nullptr;
     }
-    plain(153);
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = AcadLink->MeshList1;
     surface->List2 = AcadLink->MeshList2;
+    if (check) {
+        if (const std::optional<QString> why = check(*surface)) {
+            plain(*why);
+            plain(Messages::MessageText(152));
+            return nullptr;
+        }
+    }
+    plain(Messages::MessageText(153));
     return surface;
 }
 

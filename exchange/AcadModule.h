@@ -3,7 +3,9 @@
 // mesh pick start here) and drawing the transfer file into the attached drawing.
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "geometry/CRuleSurf.h"
 
@@ -23,8 +25,8 @@ void TransferToAcad();
 
 // A two-row mesh the user picks in the running AutoCAD: its rows as List1 and List2, every
 // point with Flag 5, after message 153. Nothing when no AutoCAD runs (message 140) or no
-// suitable mesh was picked (message 152).
-CRuleSurfPtr ImportAcadMesh();
+// suitable mesh was picked (message 152), after the reason `check` gives for one it refuses.
+CRuleSurfPtr ImportAcadMesh(const std::function<std::optional<QString>(const CRuleSurf&)>& check = {});
 
 // Message 140 for the program's AcadVersion.
 QString AcadNotFoundText();

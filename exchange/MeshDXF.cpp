@@ -1,7 +1,6 @@
 #include "exchange/MeshDXF.h"
 
-#include <cstdint>
-#include <optional>
+#include <new>
 
 #include "platform/MessageBoxService.h"
 #include "platform/Numbers.h"
@@ -15,23 +14,21 @@ namespace {
 // A value of a group that should be a number and is not: the read fails.
 struct Broken {};
 
-// The file as group pairs: a code line, then a value line. A code is matched only on a code
-// line and a keyword only on a value line, so a coordinate of 20 is never taken for a code.
+// The file as group pairs: a code line, then a value line, read as they are needed. A code is
+// matched only on a code line and a keyword only on a value line, so a coordinate of 20 is
+// never taken for a code.
 class Pairs {
 public:
-    explicit Pairs(const QStringList& lines) : lines_(lines) {}
+    explicit Pairs(platform::TextLineReader& in) : in_(in) {}
 
-    // The next pair; false at the end of the file (a code line without its value included).
+    // The next pair; false at the end of the file (a code line without its value included),
+    // when the file cannot be read on, and at a NUL byte.
     bool Next() {
-        if (next_ + 1 >= lines_.size()) {
-            next_ = lines_.size();
-            return false;
-        }
-        const QString codeLine = lines_[next_].trimmed();
-        value_ = lines_[next_ + 1].trimmed();
-        next_ += 2;
+        QString codeLine;
+        if (!Line(codeLine) || !Line(value_)) return false;
+        value_ = value_.trimmed();
         bool ok = false;
-        code_ = codeLine.toInt(&ok);
+        code_ = codeLine.trimmed().toInt(&ok);
         if (!ok) code_ = -1;
         return true;
     }
@@ -51,15 +48,38 @@ public:
         if (!v) throw Broken{};
         return *v;
     }
+    // A NUL byte ended the reading: a binary DXF, or no text at all.
+    bool Binary() const { return binary_; }
 
 private:
-    const QStringList& lines_;
-    qsizetype next_ = 0;
+    bool Line(QString& text) {
+        if (binary_ || !in_.Next(bytes_)) return false;
+        if (bytes_.contains('\0')) {
+            binary_ = true;
+            return false;
+        }
+        // Most lines are plain ASCII, which Latin-1 decodes alike and faster.
+        bool ascii = true;
+        for (const char c : bytes_) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        text = ascii ? QString::fromLatin1(bytes_) : platform::DecodeWindows1252(bytes_);
+        return true;
+    }
+
+    platform::TextLineReader& in_;
+    QByteArray bytes_;
     int code_ = -1;
     QString value_;
+    bool binary_ = false;
 };
 
+Result Only(Outcome outcome) {
+    Result r;
+    r.outcome = outcome;
+    return r;
+}
+
 const QLatin1String kSeqend("SEQEND");
+const QLatin1String kVertex("VERTEX");
 
 // Reads on to the pair of `code` (and `keyword`, when given). False at the end of the file;
 // `passed` is set when the polyline's SEQEND comes first.
@@ -74,83 +94,139 @@ bool SeekInPolyline(Pairs& in, int code, QLatin1String keyword, bool& passed) {
     return false;
 }
 
-} // namespace
-
-Result ParseMeshDXF(const QStringList& lines) {
-    Pairs in(lines);
-    int16_t n = 0;
+// The first suitable polyline's header, up to its first VERTEX; its row length, or the outcome
+// that ends the read.
+Outcome FindMesh(Pairs& in, int16_t& n) {
     try {
         bool entities = false;
         while (!entities && in.Next()) entities = in.Is(2, QLatin1String("ENTITIES"));
-        if (!entities) return {Outcome::NoEntities, nullptr};
+        if (!entities) return Outcome::NoEntities;
 
         for (bool accepted = false; !accepted;) {
             bool polyline = false;
             while (!polyline && in.Next()) polyline = in.Is(0, QLatin1String("POLYLINE"));
-            if (!polyline) return {Outcome::NoMesh, nullptr};
+            if (!polyline) return Outcome::NoMesh;
             bool passed = false;
-            if (!SeekInPolyline(in, 70, {}, passed)) return {Outcome::NoMesh, nullptr};
+            if (!SeekInPolyline(in, 70, {}, passed)) return Outcome::NoMesh;
             if (passed) continue;
             const int16_t flags = in.Count();
-            if (!SeekInPolyline(in, 71, {}, passed)) return {Outcome::NoMesh, nullptr};
+            if (!SeekInPolyline(in, 71, {}, passed)) return Outcome::NoMesh;
             if (passed) continue;
             const int16_t m = in.Count();
-            if (!SeekInPolyline(in, 72, {}, passed)) return {Outcome::NoMesh, nullptr};
+            if (!SeekInPolyline(in, 72, {}, passed)) return Outcome::NoMesh;
             if (passed) continue;
             n = in.Count();
-            if (!SeekInPolyline(in, 0, QLatin1String("VERTEX"), passed)) return {Outcome::NoMesh, nullptr};
+            if (!SeekInPolyline(in, 0, kVertex, passed)) return Outcome::NoMesh;
             if (passed) continue;
             // A polygon mesh open in both directions and nothing else, of two rows.
             accepted = flags == 16 && m == 2 && n >= 2;
         }
     } catch (const Broken&) {
-        return {Outcome::NoMesh, nullptr};
+        return Outcome::NoMesh;
     }
+    return Outcome::Read;
+}
 
-    // From the first vertex on: x, y and z of each, the first n vertices the first row.
+// From the mesh's first VERTEX on, its 2 x n vertices, each from the groups of its own VERTEX
+// entity: a mesh whose vertices end early never takes coordinates from what follows them.
+Result ReadVertices(Pairs& in, int16_t n) {
+    Result r;
+    const int needed = 2 * n;
     try {
         auto row1 = NewPoints();
         auto row2 = NewPoints();
-        auto seek = [&in](int code) {
-            while (in.Next())
-                if (in.Code() == code) return in.Coordinate();
-            throw Broken{};
-        };
-        for (int row = 0; row < 2; ++row) {
-            for (int16_t i = 0; i < n; ++i) {
-                const double x = seek(10);
-                const double y = seek(20);
-                const double z = seek(30);
-                (row == 0 ? row1 : row2)->Add(C3DPoint(x, y, z, PointFlag::KeyCorner));
+        row1->Reserve(n);
+        row2->Reserve(n);
+        for (int found = 0; found < needed;) {
+            std::optional<double> x, y, z;
+            bool more = false;
+            while ((more = in.Next()) && in.Code() != 0) {
+                if (in.Code() == 10 && !x) x = in.Coordinate();
+                else if (in.Code() == 20 && !y) y = in.Coordinate();
+                else if (in.Code() == 30 && !z) z = in.Coordinate();
+            }
+            // The file ends inside the vertex, or the vertex lacks a coordinate.
+            if (!x || !y || !z) return Only(Outcome::VerticesUnreadable);
+            (found < n ? row1 : row2)->Add(C3DPoint(*x, *y, *z, PointFlag::KeyCorner));
+            if (++found == needed) break;
+            if (!more) return Only(Outcome::VerticesUnreadable);
+            if (!in.Is(0, kVertex)) {
+                r.outcome = Outcome::TooFewVertices;
+                r.verticesFound = found;
+                r.verticesNeeded = needed;
+                return r;
             }
         }
         auto surface = std::make_shared<CRuleSurf>();
         surface->List1 = std::move(row1);
         surface->List2 = std::move(row2);
-        return {Outcome::Read, std::move(surface)};
+        r.outcome = Outcome::Read;
+        r.surface = std::move(surface);
+        return r;
     } catch (const Broken&) {
-        return {Outcome::VerticesUnreadable, nullptr};
+        return Only(Outcome::VerticesUnreadable);
     }
 }
 
-CRuleSurfPtr ReadMeshDXF(const QString& path) {
-    auto plain = [](const QString& text) {
-        platform::MessageBoxes().Show(text, {}, platform::MsgIcon::None, platform::MsgButtons::OK);
-    };
-    std::optional<QStringList> lines = platform::ReadTextLines(path, platform::TextEncoding::Windows1252);
-    Result r;
-    // A binary DXF or any other file with NUL bytes is no text to read.
-    if (!lines || lines->join(QString()).contains(QChar(u'\0'))) r.outcome = Outcome::Unreadable;
-    else r = ParseMeshDXF(*lines);
+void Plain(const QString& text) {
+    platform::MessageBoxes().Show(text, {}, platform::MsgIcon::None, platform::MsgButtons::OK);
+}
 
-    switch (r.outcome) {
-    case Outcome::Read: plain(Messages::MessageText(153)); return r.surface;
-    case Outcome::NoEntities: plain(Messages::MessageText(150) + Messages::MessageText(151)); break;
-    case Outcome::VerticesUnreadable: plain(Messages::MessageText(153)); break;
-    case Outcome::NoMesh:
-    case Outcome::Unreadable: break;
+} // namespace
+
+Result ReadMeshFile(const QString& path) {
+    platform::TextLineReader file(path, kMaxFileSize);
+    Pairs in(file);
+    int16_t n = 0;
+    Result r;
+    r.outcome = FindMesh(in, n);
+    if (r.outcome == Outcome::Read) r = ReadVertices(in, n);
+    // What the file itself refused decides, whatever the pairs read so far said.
+    switch (file.Why()) {
+    case platform::TextLineReader::Failure::None: break;
+    case platform::TextLineReader::Failure::TooLarge: return Only(Outcome::TooLarge);
+    default:
+        r = Only(Outcome::Unreadable);
+        r.error = file.Error();
+        return r;
     }
-    plain(Messages::MessageText(152));
+    if (in.Binary()) return Only(Outcome::NoText);
+    return r;
+}
+
+CRuleSurfPtr ReadMeshDXF(const QString& path, const MeshCheck& check) {
+    try {
+        const Result r = ReadMeshFile(path);
+        switch (r.outcome) {
+        case Outcome::Read:
+            if (check) {
+                if (const std::optional<QString> why = check(*r.surface)) {
+                    Plain(*why);
+                    break;
+                }
+            }
+            Plain(Messages::MessageText(153));
+            return r.surface;
+        case Outcome::NoEntities: Plain(Messages::MessageText(150) + Messages::MessageText(151)); break;
+        case Outcome::VerticesUnreadable: Plain(Messages::MessageText(153)); break;
+        case Outcome::TooFewVertices:
+            Plain(QStringLiteral("The polygon mesh has %1 vertices, fewer than the %2 of its 2 \u00d7 %3.")
+                      .arg(r.verticesFound)
+                      .arg(r.verticesNeeded)
+                      .arg(r.verticesNeeded / 2));
+            break;
+        case Outcome::TooLarge:
+            Plain(QStringLiteral("The file is too large to hold a mesh: it is larger than 16 MiB, and the largest "
+                                 "mesh the program reads takes less. Nothing was read."));
+            return nullptr;
+        case Outcome::Unreadable: Plain(QStringLiteral("The file cannot be read: %1.").arg(r.error)); return nullptr;
+        case Outcome::NoMesh:
+        case Outcome::NoText: break;
+        }
+        Plain(Messages::MessageText(152));
+    } catch (const std::bad_alloc&) {
+        Plain(QStringLiteral("There is not enough memory to read this mesh. Nothing was read."));
+    }
     return nullptr;
 }
 

@@ -69,12 +69,13 @@ double TriangleAngle(double& a, double& b, double& c) {
     }
     if (a == 0.0 || b == 0.0 || c == 0.0) return 0.0;
     double cosine = CheckedDiv(b * b + c * c - a * a, 2.0 * b * c);
-    if (cosine > 1.0) {
-        // A flat or collinear triangle can give a cosine a few ulps above 1; the rounding
-        // error grows with the ratio of the longest to the shortest side.
+    if (std::fabs(cosine) > 1.0) {
+        // A flat or collinear triangle can give a cosine a few ulps beyond 1 or -1 (an angle of
+        // 0 or of a straight line); the rounding error grows with the ratio of the longest to
+        // the shortest side.
         const double longest = std::max({std::fabs(a), std::fabs(b), std::fabs(c)});
         const double shortest = std::min({std::fabs(a), std::fabs(b), std::fabs(c)});
-        if (cosine - 1.0 <= 8.0 * DBL_EPSILON * (longest / shortest)) cosine = 1.0;
+        if (std::fabs(cosine) - 1.0 <= 8.0 * DBL_EPSILON * (longest / shortest)) cosine = cosine > 0 ? 1.0 : -1.0;
     }
     return ArcCos(cosine);
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -61,35 +62,101 @@ QString UnencodableCharacterMessage(const QString& character) {
         .arg(QString::number(uint(code), 16).toUpper().rightJustified(4, u'0'));
 }
 
+namespace {
+// Opens a regular file (or a link to one) of at most `maxSize` bytes for reading. Without
+// O_NONBLOCK the open of a FIFO waits for a writer that may never come.
+using Failure = TextLineReader::Failure;
+
+std::unique_ptr<QFile> OpenRegular(const QString& path, qint64 maxSize, QString& error, Failure& failure) {
+    auto fail = [&](Failure why, const QString& text) -> std::unique_ptr<QFile> {
+        failure = why;
+        error = text;
+        return nullptr;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) return fail(Failure::CannotOpen, QStringLiteral("No file name"));
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return fail(Failure::CannotOpen, QString::fromLocal8Bit(std::strerror(errno)));
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return fail(Failure::NotRegular, QStringLiteral("Not a regular file"));
+    }
+    if (maxSize >= 0 && info.st_size > maxSize) {
+        ::close(fd);
+        return fail(Failure::TooLarge, QStringLiteral("Larger than %1 bytes").arg(maxSize));
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(Failure::CannotOpen, file->errorString());
+    }
+    failure = Failure::None;
+    return file;
+}
+} // namespace
+
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize, QString* error) {
     auto fail = [error](const QString& why) -> std::optional<QByteArray> {
         if (error) *error = why;
         return std::nullopt;
     };
-    const QByteArray name = QFile::encodeName(path);
-    if (name.isEmpty()) return fail(QStringLiteral("No file name"));
-    // Without O_NONBLOCK the open of a FIFO waits for a writer that may never come.
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return fail(QStringLiteral("Not a regular file"));
-    }
-    if (maxSize >= 0 && info.st_size > maxSize) {
-        ::close(fd);
-        return fail(QStringLiteral("Larger than %1 bytes").arg(maxSize));
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return fail(file.errorString());
-    }
+    QString why;
+    Failure failure = Failure::None;
+    const std::unique_ptr<QFile> file = OpenRegular(path, maxSize, why, failure);
+    if (!file) return fail(why);
     // The file may grow while it is read: never take more than the limit allows.
-    const QByteArray bytes = maxSize >= 0 ? file.read(maxSize + 1) : file.readAll();
-    if (file.error() != QFileDevice::NoError) return fail(file.errorString());
+    const QByteArray bytes = maxSize >= 0 ? file->read(maxSize + 1) : file->readAll();
+    if (file->error() != QFileDevice::NoError) return fail(file->errorString());
     if (maxSize >= 0 && bytes.size() > maxSize) return fail(QStringLiteral("Larger than %1 bytes").arg(maxSize));
     return bytes;
+}
+
+TextLineReader::TextLineReader(const QString& path, qint64 maxSize) : maxSize_(maxSize) {
+    file_ = OpenRegular(path, maxSize, error_, failure_);
+}
+
+TextLineReader::~TextLineReader() = default;
+
+bool TextLineReader::Fail(Failure failure, const QString& error) {
+    failure_ = failure;
+    error_ = error;
+    file_.reset();
+    return false;
+}
+
+bool TextLineReader::Next(QByteArray& line) {
+    if (!file_) return false;
+    // Into the caller's buffer, which keeps its room from line to line.
+    line.resize(std::max<qsizetype>(line.capacity(), 256));
+    qsizetype used = 0;
+    for (;;) {
+        const qint64 n = file_->readLine(line.data() + used, line.size() - used);
+        if (n < 0) {
+            line.clear();
+            if (file_->error() != QFileDevice::NoError) return Fail(Failure::ReadError, file_->errorString());
+            break;
+        }
+        used += n;
+        // A line longer than the room is read on in more room.
+        if (used > 0 && line[used - 1] != '\n' && used == line.size() - 1 && !file_->atEnd()) {
+            line.resize(line.size() * 2);
+            continue;
+        }
+        break;
+    }
+    line.resize(used);
+    if (line.isEmpty()) {
+        if (file_->error() != QFileDevice::NoError) return Fail(Failure::ReadError, file_->errorString());
+        file_.reset();
+        return false;
+    }
+    // The file may grow while it is read: never take more than the limit allows.
+    read_ += line.size();
+    if (maxSize_ >= 0 && read_ > maxSize_) return Fail(Failure::TooLarge, QStringLiteral("Larger than %1 bytes").arg(maxSize_));
+    if (line.endsWith('\n')) line.chop(1);
+    if (line.endsWith('\r')) line.chop(1);
+    return true;
 }
 
 std::optional<QStringList> ReadTextLines(const QString& path, TextEncoding encoding, QString* error, qint64 maxSize) {

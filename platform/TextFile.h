@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
+
+class QFile;
 
 namespace platform {
 
@@ -30,6 +33,34 @@ constexpr qint64 kMaxProgramFileSize = 16 * 1024 * 1024;
 // The bytes of a regular file (or a link to one) of at most `maxSize` bytes. Anything else (a
 // folder, a FIFO, a device) is refused without waiting on it: nullopt with `error` set.
 std::optional<QByteArray> ReadRegularFile(const QString& path, qint64 maxSize = kNoSizeLimit, QString* error = nullptr);
+
+// The lines of a regular file (or a link to one) of at most `maxSize` bytes, one at a time,
+// without holding more of the file than the line at hand: for files that may be large. A
+// file that is no regular file or is too large is refused at once, without reading it.
+class TextLineReader {
+public:
+    enum class Failure { None, CannotOpen, NotRegular, TooLarge, ReadError };
+
+    TextLineReader(const QString& path, qint64 maxSize);
+    ~TextLineReader();
+    TextLineReader(const TextLineReader&) = delete;
+    TextLineReader& operator=(const TextLineReader&) = delete;
+
+    // The next line's bytes without its line end (LF or CR LF), as ReadTextLines splits them;
+    // false at the end of the file and when the file cannot be read on (see Why).
+    bool Next(QByteArray& line);
+    Failure Why() const { return failure_; }
+    // The system's reason, where a failure has one.
+    const QString& Error() const { return error_; }
+
+private:
+    bool Fail(Failure failure, const QString& error);
+    std::unique_ptr<QFile> file_;
+    qint64 maxSize_;
+    qint64 read_ = 0;
+    Failure failure_ = Failure::None;
+    QString error_;
+};
 
 // The lines of a file without their line ends; a last line without a line end counts, a file
 // ending in a line end has no empty last line. nullopt when the file cannot be read, is no

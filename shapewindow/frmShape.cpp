@@ -503,7 +503,10 @@ void frmShape::RefreshDisplay() {
     if (!ModelReady) return;
     if (!GlobalProcesses::DisplayShape(*this)) {
         ModelReady = false;
-        failedThisCommand_ = true;
+        // Sizes no view can be fitted to are refused as the checks refuse an entry, before
+        // anything is drawn; any other failure is told once per command.
+        if (const std::optional<QString>& refusal = Display->ScaleRefusal()) ErrorModule::ShowUserError(*refusal);
+        else failedThisCommand_ = true;
     }
     if (Model)
         for (auto& w : Model->TakeWarnings())

@@ -1,12 +1,40 @@
+#include <QLineEdit>
+
+#include <cmath>
+
+#include "platform/Numbers.h"
 #include "shapes/misc/Misc.h"
 #include "shapes/misc/model/CAuger.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
+#include "shell/services/ErrorModule.h"
+#include "shell/services/Messages.h"
 
 namespace {
 
 // The whole turns of a flight are a 16-bit count.
 constexpr double MostTurns = 32767;
+// The most points a flight's pattern may hold: far beyond any flight made (a thousand turns at
+// 100 fold lines hold 402000), and within what the drawing and its DXF file take in a few
+// hundred megabytes.
+constexpr double MostPatternPoints = 500000;
+
+// Each turn of a flight, whole or not, develops into 2 x (2 segs + 1) points: a length whose
+// turns would hold more than the most a pattern may is refused on its box with the length
+// that holds no more (typed, it passes).
+void PatternPoints(ShapeBuild& b, int lengthBox, double pitch) {
+    const double perTurn = 2.0 * (2.0 * b.Settings().segs + 1);
+    const double limit = std::floor(MostPatternPoints / perTurn) * pitch;
+    if (b.Value(lengthBox) <= limit * (1 + 1e-9)) return;
+    ErrorModule::ShowUserError(
+        Messages::MessageText(13) + platform::Numbers::FormatGeneral(limit) +
+        QStringLiteral(": the pattern of a flight holds at most %1 points, and each turn at %2 fold lines takes %3.")
+            .arg(platform::Numbers::FormatGeneral(MostPatternPoints))
+            .arg(b.Settings().segs)
+            .arg(platform::Numbers::FormatGeneral(perTurn)));
+    b.Box(lengthBox)->setFocus(Qt::OtherFocusReason);
+    throw ShapeBuild::Refused{};
+}
 
 // "Greater than 0" by message 8 and the limit, box by box.
 template <typename... K>
@@ -33,6 +61,7 @@ void SetAuger(ShapeBuild& b, const Flight& f) {
 void Parallel(ShapeBuild& b) {
     AboveZero(b, 0, 1, 2);
     b.AtMost(2, Computed(MostTurns * b.Value(1)));
+    PatternPoints(b, 2, b.Value(1));
     AboveZero(b, 3);
     b.AtMost(3, Computed(b.Value(0) / 2));
     const double D = b.Value(0), d = D - 2 * b.Value(3);
@@ -43,6 +72,7 @@ void Tapered(ShapeBuild& b) {
     AboveZero(b, 4, 5, 6);
     b.Greater(7, Computed(b.Value(4) / 2));
     b.AtMost(7, Computed(MostTurns * b.Value(6)));
+    PatternPoints(b, 7, b.Value(6));
     AboveZero(b, 8);
     b.AtMost(8, Computed((b.Value(4) > b.Value(5) ? b.Value(5) : b.Value(4)) / 2));
     const double w = b.Value(8);

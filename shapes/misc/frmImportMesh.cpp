@@ -3,14 +3,27 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "display/DrawingScale.h"
 #include "exchange/AcadModule.h"
 #include "exchange/MeshDXF.h"
 #include "platform/FileDialogService.h"
+#include "platform/Numbers.h"
 #include "platform/Units.h"
 #include "shapes/misc/model/CImportMesh.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/GlobalValues.h"
 
+std::optional<QString> frmImportMesh::MeshRefusal(const CRuleSurf& mesh) {
+    const CImportMesh::Size size = CImportMesh::MeshSize(mesh);
+    if (!(size.largest <= DrawingScale::kLargest))
+        return QStringLiteral("The mesh's coordinates are too large to develop: one reaches %1, and none may "
+                              "exceed %2.")
+            .arg(platform::Numbers::FormatGeneral(size.largest), platform::Numbers::FormatGeneral(DrawingScale::kLargest));
+    if (size.extent == 0.0)
+        return QStringLiteral("The mesh has no extent: all its points lie at one place, and there is nothing to "
+                              "develop.");
+    return std::nullopt;
+}
 
 const ShapeKindDesign frmImportMesh::Design{
     .category = "Imported Mesh",
@@ -55,13 +68,21 @@ void frmImportMesh::InitialiseShape() {
     Multiple = false;
 }
 
+void frmImportMesh::SetParameterBoxText(int index, const QString& text) {
+    // The box takes no entry and only joins the entry check: a text there that is no number
+    // would refuse every build on a box the user can neither see nor mend. The file opens as any
+    // reopened mesh file does, holding no mesh until one is imported.
+    const bool hidden = index == 0 && !platform::Numbers::IsNumber(text);
+    frmShape::SetParameterBoxText(index, hidden ? platform::Numbers::FileTextToScreen(QStringLiteral("0.0")) : text);
+}
+
 void frmImportMesh::btnImportMesh_Click(int index) {
     if (index == 0) {
         ImportFromDxfFile();
         return;
     }
     // A failed pick keeps the mesh imported before (there is no AutoCAD here to pick in).
-    CRuleSurfPtr picked = AcadModule::ImportAcadMesh();
+    CRuleSurfPtr picked = AcadModule::ImportAcadMesh(MeshRefusal);
     if (!picked) return;
     ImportedSurface = std::move(picked);
     ModelAs<CImportMesh>().DXFMeshOK = true;
@@ -78,7 +99,7 @@ void frmImportMesh::ImportFromDxfFile() {
     auto& model = ModelAs<CImportMesh>();
     model.FileName = path->toStdString();
     // A file without a suitable mesh keeps the mesh imported before.
-    CRuleSurfPtr read = MeshDXF::ReadMeshDXF(*path);
+    CRuleSurfPtr read = MeshDXF::ReadMeshDXF(*path, MeshRefusal);
     if (!read) return;
     ImportedSurface = std::move(read);
     model.DXFMeshOK = true;

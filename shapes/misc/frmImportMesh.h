@@ -3,6 +3,7 @@
 // DXF file or from AutoCAD and the window shows it as a ruled surface and its development.
 #include <QPushButton>
 
+#include <optional>
 #include <vector>
 
 #include "geometry/CRuleSurf.h"
@@ -19,8 +20,16 @@ public:
     // The surface of the last successful import; handed to the model by every build.
     CRuleSurfPtr ImportedSurface;
 
+    // Why a mesh read whole still cannot be developed and drawn (no extent at all, or
+    // coordinates too large), or nothing: every import asks before it calls a mesh suitable.
+    static std::optional<QString> MeshRefusal(const CRuleSurf& mesh);
+
     void btnImportMesh_Click(int index);
     void ImportFromDxfFile();
+
+    // A parameter file's text for the hidden box; one that is no number is read as what the
+    // program writes there.
+    void SetParameterBoxText(int index, const QString& text) override;
 
 protected:
     void InitialiseShape() override;

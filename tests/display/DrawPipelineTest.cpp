@@ -128,8 +128,10 @@ TEST_F(DrawPipeline, AModelViewDrawsOnlyTheProjectedSurfacesAndTheLabel) {
     labels->Add(CLabel{"Label line"});
     display.LabelPoint = std::make_shared<C3DPoint>(0, -40, 0);
     ASSERT_TRUE(Draw(model));
-    EXPECT_EQ(model->Develops, 0);
-    EXPECT_EQ(model->Constructs, 1);
+    // The pattern is developed only to be measured (the model is built once for that and once
+    // to be drawn); nothing of it is drawn.
+    EXPECT_EQ(model->Develops, 1);
+    EXPECT_EQ(model->Constructs, 2);
     EXPECT_EQ(device.Polylines().size(), 7u); // 5 generators, 2 rounds
     EXPECT_EQ(TextStrings(), QStringList{"Label line"});
     // Seen from above: (x, y) is drawn at (x, -y).

@@ -67,10 +67,11 @@ TEST_F(LineRuns, DiagonalsComeInOneRunThatALevelLengthBreaks) {
 }
 
 TEST_F(LineRuns, AFailureMidRunLeavesTheLinesBeforeItDrawn) {
-    views->Add(PatternView());
+    views->Add(PatternView(0, 0, 2e9));
     auto model = std::make_shared<CylinderModel>();
-    // The third fold line's top lies beyond any pixel.
-    model->EditPattern = [](CRuleSurf& s) { s.List2->Item(4)->x = 3.0e38; };
+    // Zoomed far in, the third fold line's top lies beyond any pixel, though near enough to the
+    // origin for the drawing to be measured and taken.
+    model->EditPattern = [](CRuleSurf& s) { s.List2->Item(4)->x = 1.0e29; };
     EXPECT_FALSE(Draw(model));
     const auto lines = device.Polylines();
     ASSERT_EQ(lines.size(), 3u) << "the first cut line and the two fold lines before";

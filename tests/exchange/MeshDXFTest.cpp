@@ -5,7 +5,11 @@
 #include <QLocale>
 
 #include <array>
+#include <new>
+#include <optional>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -272,13 +276,22 @@ TEST_F(MeshReader, ACountOrCoordinateThatIsNoNumberFailsTheRead) {
     }
 }
 
-TEST_F(MeshReader, AFileThatCannotBeReadAsTextSaysOnlyThatNoMeshWasFound) {
+TEST_F(MeshReader, AFileThatCannotBeReadSaysSoAndABinaryOneThatNoMeshWasFound) {
     EXPECT_EQ(MeshDXF::ReadMeshDXF(QDir::current().filePath("missing.dxf")), nullptr);
-    EXPECT_EQ(Boxes(), QStringList{M(152)});
+    EXPECT_EQ(Boxes(), QStringList{"The file cannot be read: No such file or directory."});
 
     boxes->Clear();
     EXPECT_EQ(MeshDXF::ReadMeshDXF(QDir::currentPath()), nullptr) << "a folder";
-    EXPECT_EQ(Boxes(), QStringList{M(152)});
+    EXPECT_EQ(Boxes(), QStringList{"The file cannot be read: Not a regular file."});
+
+    // A FIFO with no writer is refused at once, not waited on.
+    boxes->Clear();
+    const QString fifo = QDir::current().filePath("mesh.fifo");
+    QFile::remove(fifo);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(MeshDXF::ReadMeshDXF(fifo), nullptr);
+    EXPECT_EQ(Boxes(), QStringList{"The file cannot be read: Not a regular file."});
+    QFile::remove(fifo);
 
     // A binary DXF, whose sentinel is followed by a NUL, even with the words of a mesh in it.
     boxes->Clear();
@@ -289,4 +302,124 @@ TEST_F(MeshReader, AFileThatCannotBeReadAsTextSaysOnlyThatNoMeshWasFound) {
     binary += f.Done().join("\r\n").toLatin1();
     EXPECT_EQ(ReadBytes(binary), nullptr);
     EXPECT_EQ(Boxes(), QStringList{M(152)});
+}
+
+TEST_F(MeshReader, AMeshWhoseVerticesEndBeforeItsRowsIsRefusedAndTakesNothingThatFollows) {
+    const QString shortOf6 = QString::fromUtf8("The polygon mesh has 5 vertices, fewer than the 6 of its 2 \u00d7 3.");
+    struct Case {
+        const char* what;
+        MeshFile file;
+        QStringList boxes;
+    };
+    std::vector<Case> cases;
+    {
+        // Five vertices, then the SEQEND and a whole mesh whose coordinates must not be taken.
+        std::vector<Vertex> five = MeshFile::Rows(3);
+        five.pop_back();
+        MeshFile f;
+        f.Polyline(16, 2, 3, five).Mesh(3, 500);
+        cases.push_back({"a second mesh follows", f, {shortOf6, M(152)}});
+    }
+    {
+        // Five vertices, then a line and a circle with points of their own.
+        std::vector<Vertex> five = MeshFile::Rows(3);
+        five.pop_back();
+        MeshFile f;
+        f.Polyline(16, 2, 3, five);
+        f.Pair(0, "LINE").Pair(10, "7").Pair(20, "8").Pair(30, "9").Pair(11, "1").Pair(21, "2").Pair(31, "3");
+        f.Pair(0, "CIRCLE").Pair(10, "7").Pair(20, "8").Pair(30, "9").Pair(40, "5");
+        cases.push_back({"other entities follow", f, {shortOf6, M(152)}});
+    }
+    {
+        // The fourth vertex has no z: the next vertex's is not taken for it.
+        MeshFile f;
+        f.Pair(0, "POLYLINE").Pair(70, "16").Pair(71, "2").Pair(72, "2");
+        f.Pair(0, "VERTEX").Pair(10, "0").Pair(20, "0").Pair(30, "0");
+        f.Pair(0, "VERTEX").Pair(10, "1").Pair(20, "0").Pair(30, "0");
+        f.Pair(0, "VERTEX").Pair(10, "0").Pair(20, "1");
+        f.Pair(0, "VERTEX").Pair(10, "1").Pair(20, "1").Pair(30, "1");
+        f.Pair(0, "SEQEND");
+        cases.push_back({"a vertex without its z", f, {M(153), M(152)}});
+    }
+    for (const Case& c : cases) {
+        boxes->Clear();
+        EXPECT_EQ(Read(c.file.Done()), nullptr) << c.what;
+        EXPECT_EQ(Boxes(), c.boxes) << c.what;
+    }
+}
+
+TEST_F(MeshReader, TheLargestMeshAtFullPrecisionFitsTheSizeReadAndALargerFileIsRefusedUnread) {
+    // 2 x 32767 vertices with all the groups AutoCAD writes for each and every coordinate at
+    // full precision.
+    QByteArray bytes = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nPOLYLINE\r\n  5\r\n2F\r\n330\r\n1F\r\n"
+                       "100\r\nAcDbEntity\r\n  8\r\n0\r\n100\r\nAcDbPolygonMesh\r\n 66\r\n1\r\n 10\r\n0.0\r\n"
+                       " 20\r\n0.0\r\n 30\r\n0.0\r\n 70\r\n16\r\n 71\r\n2\r\n 72\r\n32767\r\n";
+    const int n = 32767;
+    for (int i = 0; i < 2 * n; ++i) {
+        const double x = -1.2345678901234567e+123 + i, y = -9.8765432109876543e-123 * (i + 1);
+        const double z = (i < n ? 1.2345678901234567e-200 : -1.2345678901234567e+200) * (i + 1);
+        bytes += "  0\r\nVERTEX\r\n  5\r\n" + QByteArray::number(0x30 + i, 16).toUpper() +
+                 "\r\n330\r\n2F\r\n100\r\nAcDbEntity\r\n  8\r\n0\r\n100\r\nAcDbVertex\r\n"
+                 "100\r\nAcDbPolygonMeshVertex\r\n 10\r\n" +
+                 QByteArray::number(x, 'g', 17) + "\r\n 20\r\n" + QByteArray::number(y, 'g', 17) + "\r\n 30\r\n" +
+                 QByteArray::number(z, 'g', 17) + "\r\n 70\r\n64\r\n";
+    }
+    bytes += "  0\r\nSEQEND\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+    ASSERT_LT(bytes.size(), 13 * 1024 * 1024) << "about 12.8 MiB";
+    ASSERT_LT(bytes.size(), MeshDXF::kMaxFileSize);
+    const CRuleSurfPtr largest = ReadBytes(bytes);
+    ASSERT_NE(largest, nullptr) << Boxes().join('|').toStdString();
+    EXPECT_EQ(largest->List1->Count(), n);
+    EXPECT_EQ(largest->List2->Count(), n);
+    EXPECT_EQ(largest->List2->Item(n)->Z, -1.2345678901234567e+200 * 2 * n);
+
+    // Up to the size read, whatever follows the mesh; one byte more is too large to be read.
+    const QString tooLarge =
+        "The file is too large to hold a mesh: it is larger than 16 MiB, and the largest mesh the program reads "
+        "takes less. Nothing was read.";
+    MeshFile small;
+    small.Mesh(3);
+    QByteArray padded = small.Done().join("\r\n").toLatin1() + "\r\n";
+    padded += QByteArray(int(MeshDXF::kMaxFileSize - padded.size()), '\n');
+    boxes->Clear();
+    EXPECT_NE(ReadBytes(padded), nullptr);
+    EXPECT_EQ(Boxes(), QStringList{M(153)});
+    boxes->Clear();
+    EXPECT_EQ(ReadBytes(padded + "\n"), nullptr);
+    EXPECT_EQ(Boxes(), QStringList{tooLarge});
+
+    // 200 MB with the mesh at its start: refused by its size, without reading it.
+    const QString path = QDir::current().filePath("huge.dxf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(small.Done().join("\r\n").toLatin1());
+        ASSERT_TRUE(f.resize(200'000'000));
+    }
+    boxes->Clear();
+    EXPECT_EQ(MeshDXF::ReadMeshDXF(path), nullptr);
+    EXPECT_EQ(Boxes(), QStringList{tooLarge});
+    QFile::remove(path);
+}
+
+TEST_F(MeshReader, AMeshRefusedAfterItWasReadOrARunOutOfMemoryShowsWhyAndGivesNothing) {
+    MeshFile f;
+    f.Mesh(3);
+    const QString path = QDir::current().filePath("mesh.dxf");
+    ASSERT_NE(Read(f.Done()), nullptr);
+    boxes->Clear();
+    EXPECT_EQ(MeshDXF::ReadMeshDXF(path, [](const CRuleSurf& s) -> std::optional<QString> {
+                  return s.List1->Count() == 3 ? std::optional<QString>("Three is too few here.") : std::nullopt;
+              }),
+              nullptr);
+    EXPECT_EQ(Boxes(), (QStringList{"Three is too few here.", M(152)})) << "the reason, before suitable is said";
+
+    boxes->Clear();
+    EXPECT_NE(MeshDXF::ReadMeshDXF(path, [](const CRuleSurf&) { return std::optional<QString>(); }), nullptr);
+    EXPECT_EQ(Boxes(), QStringList{M(153)});
+
+    boxes->Clear();
+    EXPECT_EQ(MeshDXF::ReadMeshDXF(path, [](const CRuleSurf&) -> std::optional<QString> { throw std::bad_alloc(); }),
+              nullptr);
+    EXPECT_EQ(Boxes(), QStringList{"There is not enough memory to read this mesh. Nothing was read."});
 }

@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,33 @@ TEST(MathModule, TriangleAngleOfCollinearSidesIsZeroNotAnError) {
         ASSERT_NO_THROW(angle = TriangleAngle(qr, pq, pr)) << i;
         EXPECT_NEAR(angle, 0.0, 1e-6);
     }
+}
+
+TEST(MathModule, TriangleAngleOfAStraightLineIsPiNotAnError) {
+    // Q between P and R, one side a million million times the other (the end arc of a very
+    // long oval meeting its side): the angle at Q is a straight one, and its cosine rounds
+    // below -1 by more than ArcCos forgives.
+    unsigned seed = 54321;
+    auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 8) / double(1 << 24); };
+    int beyond = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const C3DPoint dir(next() - 0.5, next() - 0.5, next() - 0.5);
+        const double s = std::pow(10.0, 12 + 3 * next()), t = s + 1 + 100 * next();
+        const C3DPoint p(next() * 100, next() * 100, next() * 100);
+        const C3DPoint q(p.x + s * dir.x, p.y + s * dir.y, p.Z + s * dir.Z);
+        const C3DPoint r(p.x + t * dir.x, p.y + t * dir.y, p.Z + t * dir.Z);
+        double pr = Distance3D(p, r), pq = Distance3D(p, q), qr = Distance3D(q, r);
+        beyond += (pq * pq + qr * qr - pr * pr) / (2 * pq * qr) < -1.0 - 1e-8;
+        // The law of cosines keeps the angle only as well as rounding lets it at this ratio.
+        const double slack = std::sqrt(16 * DBL_EPSILON * pr / qr);
+        double angle = -1;
+        ASSERT_NO_THROW(angle = TriangleAngle(pr, pq, qr)) << i;
+        EXPECT_NEAR(angle, Pi, slack) << i;
+    }
+    EXPECT_GT(beyond, 0) << "no case rounded beyond -1";
+    // Sides that form no triangle still fail.
+    double a = 10, b = 1, c = 1;
+    EXPECT_THROW(TriangleAngle(a, b, c), GeometryError);
 }
 
 TEST(MathModule, IntersUsesUnreducedAngles) {

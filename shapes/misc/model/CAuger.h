@@ -5,6 +5,8 @@
 // single plate developed as one flat ring sized on the inner (2) or the outer (3) helix.
 // The model delivers surface lists only.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "shapewindow/model/CShapeModel.h"
 
@@ -30,10 +32,21 @@ protected:
     // The whole turns, then the partial turn. A half pattern is refused with warning 19 and
     // the full flight built.
     void ConstructSurfaces() override;
-    // Types 0 and 1: each turn triangulated, laid side by side along +x. Types 2 and 3: the
-    // ring, without building the flight.
+    // Types 0 and 1: each turn triangulated, laid side by side along +x, each clear of those
+    // before it. Types 2 and 3: the ring, without building the flight.
     void DevelopSurfaces() override;
 
 private:
     void DevelopRing();
+
+    // A developed turn's outline in plan (the inner edge out, the outer edge back) and its
+    // extent along x.
+    struct Outline {
+        std::vector<std::pair<double, double>> points;
+        double left = 0.0, right = 0.0;
+    };
+    static Outline OutlineOf(const CRuleSurf& piece);
+    // How far b must move along +x to stand to the right of a at every height both reach;
+    // 0 when it does already.
+    static double Overlap(const Outline& a, const Outline& b);
 };

@@ -15,6 +15,14 @@ public:
     // The DXF file the last import from a file read.
     std::string FileName;
 
+    // How large a mesh is: the most its points spread along x, y or z, and the largest size of
+    // any of its coordinates.
+    struct Size {
+        double extent = 0.0;
+        double largest = 0.0;
+    };
+    static Size MeshSize(const CRuleSurf& mesh);
+
 protected:
     // The model surface holds the very rows of DXFMesh.
     void ConstructSurfaces() override;

@@ -1,4 +1,5 @@
-// The mesh DXF reader on arbitrary bytes: it may find no mesh, never crash.
+// The mesh DXF reader on arbitrary bytes, with the imported-mesh window's check: it may find no
+// mesh, never crash, and what it reads can be developed.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,8 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "display/DrawingScale.h"
 #include "exchange/MeshDXF.h"
 #include "platform/MessageBoxService.h"
+#include "shapes/misc/Misc.h"
+#include "shapes/misc/model/CImportMesh.h"
 #include "shell/services/Options.h"
 
 namespace {
@@ -33,11 +37,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return 0;
         f.write(reinterpret_cast<const char*>(data), qint64(size));
     }
-    const CRuleSurfPtr mesh = MeshDXF::ReadMeshDXF(setup.path);
-    // What it reads is a mesh of two equal rows of at least two points.
+    const CRuleSurfPtr mesh = MeshDXF::ReadMeshDXF(setup.path, frmImportMesh::MeshRefusal);
+    // What it reads is a mesh of two equal rows of at least two points, with an extent and no
+    // coordinate too large.
     if (mesh && (!mesh->List1 || !mesh->List2 || mesh->List1->Count() != mesh->List2->Count() ||
                  mesh->List1->Count() < 2))
         __builtin_trap();
+    if (mesh) {
+        const CImportMesh::Size size = CImportMesh::MeshSize(*mesh);
+        if (!(size.largest <= DrawingScale::kLargest) || !(size.extent > 0)) __builtin_trap();
+    }
     setup.boxes->Clear();
     return 0;
 }

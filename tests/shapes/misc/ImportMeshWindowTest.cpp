@@ -226,3 +226,56 @@ TEST_F(ImportMeshWindow, WithoutAutoCADTheButtonSays140AndTheMeshFromAFileStaysD
     EXPECT_EQ(Ink(), ink);
     EXPECT_EQ(PatternGenerators(), 5);
 }
+
+TEST_F(ImportMeshWindow, AMeshWithNoExtentOrCoordinatesTooLargeIsRefusedBeforeItIsCalledSuitable) {
+    ImportFile(MeshFile(Cylinder(9, 50, 100)));
+    const CRuleSurfPtr good = window->ImportedSurface;
+    ASSERT_TRUE(good);
+    Rows point;
+    point.row1 = point.row2 = std::vector<Vertex>(4, Vertex{5, -5, 5});
+    struct Case {
+        const char* what;
+        Rows rows;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"one point repeated", point,
+         "The mesh has no extent: all its points lie at one place, and there is nothing to develop."},
+        {"coordinates near 1e300", Cylinder(5, 1e300, 2e300),
+         "The mesh's coordinates are too large to develop: one reaches 2E+300, and none may exceed 1E+30."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ImportFile(MeshFile(c.rows, "unsuitable.dxf"));
+        EXPECT_EQ(Boxes(), (QStringList{c.reason, Msg(152)}));
+        EXPECT_EQ(window->ImportedSurface, good) << "the mesh imported before stays";
+    }
+    PressPattern();
+    EXPECT_TRUE(window->ModelReady);
+    EXPECT_EQ(PatternGenerators(), 9);
+
+    // A mesh picked in AutoCAD is asked the same.
+    platform::ScopedRecordingAcad acad;
+    acad->meshPick = platform::RecordingAcad::Mesh{2, 3, false, false, std::vector<double>(18, 7.5)};
+    ImportFromAcad();
+    EXPECT_EQ(Boxes(), (QStringList{Msg(155), cases[0].reason, Msg(152)}));
+    EXPECT_EQ(window->ImportedSurface, good);
+}
+
+TEST_F(ImportMeshWindow, AMeshTooSmallToDrawIsRefusedWhenBuiltAndNothingIsShown) {
+    // A cylinder skirt 1e-150 the size of one: it has an extent, and it develops, but no view
+    // can be fitted to it.
+    ImportFile(MeshFile(Cylinder(11, 120e-150, 300e-150)));
+    EXPECT_EQ(Boxes(), QStringList{Msg(153)});
+    for (int view : {9, 0, 9}) {
+        SCOPED_TRACE(view);
+        boxes->Clear();
+        QTest::mouseClick(window->btnView[view], Qt::LeftButton);
+        EXPECT_FALSE(window->ModelReady);
+        ASSERT_EQ(boxes->Count(), 1);
+        EXPECT_EQ(boxes->Last().title, "User Error");
+        EXPECT_TRUE(boxes->Last().text.startsWith("The item is too small to draw: its ")) << boxes->Last().text.toStdString();
+        EXPECT_EQ(Ink(), 0);
+        EXPECT_EQ(window->ViewList->Count(), 0);
+    }
+}

@@ -134,3 +134,45 @@ TEST_F(ImportedMeshFile, TheImportedPatternExportsAsASoundDxf) {
     EXPECT_GT(lines + int(d.Of("POLYLINE").size()), 0);
     EXPECT_NEAR(maxX - minX, 300, 1e-6);
 }
+
+TEST_F(ImportedMeshFile, AFileWhoseHiddenBoxHoldsNoNumberOpensAsOneWithoutAMeshAndBuildsOnceItHasOne) {
+    frmImportMesh* w = dynamic_cast<frmImportMesh*>(NewWindow("Imported Mesh"));
+    ASSERT_NE(w, nullptr);
+    Import(*w);
+    w->btnView_Click(9);
+    ASSERT_TRUE(w->ModelReady);
+    const QString path = QDir::current().filePath("hidden.Cvd");
+    dialogs->Answer(path);
+    main->RunShapeCommand(ShapeCommand::Save);
+
+    // The box the user never sees, spoiled in the file.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    const qsizetype at = lines.indexOf("Start Standard TextBoxes\r");
+    ASSERT_GE(at, 0);
+    ASSERT_EQ(lines[at + 1], "0.0\r");
+    lines[at + 1] = "abc\r";
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join('\n'));
+    file.close();
+
+    env.boxes->Clear();
+    dialogs->Answer(path);
+    main->mnuFileOpen_Click();
+    frmImportMesh* back = Active();
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(back, w);
+    EXPECT_FALSE(back->ModelReady);
+    ASSERT_EQ(env.boxes->Count(), 1) << LastMessage().toStdString();
+    EXPECT_EQ(env.boxes->Last().text, "The item has no extents");
+
+    Import(*back);
+    env.boxes->Clear();
+    main->RunShapeCommand(ShapeCommand::Redraw);
+    EXPECT_TRUE(back->ModelReady);
+    EXPECT_EQ(env.boxes->Count(), 0) << LastMessage().toStdString();
+    env.boxes->Answer({platform::MsgAnswer::No, platform::MsgAnswer::No});
+    for (QMdiSubWindow* sub : main->Workspace()->subWindowList()) sub->close();
+}
