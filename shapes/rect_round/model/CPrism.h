@@ -22,6 +22,6 @@ protected:
     // A half pattern is refused with warning 19 and the whole prism built.
     void ConstructSurfaces() override;
     // The strip N chords wide: corner i at x = (i - 1) * chord, from its bottom to its top
-    // height; laps when JoinType asks for them.
+    // height, every point also a corner (Flag + 4); laps when JoinType asks for them.
     void DevelopSurfaces() override;
 };
