@@ -730,23 +730,32 @@ C3DPoint CDXF::ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R
 
 C3DPointsPtr CDXF::ComputeExtents() {
     FrameCorners = NewPoints();
-    const CRuleSurfs& surfaces = Deref(SurfaceList);
-    const C3DPointPtr first = Deref(surfaces.Item(1)->List1).Item(1);
-    double minX = first->x, maxX = first->x, minY = first->y, maxY = first->y;
+    // The extents start at the first point there is; a drawing without points (an empty
+    // pattern view) has none, and no frame.
+    bool any = false;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
     auto take = [&](const C3DPoint& p) {
+        if (!any) {
+            minX = maxX = p.x;
+            minY = maxY = p.y;
+            any = true;
+        }
         if (p.x < minX) minX = p.x;
         if (p.x > maxX) maxX = p.x;
         if (p.y < minY) minY = p.y;
         if (p.y > maxY) maxY = p.y;
     };
-    for (const CRuleSurfPtr& s : surfaces) {
-        const C3DPoints& L1 = Deref(s->List1);
-        const int32_t n2 = s->List2 ? s->List2->Count() : 0;
-        for (int32_t i = 1; i <= L1.Count(); ++i) {
-            take(*L1.Item(i));
-            if (i <= n2) take(*s->List2->Item(i));
+    if (SurfaceList) {
+        for (const CRuleSurfPtr& s : *SurfaceList) {
+            const C3DPoints& L1 = Deref(Deref(s).List1);
+            const int32_t n2 = s->List2 ? s->List2->Count() : 0;
+            for (int32_t i = 1; i <= L1.Count(); ++i) {
+                take(*L1.Item(i));
+                if (i <= n2) take(*s->List2->Item(i));
+            }
         }
     }
+    if (!any) return FrameCorners;
     FrameCorners->Add(C3DPoint(minX, minY, 0.0));
     FrameCorners->Add(C3DPoint(maxX, minY, 0.0));
     FrameCorners->Add(C3DPoint(maxX, maxY, 0.0));
@@ -757,6 +766,7 @@ C3DPointsPtr CDXF::ComputeExtents() {
 
 void CDXF::WriteFrame(bool withTexts) {
     const C3DPointsPtr corners = ComputeExtents();
+    if (corners->Count() == 0) return; // nothing to frame
     const C3DPoint c1 = *corners->Item(1), c2 = *corners->Item(2), c3 = *corners->Item(3), c4 = *corners->Item(4);
     WriteLine(c1, c2, DimensionLayer);
     WriteLine(c2, c3, DimensionLayer);
@@ -773,6 +783,7 @@ void CDXF::WriteFrameAndArea() { WriteFrame(true); }
 
 void CDXF::WriteCoordinates() {
     WriteFrame(false);
+    if (FrameCorners->Count() == 0) return; // no point, and nothing to lead to
     for (const CRuleSurfPtr& s : Deref(SurfaceList)) {
         WriteCoordinateLeaders(*GlobalProcesses::FilterPointsByFlag(s->List1));
         WriteCoordinateLeaders(*GlobalProcesses::FilterPointsByFlag(s->List2));

@@ -101,7 +101,7 @@ public:
     void WriteArcOrLine(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R, const QString& layer, int part);
     static C3DPoint ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R);
     // The frame corners (lower left, lower right, upper right, upper left, lower left) of the
-    // points of List1 and List2 of every surface.
+    // points of List1 and List2 of every surface; no corners when there is no such point.
     C3DPointsPtr ComputeExtents();
     void WriteFrame(bool withTexts);
     void WriteFrameAndArea();

@@ -607,10 +607,32 @@ TEST(DXFFrame, FrameCornersSizesAreaAndLeaders) {
     EXPECT_EQ(texts[5].Number("72"), 0);
 }
 
-TEST(DXFFrame, NoSurfaceToFrameFails) {
-    CDXF w = Writer();
-    w.FrameRequested = true;
-    EXPECT_THROW(w.BuildDXF(), geometry::GeometryError);
+// An empty pattern view has nothing to frame: the drawing is empty and the export succeeds.
+TEST(DXFFrame, NothingToFrameGivesNoFrame) {
+    CDXF none = Writer();
+    CDXF absent = Writer();
+    absent.SurfaceList.reset();
+    CDXF empty = Writer({Surface(NewPoints(), NewPoints())});
+    for (CDXF* w : {&none, &absent, &empty}) {
+        w->FrameRequested = w->CoordinatesRequested = w->DimensionsRequested = true;
+        w->Pattern = w->OutlinesRequested = true;
+        CDimension toCorner;
+        toCorner.SurfaceNo1 = toCorner.SurfaceNo2 = 1;
+        toCorner.ListNo1 = toCorner.ListNo2 = 5;
+        toCorner.PointNo1 = 1;
+        toCorner.PointNo2 = 3;
+        w->DimensionList = std::make_shared<CDimensions>();
+        w->DimensionList->Add(toCorner);
+        QByteArray bytes;
+        ASSERT_NO_THROW(bytes = w->BuildDXF());
+        if (w != &empty) {
+            EXPECT_EQ(bytes, QByteArray("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+        }
+        // The empty lists go out as they are, as polylines of no vertex; nothing else does.
+        const auto all = Entities(bytes);
+        EXPECT_TRUE(Named(all, QStringLiteral("LINE")).empty() && Named(all, QStringLiteral("TEXT")).empty());
+        EXPECT_EQ(w->ComputeExtents()->Count(), 0);
+    }
 }
 
 TEST(DXFAnnotations, TrueLengthsDiagonalsAndLabel) {

@@ -243,16 +243,32 @@ TEST_F(EndToEnd, FailuresSayWhatTheUserWouldSeeAndWriteNothing) {
 }
 
 // Saved in its empty pattern view, a kind with no pattern opens, draws nothing and exports a
-// sound drawing of nothing, as the window shows it.
+// sound drawing of nothing, as the window shows it: also with the frame and the coordinates
+// requested, which frame nothing.
 TEST_F(EndToEnd, AnEmptyPatternViewExportsAnEmptyDrawing) {
-    Shape tee = testsupport::VariantOf("Rectangular Tee", 0);
-    tee.view = testsupport::PatternView;
-    BuildAndSave(tee, Path(QStringLiteral("empty.Cvd")));
-    if (HasFatalFailure()) return;
-    const ToolRun run = Cvd2Dxf(Path(QStringLiteral("empty.Cvd")), Path(QStringLiteral("empty.dxf")));
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(Messages::MessageText(106))) << run.errors.toStdString();
-    const DxfReadBack::Drawing drawing = DxfReadBack::Read(Path(QStringLiteral("empty.dxf")));
-    ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
-    EXPECT_TRUE(drawing.entities.empty());
+    struct Case {
+        const char* key;
+        int variant;
+        bool annotated;
+    } cases[] = {{"Rectangular Tee", 0, false}, {"Rectangular Tee", 1, true}, {"Bends", 0, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.annotated ? " with the frame and coordinates" : ""));
+        Shape shape = testsupport::VariantOf(c.key, c.variant);
+        shape.view = testsupport::PatternView;
+        const QString cvd = Path(QStringLiteral("empty%1.Cvd").arg(n)), dxf = Path(QStringLiteral("empty%1.dxf").arg(n));
+        ++n;
+        BuildAndSave(shape, cvd, [&](frmShape& w) {
+            w.Display->FrameRequested = c.annotated;
+            w.Display->CoordGridRequested = c.annotated;
+        });
+        if (HasFatalFailure()) return;
+        const ToolRun run = Cvd2Dxf(cvd, dxf);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(Messages::MessageText(106))) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains(Messages::MessageText(111))) << run.errors.toStdString();
+        const DxfReadBack::Drawing drawing = DxfReadBack::Read(dxf);
+        ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
+        EXPECT_TRUE(drawing.entities.empty());
+    }
 }
