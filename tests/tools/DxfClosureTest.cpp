@@ -270,6 +270,39 @@ TEST_F(DxfClosure, AConeAtTwelveFoldLinesIsCutOnItsCircles) {
     EXPECT_EQ(onBase, 13);
 }
 
+// A seam lap's side turns off the edges where the seam was: a corner of the cut, met by the
+// entities on either side and passed by no arc.
+TEST_F(DxfClosure, ASeamLapTurnsOffTheEdgesAtACorner) {
+    const std::pair<const char*, int> kinds[] = {{"Right Cylinder", 1}, {"Right Cone", 0}, {"Elbow", 0}, {"Breech", 1}};
+    int n = 0;
+    for (const auto& [key, variant] : kinds) {
+        const Shape& shape = testsupport::VariantOf(key, variant);
+        SCOPED_TRACE(std::string(key) + " variant " + std::to_string(variant));
+        delete window;
+        window = nullptr;
+        ASSERT_TRUE(Build(shape, Texts(shape), 24)); // the window, to set its laps
+        window->PatternSettings->JoinType = 2;
+        window->PatternSettings->LapSize = 15;
+        window->btnView_Click(9);
+        ASSERT_TRUE(window->ModelReady);
+        const Export e = ExportAndCheck(QStringLiteral("lap%1.dxf").arg(n++));
+        int corners = 0;
+        for (const auto& s : *window->Display->Surfaces) {
+            for (const C3DPointsPtr& list : {s->List1, s->List2}) {
+                const C3DPoint& seam = *list->Item(list->Count() - 1);
+                if (TurnAt(*list, list->Count() - 1) < 1) continue; // a straight edge runs on into the lap
+                ++corners;
+                bool ends = false;
+                for (const auto& entity : e.drawing.entities)
+                    if (entity.layer == QLatin1String("CutLayer"))
+                        for (const Point& p : DxfReadBack::Ends(entity)) ends = ends || std::hypot(p[0] - seam.x, p[1] - seam.y) < 1e-4;
+                EXPECT_TRUE(ends) << "a cut runs through the seam's corner at " << seam.x << ", " << seam.y;
+            }
+        }
+        EXPECT_GT(corners, 0);
+    }
+}
+
 // Random entries near the table's, at scales from a tenth to thirty times, and random fold-line
 // counts: radii from a few units to far beyond the pattern, near-straight runs among them.
 TEST_F(DxfClosure, SeededRandomVariantsExportTheirArcsClosed) {
