@@ -19,20 +19,28 @@ namespace Numbers = platform::Numbers;
 
 namespace {
 
-// Rounding half to even on the exact binary value, the quick way: scale, and round the
-// product, unless the product lies so near a half that its own rounding could have moved it
-// across (then, or beyond the range where the scaled value is exact, the slow way).
-// `scaled` is |value| x 10^decimals rounded, `negative` its sign.
+// Rounding half to even on the exact binary value, the quick way: scale, and round the product.
+// Where the product lies so near a half that its own rounding could have moved it across, the
+// exact product decides: the rounded one and its error, which fma gives exactly. Beyond the
+// range where the scaled value is exact, the slow way. `scaled` is |value| x 10^decimals
+// rounded, `negative` its sign.
 bool QuickRound(double value, int decimals, uint64_t& scaled, bool& negative) {
     static const double powers[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
     if (decimals < 0 || decimals > 10) return false;
     negative = value < 0;
-    const double p = std::fabs(value) * powers[decimals];
+    const double a = std::fabs(value);
+    const double p = a * powers[decimals];
     if (!(p < 1e15)) return false; // also NaN
     const double whole = std::floor(p);
-    const double frac = p - whole;
-    if (std::fabs(frac - 0.5) <= p * 4.5e-16 + 1e-300) return false;
-    scaled = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    double aboveHalf = p - whole - 0.5;
+    if (std::fabs(aboveHalf) <= p * 4.5e-16) {
+        if (a < 1e-280) return false; // where the product's error may not be held
+        // Above or below the half as the exact product lies: the sign survives the rounding
+        // of the sum, which is zero only for a true tie.
+        aboveHalf += std::fma(a, powers[decimals], -p);
+    }
+    scaled = static_cast<uint64_t>(whole);
+    if (aboveHalf > 0 || (aboveHalf == 0 && scaled % 2 == 1)) ++scaled;
     return true;
 }
 
@@ -125,18 +133,18 @@ double AsRead(double value) {
     return v;
 }
 
-struct ReadBack {
-    double x, y, z;
-};
+// Two outline points where entities meet: the same point, or two that six places cannot tell
+// apart (an outline closed on a point computed again).
+bool Meet(const C3DPoint& a, const C3DPoint& b) {
+    return std::fabs(a.x - b.x) <= 1e-6 && std::fabs(a.y - b.y) <= 1e-6 && std::fabs(a.Z - b.Z) <= 1e-6;
+}
 
-ReadBack AsRead(const C3DPoint& p) { return {AsRead(p.x), AsRead(p.y), AsRead(p.Z)}; }
+double Distance(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.Z - b.Z); }
 
-double Distance(const ReadBack& a, const ReadBack& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
-
-// How far apart the ends of two entities of an outline may lie: the cut must chain.
-constexpr double kOutlineJoin = 0.99e-6;
-// How far a written arc may pass from the middle point it was fitted through.
-constexpr double kThroughPoint = 1e-5;
+// How far apart the ends of two entities of an outline may lie as read back, r the larger arc
+// radius at the joint: the centre, radius and angle of each arc are rounded to six places,
+// and a millionth of a degree is 1.7e-8 of the radius along the arc.
+double JoinTolerance(double r) { return 2e-6 + 2e-8 * r; }
 } // namespace
 
 QByteArray CDXF::NumberValue(double value, bool roundToSix) {
@@ -241,14 +249,21 @@ void CDXF::WriteLine(const C3DPoint& P1, const C3DPoint& P2, const QString& laye
 }
 
 void CDXF::WriteArc(const C3DPoint& start, const C3DPoint& end, const C3DPoint& centre, const QString& layer) {
+    WriteArcNumbers(centre, MathModule::Distance3D(centre, start),
+                    MathModule::RadToDeg(MathModule::PlanAngle(centre, start)),
+                    MathModule::RadToDeg(MathModule::PlanAngle(centre, end)), layer);
+}
+
+void CDXF::WriteArcNumbers(const C3DPoint& centre, double radius, double startAngle, double endAngle,
+                           const QString& layer) {
     Code("0");
     Code("ARC");
     Code("8");
     Text(layer);
     Point("10", "20", "30", centre);
-    Number("40", MathModule::Distance3D(centre, start));
-    Number("50", MathModule::RadToDeg(MathModule::PlanAngle(centre, start)));
-    Number("51", MathModule::RadToDeg(MathModule::PlanAngle(centre, end)));
+    Number("40", radius);
+    Number("50", startAngle);
+    Number("51", endAngle);
 }
 
 void CDXF::WriteText(const QString& text, const C3DPoint& point, double rotation, const QString& layer,
@@ -306,37 +321,25 @@ void CDXF::WriteLengthText(const C3DPoint& P, const C3DPoint& Q, const QString& 
 // ---------------------------------------------------------------------------------------
 // Surfaces and annotations
 
-void CDXF::WriteSurface(const CRuleSurf& surface) {
-    const C3DPoints& L1 = Deref(surface.List1);
-    const C3DPoints& L2 = Deref(surface.List2);
-    const int32_t n = L1.Count();
-    for (int32_t i = 1; i <= n; ++i) {
-        if (i == 1 || i == n) {
-            if (OutlinesRequested) WriteLine(*L1.Item(i), *L2.Item(i), CutLayer);
-        } else if (BendLinesRequested && IsKeyPointFlag(L1.Item(i)->Flag)) {
-            WriteLine(*L1.Item(i), *L2.Item(i), FoldLayer);
-        }
-    }
-    if (!OutlinesRequested) return;
-    WriteOutline(surface.List1, CutLayer);
-    WriteOutline(surface.List2, CutLayer);
-    if (surface.List3 && surface.List3->Count() >= 2) WriteOutline(surface.List3, CutLayer);
-    if (surface.LapList1 && surface.LapList1->Count() >= 2) WriteOutline(surface.LapList1, FoldLayer);
-    if (surface.LapList2 && surface.LapList2->Count() >= 2) WriteOutline(surface.LapList2, FoldLayer);
-}
-
 namespace {
 // Neighbouring points of an outline that six places cannot tell apart (a corner generator beside
 // a regular one) go out as one point: rounded on either side of a rounding boundary they would
 // open the cut by a millionth. The last point keeps its place, as the seam ends on it.
-C3DPointsPtr JoinedNeighbours(const C3DPoints& list) {
-    auto joined = NewPoints();
-    for (const C3DPointPtr& p : list) joined->Add(*p);
-    const int32_t n = joined->Count();
-    for (int32_t i = 2; i <= n; ++i) {
-        C3DPoint& a = *joined->Item(i - 1);
-        C3DPoint& b = *joined->Item(i);
-        if (D6(a, b) != 0.0) continue;
+const C3DPoints& JoinedNeighbours(const C3DPoints& list, C3DPoints& joined) {
+    // Points further apart than a millionth in any direction round apart.
+    auto apart = [](const C3DPoint& a, const C3DPoint& b) {
+        return std::fabs(a.x - b.x) > 1e-6 || std::fabs(a.y - b.y) > 1e-6 || std::fabs(a.Z - b.Z) > 1e-6 || D6(a, b) != 0.0;
+    };
+    const int32_t n = list.Count();
+    int32_t i = 2;
+    while (i <= n && apart(list.At(i - 1), list.At(i))) ++i;
+    if (i > n) return list; // nothing to join: the list as it is
+    joined.Reserve(n);
+    for (const C3DPointPtr& p : list) joined.Add(*p);
+    for (; i <= n; ++i) {
+        C3DPoint& a = joined.At(i - 1);
+        C3DPoint& b = joined.At(i);
+        if (apart(a, b)) continue;
         C3DPoint& moved = i == n ? a : b;
         const C3DPoint& kept = i == n ? b : a;
         moved.x = kept.x;
@@ -347,11 +350,42 @@ C3DPointsPtr JoinedNeighbours(const C3DPoints& list) {
 }
 } // namespace
 
-void CDXF::WriteOutline(const C3DPointsPtr& points, const QString& layer) {
+void CDXF::WriteSurface(const CRuleSurf& surface) {
+    const C3DPoints& L1 = Deref(surface.List1);
+    const C3DPoints& L2 = Deref(surface.List2);
+    const int32_t n = L1.Count();
+    // The outlines as arcs are planned first, so that the edge rungs end where a reader finds
+    // the ends of the arcs beside them.
+    const bool arcs = OutlinesRequested && Pattern && !PolyMode;
+    C3DPoints joined1, joined2;
+    const Plan plan1 = arcs && n > 2 ? PlanArcOutline(JoinedNeighbours(L1, joined1)) : Plan();
+    const Plan plan2 = arcs && L2.Count() > 2 ? PlanArcOutline(JoinedNeighbours(L2, joined2)) : Plan();
+    for (int32_t i = 1; i <= n; ++i) {
+        if (i == 1 || i == n) {
+            if (OutlinesRequested) WriteLine(MeetingPoint(plan1, L1.At(i)), MeetingPoint(plan2, L2.At(i)), CutLayer);
+        } else if (BendLinesRequested && IsKeyPointFlag(L1.At(i).Flag)) {
+            WriteLine(L1.At(i), L2.At(i), FoldLayer);
+        }
+    }
+    if (!OutlinesRequested) return;
+    WriteOutline(surface.List1, CutLayer, &plan1);
+    WriteOutline(surface.List2, CutLayer, &plan2);
+    if (surface.List3 && surface.List3->Count() >= 2) WriteOutline(surface.List3, CutLayer);
+    if (surface.LapList1 && surface.LapList1->Count() >= 2) WriteOutline(surface.LapList1, FoldLayer);
+    if (surface.LapList2 && surface.LapList2->Count() >= 2) WriteOutline(surface.LapList2, FoldLayer);
+}
+
+void CDXF::WriteOutline(const C3DPointsPtr& points, const QString& layer) { WriteOutline(points, layer, nullptr); }
+
+void CDXF::WriteOutline(const C3DPointsPtr& points, const QString& layer, const Plan* plan) {
     const C3DPoints& list = Deref(points);
     if (!Pattern) WriteLineChain(list, layer);
     else if (PolyMode || list.Count() <= 2) WritePolyline(list, layer);
-    else WriteArcOutline(*JoinedNeighbours(list), layer);
+    else if (plan) WritePlan(*plan, layer);
+    else {
+        C3DPoints joined;
+        WritePlan(PlanArcOutline(JoinedNeighbours(list, joined)), layer);
+    }
 }
 
 void CDXF::WriteTrueLengths() {
@@ -431,16 +465,17 @@ int16_t CDXF::ClassifyTriple(const C3DPoint& P, const C3DPoint& Q, const C3DPoin
     return 0;
 }
 
-void CDXF::WriteArcOutline(const C3DPoints& points, const QString& layer) {
-    lastArcEnd_.reset();
-    firstArcStart_.reset();
+void CDXF::WriteArcOutline(const C3DPoints& points, const QString& layer) { WritePlan(PlanArcOutline(points), layer); }
+
+CDXF::Plan CDXF::PlanArcOutline(const C3DPoints& points) {
+    Plan plan;
     const int32_t n = points.Count();
-    auto P = [&](int32_t i) -> const C3DPoint& { return *points.Item(i); };
-    outlineFirst_ = P(1);
+    plan.reserve(size_t(n));
+    auto P = [&](int32_t i) -> const C3DPoint& { return points.At(i); };
 
     switch (ClassifyTriple(P(1), P(2), P(3))) {
-    case 0: WriteArcOrLine(P(1), P(2), P(3), layer, 1); break;
-    case 3: case 4: case 5: case 6: WriteLine(P(1), P(2), layer); break;
+    case 0: PlanArcOrLine(plan, P(1), P(2), P(3), 1); break;
+    case 3: case 4: case 5: case 6: PlanLine(plan, P(1), P(2)); break;
     default: break;
     }
 
@@ -452,26 +487,26 @@ void CDXF::WriteArcOutline(const C3DPoints& points, const QString& layer) {
         const bool hasE = b + 2 <= n;
         auto CDEBends = [&] { return hasE && ClassifyTriple(C, D, P(b + 2)) == 0; };
         switch (ClassifyTriple(B, C, D)) {
-        case 0: WriteArcOrLine(B, C, D, layer, 2); break;
+        case 0: PlanArcOrLine(plan, B, C, D, 2); break;
         case 1: break;
         case 2:
-            if (CDEBends()) WriteArcOrLine(C, D, P(b + 2), layer, 1);
-            else WriteLine(B, D, layer);
+            if (CDEBends()) PlanArcOrLine(plan, C, D, P(b + 2), 1);
+            else PlanLine(plan, B, D);
             break;
         case 3:
-            if (ClassifyTriple(A, B, C) == 0) WriteArcOrLine(A, B, C, layer, 3);
-            else WriteLine(B, D, layer);
+            if (ClassifyTriple(A, B, C) == 0) PlanArcOrLine(plan, A, B, C, 3);
+            else PlanLine(plan, B, D);
             break;
-        case 4: WriteLine(B, D, layer); break;
+        case 4: PlanLine(plan, B, D); break;
         case 5:
-            WriteLine(B, C, layer);
-            WriteLine(C, D, layer);
+            PlanLine(plan, B, C);
+            PlanLine(plan, C, D);
             break;
         case 6:
-            if (ClassifyTriple(A, B, C) == 0) WriteArcOrLine(A, B, C, layer, 3);
-            else WriteLine(B, C, layer);
-            if (CDEBends()) WriteArcOrLine(C, D, P(b + 2), layer, 1);
-            else WriteLine(C, D, layer);
+            if (ClassifyTriple(A, B, C) == 0) PlanArcOrLine(plan, A, B, C, 3);
+            else PlanLine(plan, B, C);
+            if (CDEBends()) PlanArcOrLine(plan, C, D, P(b + 2), 1);
+            else PlanLine(plan, C, D);
             break;
         default: break;
         }
@@ -479,58 +514,38 @@ void CDXF::WriteArcOutline(const C3DPoints& points, const QString& layer) {
 
     // With an even count the last step of the walk has already covered the last segment; a
     // second copy would send the cutter along it twice.
-    if (n % 2 == 0) return;
+    if (n % 2 == 0) return plan;
     switch (ClassifyTriple(P(n - 2), P(n - 1), P(n))) {
-    case 0: WriteArcOrLine(P(n - 2), P(n - 1), P(n), layer, 3); break;
-    case 2: case 4: case 5: case 6: WriteLine(P(n - 1), P(n), layer); break;
+    case 0: PlanArcOrLine(plan, P(n - 2), P(n - 1), P(n), 3); break;
+    case 2: case 4: case 5: case 6: PlanLine(plan, P(n - 1), P(n)); break;
     default: break;
     }
+    return plan;
+}
+
+void CDXF::PlanLine(Plan& plan, const C3DPoint& P, const C3DPoint& Q) {
+    Piece line;
+    line.from = &P;
+    line.to = &Q;
+    plan.push_back(line);
 }
 
 void CDXF::WriteArcOrLine(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R, const QString& layer, int part) {
-    double turn = MathModule::AbsValue(MathModule::PlanAngle(P, Q) - MathModule::PlanAngle(Q, R));
-    if (Round6(turn) == Round6(MathModule::TwoPi)) turn = 0.0;
-    if (turn <= 1e-8) {
-        if (part == 1) WriteLine(P, Q, layer);
-        else if (part == 2) WriteLine(P, R, layer);
-        else WriteLine(Q, R, layer);
-        return;
-    }
-    const C3DPoint C = ArcCentre(P, Q, R);
-    const double delta = MathModule::PlanAngle(C, Q) - MathModule::PlanAngle(C, P);
-    const double magnitude = std::fabs(delta);
-    const bool forward = (magnitude >= MathModule::Pi && delta < 0.0) || (magnitude < MathModule::Pi && delta > 0.0);
-    // The outline runs from `first` to `last`; the arc is written counter-clockwise.
-    const C3DPoint& first = part == 3 ? Q : P;
-    const C3DPoint& last = part == 1 ? Q : R;
-    if (const std::optional<C3DPoint> centre = CentreAsWritten(C, first, last, part == 2 ? &Q : nullptr, forward)) {
-        // The ends as the lines beside the arc write them, so that the radius and angles are
-        // taken between the very numbers a reader sees.
-        const C3DPoint a(AsRead(first.x), AsRead(first.y), AsRead(first.Z));
-        const C3DPoint b(AsRead(last.x), AsRead(last.y), AsRead(last.Z));
-        if (forward) WriteArc(a, b, *centre, layer);
-        else WriteArc(b, a, *centre, layer);
-        return;
-    }
-    // Six places cannot hold this arc where its neighbours end (a huge radius, whose rounded
-    // angles move its ends): lines keep the cut closed.
-    lastArcEnd_.reset();
-    if (part != 3) WriteLine(P, Q, layer);
-    if (part != 1) WriteLine(Q, R, layer);
+    Plan plan;
+    PlanArcOrLine(plan, P, Q, R, part);
+    WritePlan(plan, layer);
 }
 
 namespace {
-// The angle of an arc end as written, in degrees.
-double EndAngle(const C3DPoint& centre, const C3DPoint& p) {
-    return AsRead(MathModule::RadToDeg(MathModule::PlanAngle(centre, p)));
-}
+// The angle from the centre to a point, in degrees, as written and as read back.
+double Degrees(const C3DPoint& centre, const C3DPoint& p) { return MathModule::RadToDeg(MathModule::PlanAngle(centre, p)); }
 
-// Where an arc about `c` (a centre on the six-place grid) of radius `r` ends at the point `p`
-// (as written), as a reader rebuilds it. A reader turns degrees into radians with the full
+// Where an arc about a centre on the six-place grid, of the radius as read back, ends at the
+// written angle, as a reader rebuilds it. A reader turns degrees into radians with the full
 // pi, not the program's literal.
-ReadBack ArcEndAsRead(const ReadBack& c, double r, const C3DPoint& centre, const C3DPoint& p) {
-    const double a = EndAngle(centre, p) * std::numbers::pi / 180.0;
-    return ReadBack{c.x + r * std::cos(a), c.y + r * std::sin(a), c.z};
+C3DPoint ArcEndAsRead(const C3DPoint& centre, double radiusAsRead, double degrees) {
+    const double a = AsRead(degrees) * (std::numbers::pi / 180.0);
+    return C3DPoint(centre.x + radiusAsRead * std::cos(a), centre.y + radiusAsRead * std::sin(a), centre.Z);
 }
 
 // The counter-clockwise sweep from the angle a to the angle b, in degrees.
@@ -540,70 +555,148 @@ double Sweep(double a, double b) {
 }
 } // namespace
 
-std::optional<C3DPoint> CDXF::CentreAsWritten(const C3DPoint& fitted, const C3DPoint& first, const C3DPoint& last,
-                                              const C3DPoint* through, bool forward) {
-    const ReadBack f = AsRead(first), l = AsRead(last);
-    const C3DPoint fw(f.x, f.y, f.z), lw(l.x, l.y, l.z);
-    std::optional<ReadBack> previous;
-    if (lastArcEnd_ && lastArcEnd_->point.x == first.x && lastArcEnd_->point.y == first.y &&
-        lastArcEnd_->point.Z == first.Z)
-        previous = ReadBack{lastArcEnd_->x, lastArcEnd_->y, lastArcEnd_->z};
-    // The arc opening the outline, and the arc closing it where the first arc began.
-    const bool opens = outlineFirst_ && !firstArcStart_ && outlineFirst_->x == first.x &&
-                       outlineFirst_->y == first.y && outlineFirst_->Z == first.Z;
-    std::optional<ReadBack> closing;
-    if (firstArcStart_) {
-        const ReadBack o = AsRead(firstArcStart_->point);
-        if (o.x == l.x && o.y == l.y && o.z == l.z) closing = ReadBack{firstArcStart_->x, firstArcStart_->y, firstArcStart_->z};
+void CDXF::PlanArcOrLine(Plan& plan, const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R, int part) {
+    double turn = MathModule::AbsValue(MathModule::PlanAngle(P, Q) - MathModule::PlanAngle(Q, R));
+    if (Round6(turn) == Round6(MathModule::TwoPi)) turn = 0.0;
+    if (turn <= 1e-8) {
+        if (part == 1) PlanLine(plan, P, Q);
+        else if (part == 2) PlanLine(plan, P, R);
+        else PlanLine(plan, Q, R);
+        return;
     }
+    const C3DPoint C = ArcCentre(P, Q, R);
+    const double delta = MathModule::PlanAngle(C, Q) - MathModule::PlanAngle(C, P);
+    const double magnitude = std::fabs(delta);
+    const bool forward = (magnitude >= MathModule::Pi && delta < 0.0) || (magnitude < MathModule::Pi && delta > 0.0);
+
+    Piece arc;
+    arc.arc = true;
+    arc.forward = forward;
+    arc.from = part == 3 ? &Q : &P; // the outline runs from `from` to `to`
+    arc.to = part == 1 ? &Q : &R;
+    // The radius and angles are taken to the ends as the lines beside the arc would write them,
+    // so that they are the very numbers a reader sees.
+    const C3DPoint f(AsRead(arc.from->x), AsRead(arc.from->y), AsRead(arc.from->Z));
+    const C3DPoint l(AsRead(arc.to->x), AsRead(arc.to->y), AsRead(arc.to->Z));
+    const C3DPoint& start = forward ? f : l; // the arc runs counter-clockwise
+    const C3DPoint& end = forward ? l : f;
+    // The arcs this one meets: the one before it, ending where it starts, and the first of the
+    // outline when this one closes the outline where that one began.
+    const bool meetsBefore = !plan.empty() && plan.back().arc && Meet(*plan.back().to, *arc.from);
+    const bool meetsOpening = !plan.empty() && plan.front().arc && Meet(*plan.front().from, *arc.to);
+    const C3DPoint beforeEnd = meetsBefore ? plan.back().toAsRead : C3DPoint();
+    const C3DPoint openingStart = meetsOpening ? plan.front().fromAsRead : C3DPoint();
+    const double beforeRadius = meetsBefore ? plan.back().radius : 0, openingRadius = meetsOpening ? plan.front().radius : 0;
+    double fittedSweep = -1; // the sweep about the fitted centre, worked out when first asked
+    auto sweepsAround = [&](double a0, double a1) {
+        if (fittedSweep < 0) fittedSweep = Sweep(AsRead(Degrees(C, start)), AsRead(Degrees(C, end)));
+        return std::fabs(Sweep(AsRead(a0), AsRead(a1)) - fittedSweep) > 90.0;
+    };
+
+    plan.push_back(arc);
+    Piece& candidate = plan.back();
+    const double gx = Round6(C.x), gy = Round6(C.y);
+    // The arc about the centre (i, j) millionths from the grid point nearest the fitted centre;
+    // false when that centre turns it inside out (a tiny arc whose ends change places about a
+    // moved centre would sweep the rest of its circle). With `nearestAlways` the grid point
+    // itself is taken as it is: the file can hold no nearer centre.
+    auto tryCentre = [&](int i, int j, bool nearestAlways) {
+        candidate.centre = C3DPoint(Round6(gx + i * 1e-6), Round6(gy + j * 1e-6), C.Z);
+        const double a0 = Degrees(candidate.centre, start), a1 = Degrees(candidate.centre, end);
+        if (!(nearestAlways && i == 0 && j == 0) && sweepsAround(a0, a1)) return false;
+        candidate.radius = MathModule::Distance3D(candidate.centre, start);
+        candidate.fromAngle = forward ? a0 : a1;
+        candidate.toAngle = forward ? a1 : a0;
+        const C3DPoint grid(candidate.centre.x, candidate.centre.y, AsRead(C.Z));
+        const double r = AsRead(candidate.radius);
+        candidate.fromAsRead = ArcEndAsRead(grid, r, candidate.fromAngle);
+        candidate.toAsRead = ArcEndAsRead(grid, r, candidate.toAngle);
+        return true;
+    };
+    // The centres nearest first, ring by ring about the grid point.
+    auto eachCentre = [](int reach, auto&& take) {
+        for (int ring = 0; ring <= reach; ++ring)
+            for (int i = -ring; i <= ring; ++i)
+                for (int j = -ring; j <= ring; ++j)
+                    if (std::max(std::abs(i), std::abs(j)) == ring && take(i, j)) return true;
+        return false;
+    };
 
     // Rounding the angles to six places moves an end along the arc by up to 8.7e-9 times the
-    // radius. Centres a few millionths from the fitted one (nearest first) shift the angles
-    // across their rounding: the first whose ends meet the outline is written.
-    constexpr int kReach = 4;
-    const double gx = Round6(fitted.x), gy = Round6(fitted.y);
-    const C3DPoint& start = forward ? fw : lw;
-    const C3DPoint& end = forward ? lw : fw;
-    const double sweep = Sweep(EndAngle(fitted, start), EndAngle(fitted, end));
-    // Each end must land within the join of its point, out of a spread of 8.7e-9 times the
-    // radius either way: beyond some radius no centre within reach will do.
-    const double spread = 2 * 8.7e-9 * MathModule::Distance3D(fitted, start);
-    const int candidates = (2 * kReach + 1) * (2 * kReach + 1);
-    if (spread > 0 && candidates * std::pow(std::min(1.0, 2 * kOutlineJoin / spread), 2) < 0.05) return std::nullopt;
-    for (int ring = 0; ring <= kReach; ++ring) {
-        for (int i = -ring; i <= ring; ++i) {
-            for (int j = -ring; j <= ring; ++j) {
-                if (std::max(std::abs(i), std::abs(j)) != ring) continue;
-                const C3DPoint centre(Round6(gx + i * 1e-6), Round6(gy + j * 1e-6), fitted.Z);
-                // First the quick test: how far the rounding of the first end's angle moves
-                // that end along the arc.
-                const double rFirst = std::hypot(fw.x - centre.x, fw.y - centre.y);
-                const double toFirst = MathModule::RadToDeg(MathModule::PlanAngle(centre, fw));
-                if (rFirst * std::fabs(Round6(toFirst) - toFirst) * (std::numbers::pi / 180.0) > kOutlineJoin) continue;
-                const ReadBack c = AsRead(centre);
-                const double r = AsRead(MathModule::Distance3D(centre, start));
-                // Both ends on the points the neighbouring lines end on, the first also on the
-                // end of the arc before it.
-                const ReadBack atFirst = ArcEndAsRead(c, r, centre, fw);
-                if (Distance(atFirst, f) > kOutlineJoin) continue;
-                if (previous && Distance(atFirst, *previous) > kOutlineJoin) continue;
-                const ReadBack atLast = ArcEndAsRead(c, r, centre, lw);
-                if (Distance(atLast, l) > kOutlineJoin) continue;
-                if (closing && Distance(atLast, *closing) > kOutlineJoin) continue;
-                if (through) {
-                    const ReadBack q = AsRead(*through);
-                    if (std::fabs(std::hypot(q.x - c.x, q.y - c.y) - r) > kThroughPoint) continue;
-                }
-                // A tiny arc whose ends change places about the moved centre would sweep the
-                // rest of its circle.
-                if (std::fabs(Sweep(EndAngle(centre, start), EndAngle(centre, end)) - sweep) > 90.0) continue;
-                lastArcEnd_ = ArcEnd{last, atLast.x, atLast.y, atLast.z};
-                if (opens) firstArcStart_ = ArcEnd{first, atFirst.x, atFirst.y, atFirst.z};
-                return centre;
+    // radius. Where that leaves a fair chance (two of the centres within reach may be expected
+    // to do), a centre is sought whose ends as read back lie within a millionth of both points
+    // and of the arcs it meets, and that still passes its middle point.
+    constexpr int kCloseReach = 4;
+    constexpr double kClose = 0.99e-6;
+    const double spread = 2 * 8.7e-9 * MathModule::Distance3D(C, start);
+    const int closeCandidates = (2 * kCloseReach + 1) * (2 * kCloseReach + 1);
+    const double chance = spread > 0 ? std::min(1.0, 2 * kClose / spread) : 1.0;
+    if (closeCandidates * chance * chance >= 2 && eachCentre(kCloseReach, [&](int i, int j) {
+            // First the quick test: how far the rounding of the first end's angle moves that end.
+            const C3DPoint centre(Round6(gx + i * 1e-6), Round6(gy + j * 1e-6), C.Z);
+            const double toFirst = Degrees(centre, f);
+            if (std::hypot(f.x - centre.x, f.y - centre.y) * std::fabs(Round6(toFirst) - toFirst) * (std::numbers::pi / 180.0) > kClose)
+                return false;
+            if (!tryCentre(i, j, false)) return false;
+            if (Distance(candidate.fromAsRead, f) > kClose || Distance(candidate.toAsRead, l) > kClose) return false;
+            if (meetsBefore && Distance(candidate.fromAsRead, beforeEnd) > kClose) return false;
+            if (meetsOpening && Distance(candidate.toAsRead, openingStart) > kClose) return false;
+            if (part != 2) return true;
+            const C3DPoint& c = candidate.centre; // on the grid
+            return std::fabs(std::hypot(AsRead(Q.x) - c.x, AsRead(Q.y) - c.y) - AsRead(candidate.radius)) <= 1e-5;
+        }))
+        return;
+
+    // Otherwise the joints as six places allow them: the first centre whose ends meet the arcs
+    // beside it within that, else the best of them. An end beside a line needs nothing: the
+    // line ends on it.
+    constexpr int kReach = 2;
+    Piece best;
+    double bestMiss = INFINITY; // the nearest centre is always a candidate
+    if (eachCentre(kReach, [&](int i, int j) {
+            if (!tryCentre(i, j, true)) return false;
+            double miss = 0;
+            if (meetsBefore)
+                miss = Distance(candidate.fromAsRead, beforeEnd) / JoinTolerance(std::max(candidate.radius, beforeRadius));
+            if (meetsOpening)
+                miss = std::max(miss, Distance(candidate.toAsRead, openingStart) /
+                                          JoinTolerance(std::max(candidate.radius, openingRadius)));
+            if (miss <= 0.9) return true;
+            if (miss < bestMiss) {
+                best = candidate;
+                bestMiss = miss;
             }
+            return false;
+        }))
+        return;
+    candidate = best;
+}
+
+C3DPoint CDXF::MeetingPoint(const Plan& plan, const C3DPoint& p) {
+    if (plan.empty()) return p;
+    if (plan.front().arc && Meet(*plan.front().from, p)) return plan.front().fromAsRead;
+    if (plan.back().arc && Meet(*plan.back().to, p)) return plan.back().toAsRead;
+    return p;
+}
+
+void CDXF::WritePlan(const Plan& plan, const QString& layer) {
+    const size_t n = plan.size();
+    // An outline closed on its first point meets itself there.
+    const bool closed = n > 1 && Meet(*plan.front().from, *plan.back().to);
+    for (size_t k = 0; k < n; ++k) {
+        const Piece& piece = plan[k];
+        if (piece.arc) {
+            if (piece.forward) WriteArcNumbers(piece.centre, piece.radius, piece.fromAngle, piece.toAngle, layer);
+            else WriteArcNumbers(piece.centre, piece.radius, piece.toAngle, piece.fromAngle, layer);
+            continue;
         }
+        // A line ends where the arc beside it ends as read back.
+        const Piece* before = k > 0 ? &plan[k - 1] : closed ? &plan[n - 1] : nullptr;
+        const Piece* after = k + 1 < n ? &plan[k + 1] : closed ? &plan[0] : nullptr;
+        const C3DPoint& from = before && before->arc && Meet(*before->to, *piece.from) ? before->toAsRead : *piece.from;
+        const C3DPoint& to = after && after->arc && Meet(*after->from, *piece.to) ? after->fromAsRead : *piece.to;
+        WriteLine(from, to, layer);
     }
-    return std::nullopt;
 }
 
 C3DPoint CDXF::ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R) {
@@ -637,23 +730,32 @@ C3DPoint CDXF::ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R
 
 C3DPointsPtr CDXF::ComputeExtents() {
     FrameCorners = NewPoints();
-    const CRuleSurfs& surfaces = Deref(SurfaceList);
-    const C3DPointPtr first = Deref(surfaces.Item(1)->List1).Item(1);
-    double minX = first->x, maxX = first->x, minY = first->y, maxY = first->y;
+    // The extents start at the first point there is; a drawing without points (an empty
+    // pattern view) has none, and no frame.
+    bool any = false;
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
     auto take = [&](const C3DPoint& p) {
+        if (!any) {
+            minX = maxX = p.x;
+            minY = maxY = p.y;
+            any = true;
+        }
         if (p.x < minX) minX = p.x;
         if (p.x > maxX) maxX = p.x;
         if (p.y < minY) minY = p.y;
         if (p.y > maxY) maxY = p.y;
     };
-    for (const CRuleSurfPtr& s : surfaces) {
-        const C3DPoints& L1 = Deref(s->List1);
-        const int32_t n2 = s->List2 ? s->List2->Count() : 0;
-        for (int32_t i = 1; i <= L1.Count(); ++i) {
-            take(*L1.Item(i));
-            if (i <= n2) take(*s->List2->Item(i));
+    if (SurfaceList) {
+        for (const CRuleSurfPtr& s : *SurfaceList) {
+            const C3DPoints& L1 = Deref(Deref(s).List1);
+            const int32_t n2 = s->List2 ? s->List2->Count() : 0;
+            for (int32_t i = 1; i <= L1.Count(); ++i) {
+                take(*L1.Item(i));
+                if (i <= n2) take(*s->List2->Item(i));
+            }
         }
     }
+    if (!any) return FrameCorners;
     FrameCorners->Add(C3DPoint(minX, minY, 0.0));
     FrameCorners->Add(C3DPoint(maxX, minY, 0.0));
     FrameCorners->Add(C3DPoint(maxX, maxY, 0.0));
@@ -664,6 +766,7 @@ C3DPointsPtr CDXF::ComputeExtents() {
 
 void CDXF::WriteFrame(bool withTexts) {
     const C3DPointsPtr corners = ComputeExtents();
+    if (corners->Count() == 0) return; // nothing to frame
     const C3DPoint c1 = *corners->Item(1), c2 = *corners->Item(2), c3 = *corners->Item(3), c4 = *corners->Item(4);
     WriteLine(c1, c2, DimensionLayer);
     WriteLine(c2, c3, DimensionLayer);
@@ -680,6 +783,7 @@ void CDXF::WriteFrameAndArea() { WriteFrame(true); }
 
 void CDXF::WriteCoordinates() {
     WriteFrame(false);
+    if (FrameCorners->Count() == 0) return; // no point, and nothing to lead to
     for (const CRuleSurfPtr& s : Deref(SurfaceList)) {
         WriteCoordinateLeaders(*GlobalProcesses::FilterPointsByFlag(s->List1));
         WriteCoordinateLeaders(*GlobalProcesses::FilterPointsByFlag(s->List2));

@@ -6,15 +6,15 @@
 // The file is Windows-1252 with CR LF line ends, pairs of lines (group code, value). A number
 // value is a blank (or its minus sign), the number in the general format with "." whatever
 // the locale, and a blank; coordinates, radii and arc angles are rounded half to even to six
-// places first. Every outline chains: an arc is written only where its numbers, so rounded,
-// end within 1e-6 of the entities beside it, and its run goes out as lines otherwise. The
-// texts written on the drawing (lengths, coordinates, area) show their numbers as the screen
-// does, in the user's locale.
+// places first. A pattern outline goes out as the arcs and lines its points call for, and its
+// entities meet as closely as six places allow: a line beside an arc ends where a reader
+// rebuilds the arc's end from its written centre, radius and angle. The texts written on the
+// drawing (lengths, coordinates, area) show their numbers as the screen does, in the user's
+// locale.
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -101,7 +101,7 @@ public:
     void WriteArcOrLine(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R, const QString& layer, int part);
     static C3DPoint ArcCentre(const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R);
     // The frame corners (lower left, lower right, upper right, upper left, lower left) of the
-    // points of List1 and List2 of every surface.
+    // points of List1 and List2 of every surface; no corners when there is no such point.
     C3DPointsPtr ComputeExtents();
     void WriteFrame(bool withTexts);
     void WriteFrameAndArea();
@@ -124,23 +124,28 @@ private:
     void Number(const char* code, double value, bool roundToSix = true);
     void Point(const char* x, const char* y, const char* z, const C3DPoint& p);
 
-    // The centre to write for the arc fitted about `fitted` from `first` to `last` (in the
-    // outline's order; counter-clockwise from `first` when `forward`): one whose arc, as its
-    // numbers are written, ends within the outline's join tolerance of both points and of the
-    // end of the arc before it, and passes near `through`. Nothing when no centre near the
-    // fitted one does. Remembers the arc's far end for the next arc. An arc that closes the
-    // outline on its first point also ends within the join of the first arc's start.
-    std::optional<C3DPoint> CentreAsWritten(const C3DPoint& fitted, const C3DPoint& first, const C3DPoint& last,
-                                            const C3DPoint* through, bool forward);
-    struct ArcEnd {
-        C3DPoint point; // the outline point the arc ends on
-        double x, y, z; // where it ends as read back
+    // One entity of a pattern outline as the walk over its points plans it, before it is written.
+    struct Piece {
+        bool arc = false;
+        const C3DPoint* from = nullptr; // the outline points it joins, in the outline's order
+        const C3DPoint* to = nullptr;
+        C3DPoint centre;             // an arc's centre as written (on the six-place grid)
+        bool forward = true;         // an arc running counter-clockwise from `from` to `to`
+        double radius = 0;           // an arc's radius and end angles (degrees) as written
+        double fromAngle = 0, toAngle = 0;
+        C3DPoint fromAsRead, toAsRead; // an arc's ends as a reader rebuilds them
     };
-    std::optional<ArcEnd> lastArcEnd_;
-    // The outline's first point, and where its first arc starts as read back when the outline
-    // begins with an arc: a closed outline of arcs alone must end there too.
-    std::optional<C3DPoint> outlineFirst_;
-    std::optional<ArcEnd> firstArcStart_;
+    using Plan = std::vector<Piece>;
+    Plan PlanArcOutline(const C3DPoints& points);
+    void PlanLine(Plan& plan, const C3DPoint& P, const C3DPoint& Q);
+    void PlanArcOrLine(Plan& plan, const C3DPoint& P, const C3DPoint& Q, const C3DPoint& R, int part);
+    void WritePlan(const Plan& plan, const QString& layer);
+    // Where a line from the outline point `p` must end: on the end of the arc of `plan` that
+    // ends there, as read back, or on the point itself.
+    static C3DPoint MeetingPoint(const Plan& plan, const C3DPoint& p);
+    void WriteOutline(const C3DPointsPtr& points, const QString& layer, const Plan* plan);
+    void WriteArcNumbers(const C3DPoint& centre, double radius, double startAngle, double endAngle,
+                         const QString& layer);
 
     std::string out_;
     std::vector<std::pair<QString, QByteArray>> encoded_;

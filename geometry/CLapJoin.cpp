@@ -23,6 +23,11 @@ void CLapJoin::AddLapJoin() {
         const C3DPoint a = *list1.Item(n);
         const C3DPoint b = *list2.Item(n);
         const double phi = PlanAngle(a, b) + HalfPi;
+        // The lap's side turns off each edge at the seam: a corner of the cut, never passed by
+        // an arc. A plain point becomes a corner, a key point a key corner.
+        for (C3DPoint* p : {&list1.At(n), &list2.At(n)})
+            if (p->Flag == PointFlag::Plain || p->Flag == PointFlag::Key)
+                p->Flag = static_cast<int16_t>(p->Flag + PointFlag::Corner);
         list1.Reserve(list1.Count() + 1);
         list2.Reserve(list2.Count() + 1);
         list1.Add(PolarPoint(a, phi, LapSize));

@@ -4,7 +4,9 @@
 #include "CRuleSurf.h"
 
 // Adds lap allowances to a flat pattern: JoinType bits 1 edge 1 (top), 2 seam, 4 edge 2
-// (base); only 0..7 mean anything. The pattern's lists are shared and changed in place.
+// (base); only 0..7 mean anything. The pattern's lists are shared and changed in place. A seam
+// lap makes the old seam's plain and key ends corners (Flag 4 and 5), as the lap's side turns off
+// the edges there.
 class CLapJoin {
 public:
     CRuleSurfPtr Surface;

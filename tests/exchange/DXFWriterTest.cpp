@@ -148,6 +148,13 @@ TEST(DXFNumbers, RoundedValuesAgreeWithTheProgramsNumberRules) {
         values.push_back(std::nextafter(k / 128.0, -1e9));
         values.push_back(k * 1e-6 + 0.5e-6);
     }
+    // Near ties of large values, where the scaled value's own rounding is as large as its
+    // distance from the half: the tie is decided on the exact product.
+    std::uniform_int_distribution<long long> millionths(1, 900000000000000LL);
+    for (int i = 0; i < 20000; ++i) {
+        const double v = (double(millionths(rng)) + 0.5) * 1e-6 * (i % 2 ? 1 : -1);
+        for (double w : {v, std::nextafter(v, 1e300), std::nextafter(v, -1e300)}) values.push_back(w);
+    }
     for (double v : values) {
         const QString expected = platform::Numbers::FormatRoundedFile(v, 6);
         const QByteArray want = (expected.startsWith(u'-') ? QString() : QStringLiteral(" ")).toLatin1() +
@@ -259,21 +266,23 @@ TEST(DXFArcOutline, FivePointsOnACircleGiveThreeArcsOfOneCircle) {
     }
 }
 
-// Rounding the angles of a huge arc to six places moves its ends by up to 8.7e-9 times the
-// radius: such a run goes out as lines, and every outline still chains to 1e-6 as read back.
-TEST(DXFArcOutline, ArcsThatSixPlacesCannotEndOnTheirNeighboursBecomeLines) {
+// Rounding the angles to six places moves an arc's ends along it by up to 8.7e-9 times its
+// radius. Arcs of every radius stay arcs, on their circle, and the outline still chains as
+// closely as that allows: where an arc meets a line the line ends on the arc's end as read back.
+TEST(DXFArcOutline, ArcsOfEveryRadiusStayArcsAndChainAsCloselyAsSixPlacesAllow) {
     struct Case {
         double radius, spanDegrees;
-        bool arcs; // all arcs kept
-    } cases[] = {{20, 80, true}, {7.5, 300, true}, {1.05e7, 0.002, false}};
+        bool onCircle; // the fitted circle is well conditioned: check the arcs lie on it
+    } cases[] = {{20, 80, true}, {7.5, 300, true}, {1349.9, 20, true}, {2118.3, 9, true}, {1.05e7, 0.1, false}};
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "radius " << c.radius);
+        const double cx = 3.25, cy = -7.5 - c.radius;
         auto inner = NewPoints(), outer = NewPoints();
         for (int i = 0; i <= 8; ++i) {
             const double deg = 13 + c.spanDegrees * i / 8;
-            inner->Add(OnCircle(3.25, -7.5 - c.radius, c.radius, deg));
-            outer->Add(OnCircle(3.25, -7.5 - c.radius, c.radius + 10, deg));
+            inner->Add(OnCircle(cx, cy, c.radius, deg));
+            outer->Add(OnCircle(cx, cy, c.radius + 10, deg));
         }
         CDXF w = Writer({Surface(inner, outer)});
         w.Pattern = w.OutlinesRequested = true;
@@ -281,31 +290,22 @@ TEST(DXFArcOutline, ArcsThatSixPlacesCannotEndOnTheirNeighboursBecomeLines) {
         w.WriteDXF();
         const DxfReadBack::Drawing d = DxfReadBack::Read(w.FileName);
         ASSERT_TRUE(d.Sound()) << d.failure.toStdString() << d.auditErrors.join(u';').toStdString();
-        // The ends of the cut, as the reader has them.
-        std::vector<std::array<double, 2>> ends;
-        for (const auto& e : d.entities) {
-            if (e.type == QLatin1String("LINE")) {
-                ends.push_back({e.start[0], e.start[1]});
-                ends.push_back({e.end[0], e.end[1]});
-            } else if (e.type == QLatin1String("ARC")) {
-                for (double deg : {e.startAngle, e.endAngle}) {
-                    const double a = deg * std::numbers::pi / 180;
-                    ends.push_back({e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a)});
-                }
+        const auto arcs = d.Of(QStringLiteral("ARC"), QStringLiteral("CutLayer"));
+        EXPECT_EQ(arcs.size(), 10u) << "per list: the piece P1-P2, the arcs P2-P4, P4-P6, P6-P8, the piece P8-P9";
+        EXPECT_EQ(d.Of(QStringLiteral("LINE"), QStringLiteral("CutLayer")).size(), 2u) << "the edge rungs only";
+        const DxfReadBack::Joints joints = DxfReadBack::JointsOf(d, QStringLiteral("CutLayer"));
+        EXPECT_LE(joints.worst, 1.0) << "a joint " << joints.gapAtWorst << " apart at " << joints.whereWorst[0] << ", "
+                                     << joints.whereWorst[1];
+        if (!c.onCircle) continue;
+        for (const auto& a : arcs) {
+            const double expected = std::fabs(a.radius - c.radius) < 1 ? c.radius : c.radius + 10;
+            double sweep = a.endAngle - a.startAngle;
+            if (sweep < 0) sweep += 360;
+            for (int k = 0; k <= 16; ++k) {
+                const double t = (a.startAngle + sweep * k / 16) * std::numbers::pi / 180;
+                const double x = a.centre[0] + a.radius * std::cos(t), y = a.centre[1] + a.radius * std::sin(t);
+                EXPECT_NEAR(std::hypot(x - cx, y - cy), expected, 2e-6) << "the arc leaves its circle";
             }
-        }
-        for (size_t i = 0; i < ends.size(); ++i) {
-            double nearest = INFINITY;
-            for (size_t j = 0; j < ends.size(); ++j)
-                if (j / 2 != i / 2) nearest = std::min(nearest, std::hypot(ends[i][0] - ends[j][0], ends[i][1] - ends[j][1]));
-            EXPECT_LE(nearest, 1e-6) << "end " << i;
-        }
-        const auto counts = d.Counts();
-        if (c.arcs) {
-            EXPECT_EQ(counts.count(QStringLiteral("ARC@CutLayer")) ? counts.at(QStringLiteral("ARC@CutLayer")) : 0, 10);
-        } else {
-            EXPECT_EQ(counts.count(QStringLiteral("ARC@CutLayer")), 0u);
-            EXPECT_GE(counts.at(QStringLiteral("LINE@CutLayer")), 2 + 2 * 4);
         }
     }
 }
@@ -340,30 +340,10 @@ TEST(DXFArcOutline, AClosedOutlineOfArcsAloneEndsWhereItsFirstArcBegan) {
         w.WriteDXF();
         const DxfReadBack::Drawing d = DxfReadBack::Read(w.FileName);
         ASSERT_TRUE(d.Sound()) << d.failure.toStdString() << d.auditErrors.join(u';').toStdString();
-        std::vector<std::array<double, 2>> ends;
-        int arcs = 0;
-        for (const auto& e : d.entities) {
-            if (e.type == QLatin1String("LINE")) {
-                ends.push_back({e.start[0], e.start[1]});
-                ends.push_back({e.end[0], e.end[1]});
-            } else if (e.type == QLatin1String("POLYLINE") && !e.vertices.empty()) {
-                ends.push_back({e.vertices.front()[0], e.vertices.front()[1]});
-                ends.push_back({e.vertices.back()[0], e.vertices.back()[1]});
-            } else if (e.type == QLatin1String("ARC")) {
-                ++arcs;
-                for (double deg : {e.startAngle, e.endAngle}) {
-                    const double t = deg * std::numbers::pi / 180;
-                    ends.push_back({e.centre[0] + e.radius * std::cos(t), e.centre[1] + e.radius * std::sin(t)});
-                }
-            }
-        }
-        allArcs += arcs;
-        for (size_t i = 0; i < ends.size(); ++i) {
-            double nearest = INFINITY;
-            for (size_t j = 0; j < ends.size(); ++j)
-                if (j / 2 != i / 2) nearest = std::min(nearest, std::hypot(ends[i][0] - ends[j][0], ends[i][1] - ends[j][1]));
-            EXPECT_LE(nearest, 1e-6) << "end " << i;
-        }
+        allArcs += int(d.Of(QStringLiteral("ARC")).size());
+        const DxfReadBack::Joints joints = DxfReadBack::JointsOf(d, QStringLiteral("CutLayer"));
+        EXPECT_LE(joints.worst, 1.0) << "a joint " << joints.gapAtWorst << " apart at " << joints.whereWorst[0] << ", "
+                                     << joints.whereWorst[1];
     }
     EXPECT_GT(allArcs, 12 * 4) << "the holes are written as arcs";
 }
@@ -627,10 +607,32 @@ TEST(DXFFrame, FrameCornersSizesAreaAndLeaders) {
     EXPECT_EQ(texts[5].Number("72"), 0);
 }
 
-TEST(DXFFrame, NoSurfaceToFrameFails) {
-    CDXF w = Writer();
-    w.FrameRequested = true;
-    EXPECT_THROW(w.BuildDXF(), geometry::GeometryError);
+// An empty pattern view has nothing to frame: the drawing is empty and the export succeeds.
+TEST(DXFFrame, NothingToFrameGivesNoFrame) {
+    CDXF none = Writer();
+    CDXF absent = Writer();
+    absent.SurfaceList.reset();
+    CDXF empty = Writer({Surface(NewPoints(), NewPoints())});
+    for (CDXF* w : {&none, &absent, &empty}) {
+        w->FrameRequested = w->CoordinatesRequested = w->DimensionsRequested = true;
+        w->Pattern = w->OutlinesRequested = true;
+        CDimension toCorner;
+        toCorner.SurfaceNo1 = toCorner.SurfaceNo2 = 1;
+        toCorner.ListNo1 = toCorner.ListNo2 = 5;
+        toCorner.PointNo1 = 1;
+        toCorner.PointNo2 = 3;
+        w->DimensionList = std::make_shared<CDimensions>();
+        w->DimensionList->Add(toCorner);
+        QByteArray bytes;
+        ASSERT_NO_THROW(bytes = w->BuildDXF());
+        if (w != &empty) {
+            EXPECT_EQ(bytes, QByteArray("0\r\nSECTION\r\n2\r\nENTITIES\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n"));
+        }
+        // The empty lists go out as they are, as polylines of no vertex; nothing else does.
+        const auto all = Entities(bytes);
+        EXPECT_TRUE(Named(all, QStringLiteral("LINE")).empty() && Named(all, QStringLiteral("TEXT")).empty());
+        EXPECT_EQ(w->ComputeExtents()->Count(), 0);
+    }
 }
 
 TEST(DXFAnnotations, TrueLengthsDiagonalsAndLabel) {

@@ -5,6 +5,10 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 namespace DxfReadBack {
 
 namespace {
@@ -55,6 +59,54 @@ std::map<QString, int> Drawing::Counts() const {
     std::map<QString, int> counts;
     for (const Entity& e : entities) ++counts[e.type + u'@' + e.layer];
     return counts;
+}
+
+std::array<std::array<double, 3>, 2> Ends(const Entity& e) {
+    if (e.type == QLatin1String("LINE")) return {e.start, e.end};
+    if (e.type == QLatin1String("POLYLINE") && !e.vertices.empty()) return {e.vertices.front(), e.vertices.back()};
+    auto at = [&](double degrees) {
+        const double a = degrees * std::numbers::pi / 180.0;
+        return std::array<double, 3>{e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a), e.centre[2]};
+    };
+    return {at(e.startAngle), at(e.endAngle)};
+}
+
+Joints JointsOf(const Drawing& drawing, const QString& layer) {
+    struct Piece {
+        std::array<std::array<double, 3>, 2> ends;
+        double radius; // 0 for a line
+    };
+    std::vector<Piece> pieces;
+    for (const Entity& e : drawing.entities) {
+        if (e.layer != layer || e.type == QLatin1String("TEXT")) continue;
+        if (e.type == QLatin1String("POLYLINE") && e.vertices.empty()) continue;
+        pieces.push_back({Ends(e), e.type == QLatin1String("ARC") ? e.radius : 0.0});
+    }
+    Joints joints;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        for (const auto& p : pieces[i].ends) {
+            double best = INFINITY, gap = INFINITY;
+            for (size_t j = 0; j < pieces.size(); ++j) {
+                if (j == i) continue;
+                const double r = std::max(pieces[i].radius, pieces[j].radius);
+                const double tolerance = r > 0 ? 2e-6 + 2e-8 * r : 1e-6;
+                for (const auto& q : pieces[j].ends) {
+                    const double d = std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+                    if (d / tolerance < best) {
+                        best = d / tolerance;
+                        gap = d;
+                    }
+                }
+            }
+            ++joints.ends;
+            if (best > joints.worst) {
+                joints.worst = best;
+                joints.gapAtWorst = gap;
+                joints.whereWorst = p;
+            }
+        }
+    }
+    return joints;
 }
 
 Drawing Read(const QString& path) {

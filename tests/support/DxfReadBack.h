@@ -38,4 +38,20 @@ struct Drawing {
 
 Drawing Read(const QString& path);
 
+// The two ends of a line, an arc (from its centre, radius and angles, as any reader rebuilds
+// them) or a polyline.
+std::array<std::array<double, 3>, 2> Ends(const Entity& e);
+
+// How far the entities of a layer are from chaining: for each end of an entity, its distance
+// to the nearest end of another entity against what six decimals allow at that joint (1e-6
+// where two lines meet, 2e-6 + 2e-8 r where the larger arc radius there is r). `worst` is the
+// largest such ratio: at most 1 when the cut chains.
+struct Joints {
+    double worst = 0;
+    double gapAtWorst = 0;
+    std::array<double, 3> whereWorst{};
+    int ends = 0;
+};
+Joints JointsOf(const Drawing& drawing, const QString& layer);
+
 } // namespace DxfReadBack

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include <algorithm>
 #include <cmath>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -139,16 +140,20 @@ TEST_P(EveryVariant, ExportsFromItsParameterFile) {
     for (const auto& [key, count] : counts)
         EXPECT_TRUE(key.endsWith(QLatin1String("@CutLayer")) || key == QLatin1String("LINE@FoldLayer"))
             << key.toStdString() << " " << count;
-    // Every cut ends on a point of the pattern.
+    // Every cut ends on a point of the pattern: an arc as six places allow, and a line beside an
+    // arc where the arc ends.
+    double largestRadius = 0;
+    for (const auto& e : drawing.Of(QStringLiteral("ARC"), QStringLiteral("CutLayer"))) largestRadius = std::max(largestRadius, e.radius);
     int cuts = 0;
     for (const auto& e : drawing.entities) {
         if (e.layer != QLatin1String("CutLayer")) continue;
         ++cuts;
         if (e.type == QLatin1String("LINE")) {
-            EXPECT_TRUE(OnAPoint(lists, e.start[0], e.start[1], 2e-6));
-            EXPECT_TRUE(OnAPoint(lists, e.end[0], e.end[1], 2e-6));
+            const double tol = 2e-6 + largestRadius * 2e-8;
+            EXPECT_TRUE(OnAPoint(lists, e.start[0], e.start[1], tol));
+            EXPECT_TRUE(OnAPoint(lists, e.end[0], e.end[1], tol));
         } else if (e.type == QLatin1String("ARC")) {
-            const double tol = 2e-6 + e.radius * 1e-8;
+            const double tol = 2e-6 + e.radius * 2e-8;
             for (double deg : {e.startAngle, e.endAngle}) {
                 const double a = deg * MathModule::Pi / 180;
                 EXPECT_TRUE(OnAPoint(lists, e.centre[0] + e.radius * std::cos(a), e.centre[1] + e.radius * std::sin(a), tol))
@@ -238,16 +243,32 @@ TEST_F(EndToEnd, FailuresSayWhatTheUserWouldSeeAndWriteNothing) {
 }
 
 // Saved in its empty pattern view, a kind with no pattern opens, draws nothing and exports a
-// sound drawing of nothing, as the window shows it.
+// sound drawing of nothing, as the window shows it: also with the frame and the coordinates
+// requested, which frame nothing.
 TEST_F(EndToEnd, AnEmptyPatternViewExportsAnEmptyDrawing) {
-    Shape tee = testsupport::VariantOf("Rectangular Tee", 0);
-    tee.view = testsupport::PatternView;
-    BuildAndSave(tee, Path(QStringLiteral("empty.Cvd")));
-    if (HasFatalFailure()) return;
-    const ToolRun run = Cvd2Dxf(Path(QStringLiteral("empty.Cvd")), Path(QStringLiteral("empty.dxf")));
-    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(Messages::MessageText(106))) << run.errors.toStdString();
-    const DxfReadBack::Drawing drawing = DxfReadBack::Read(Path(QStringLiteral("empty.dxf")));
-    ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
-    EXPECT_TRUE(drawing.entities.empty());
+    struct Case {
+        const char* key;
+        int variant;
+        bool annotated;
+    } cases[] = {{"Rectangular Tee", 0, false}, {"Rectangular Tee", 1, true}, {"Bends", 0, true}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.annotated ? " with the frame and coordinates" : ""));
+        Shape shape = testsupport::VariantOf(c.key, c.variant);
+        shape.view = testsupport::PatternView;
+        const QString cvd = Path(QStringLiteral("empty%1.Cvd").arg(n)), dxf = Path(QStringLiteral("empty%1.dxf").arg(n));
+        ++n;
+        BuildAndSave(shape, cvd, [&](frmShape& w) {
+            w.Display->FrameRequested = c.annotated;
+            w.Display->CoordGridRequested = c.annotated;
+        });
+        if (HasFatalFailure()) return;
+        const ToolRun run = Cvd2Dxf(cvd, dxf);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(Messages::MessageText(106))) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains(Messages::MessageText(111))) << run.errors.toStdString();
+        const DxfReadBack::Drawing drawing = DxfReadBack::Read(dxf);
+        ASSERT_TRUE(drawing.Sound()) << drawing.failure.toStdString() << drawing.auditErrors.join(u';').toStdString();
+        EXPECT_TRUE(drawing.entities.empty());
+    }
 }

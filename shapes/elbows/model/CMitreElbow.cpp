@@ -23,7 +23,7 @@ CRuleSurfPtr StripOf(const C3DPoints& from1, std::initializer_list<int> first, c
         auto list = NewPoints();
         for (int i : indices) {
             C3DPoint p = *from.Item(i);
-            if (!keepFlags) p.Flag = PointFlag::Plain;
+            if (!keepFlags) p.Flag = PointFlag::Corner;
             list->Add(p);
         }
         return list;
@@ -70,9 +70,10 @@ void CMitreElbow::ConstructSurfaces() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = BuildPlanOutline();
     surface->List2 = NewPoints();
+    // The faces are flat: every edge is straight from corner to corner.
     for (const auto& p : *surface->List1) {
-        p->Flag = PointFlag::Key;
-        surface->List2->Add(C3DPoint(p->x, p->y, End1Depth, PointFlag::Key));
+        p->Flag = PointFlag::KeyCorner;
+        surface->List2->Add(C3DPoint(p->x, p->y, End1Depth, PointFlag::KeyCorner));
     }
     ModelSurface = surface;
     ModelSurfaceList = std::make_shared<CRuleSurfs>();

@@ -25,9 +25,9 @@ public:
 
 protected:
     // ModelSurfaceList: the one surface of the outline (List1 at z = 0) and its copy at the
-    // depth (List2), every generator a fold line.
+    // depth (List2), every generator a fold line and every point a corner (Flag 5).
     void ConstructSurfaces() override;
-    // PatternSurfaceList: wrapper A, wrapper B and the cheek.
+    // PatternSurfaceList: wrapper A, wrapper B and the cheek (its points corners, Flag 4).
     void DevelopSurfaces() override;
 
 private:

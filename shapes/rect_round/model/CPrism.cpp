@@ -79,6 +79,9 @@ void CPrism::DevelopSurfaces() {
     CRuleSurfPtr pattern = std::make_shared<CRuleSurf>();
     pattern->List1 = top;
     pattern->List2 = bottom;
+    // Every face is flat: each point of the pattern is a corner of the cut, never passed by an arc.
+    for (const auto& list : {top, bottom})
+        for (const auto& p : *list) p->Flag = static_cast<int16_t>(p->Flag | PointFlag::Corner);
     if (JoinType > 0) GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
     PatternSurface = pattern;
 }

@@ -21,11 +21,12 @@ public:
 protected:
     // ModelSurface: List1 the N + 1 top corners, List2 the bottom ones, every corner Flag 1.
     // A ridge top also has, on each face that crosses the ridge line, the point where it
-    // crosses (a key corner, Flag 5), so that the face's top edge keeps its gable.
+    // crosses (a corner but no fold line, Flag 4), so that the face's top edge keeps its gable.
     // A half pattern is refused with warning 19 and the whole prism built.
     void ConstructSurfaces() override;
     // The strip N chords wide: corner i at x = (i - 1) * chord, a ridge point at its distance
-    // along its face, each from its bottom to its top height; laps when JoinType asks for them.
+    // along its face, each from its bottom to its top height, every point also a corner
+    // (Flag + 4); laps when JoinType asks for them.
     void DevelopSurfaces() override;
 
 private:

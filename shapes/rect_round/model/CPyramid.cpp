@@ -57,7 +57,8 @@ void CPyramid::DevelopSurfaces() {
         phi += s;
         C3DPoint t = PolarPoint(origin, phi, Distance3D(apex_, *model.List1->Item(i)));
         C3DPoint b = PolarPoint(origin, phi, Distance3D(apex_, *model.List2->Item(i)));
-        t.Flag = b.Flag = PointFlag::Key;
+        // Every face is flat: each point is a corner of the cut as well as the end of a fold line.
+        t.Flag = b.Flag = PointFlag::KeyCorner;
         top->Add(t);
         base->Add(b);
     }

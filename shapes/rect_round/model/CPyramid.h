@@ -29,7 +29,8 @@ protected:
     // and the whole pyramid built.
     void ConstructSurfaces() override;
     // The corner edges laid about the origin one face angle apart, the first one face angle
-    // from +x, with laps when JoinType asks for them.
+    // from +x, every point a corner on a fold line (Flag 5), with laps when JoinType asks for
+    // them.
     void DevelopSurfaces() override;
 
 private:

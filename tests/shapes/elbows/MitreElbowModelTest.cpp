@@ -103,8 +103,8 @@ TEST(MitreElbow, TheWorkedOutlineIsRaisedToTheDepthOnSevenFoldLines) {
         EXPECT_NEAR(b.x, a.x, 1e-12);
         EXPECT_NEAR(b.y, a.y, 1e-12);
         EXPECT_EQ(b.Z, 50.0);
-        EXPECT_EQ(a.Flag, 1);
-        EXPECT_EQ(b.Flag, 1);
+        EXPECT_EQ(a.Flag, PointFlag::KeyCorner);
+        EXPECT_EQ(b.Flag, PointFlag::KeyCorner);
     }
 }
 
@@ -125,9 +125,9 @@ TEST(MitreElbow, TheWorkedPatternsLieInThreeRows) {
         ExpectAt(Pt(A, 2, i), ax[i - 1], 50, "wrapper A " + g);
         ExpectAt(Pt(B, 1, i), bx[i - 1], -75, "wrapper B " + g);
         ExpectAt(Pt(B, 2, i), bx[i - 1], -25, "wrapper B " + g);
-        for (const auto& s : {A, B}) EXPECT_EQ(Pt(s, 1, i).Flag, 1);
-        EXPECT_EQ(Pt(C, 1, i).Flag, 0);
-        EXPECT_EQ(Pt(C, 2, i).Flag, 0);
+        for (const auto& s : {A, B}) EXPECT_EQ(Pt(s, 1, i).Flag, PointFlag::KeyCorner);
+        EXPECT_EQ(Pt(C, 1, i).Flag, PointFlag::Corner);
+        EXPECT_EQ(Pt(C, 2, i).Flag, PointFlag::Corner);
     }
     // The plan turned a quarter turn, (x, y) to (-y, x), with outline point 3 on (0, -200):
     // List1 holds points 3, 2, 1 and List2 points 4, 5, 6.

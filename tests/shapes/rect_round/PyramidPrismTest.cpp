@@ -56,7 +56,7 @@ TEST(Pyramid, EveryFaceDevelopsCongruentWithItsModelFace) {
             EXPECT_NEAR(Distance3D(origin, *p.List1->Item(i)), Distance3D(apex, *model.List1->Item(i)), 1e-9);
             EXPECT_NEAR(std::remainder(PlanAngleOf(*p.List2->Item(i)) - i * s, 2 * Pi), 0, 1e-9);
             EXPECT_NEAR(model.List2->Item(i)->Z, 0, 1e-9);
-            EXPECT_EQ(p.List1->Item(i)->Flag, PointFlag::Key);
+            EXPECT_EQ(p.List1->Item(i)->Flag, PointFlag::KeyCorner);
             if (i > n) continue;
             EXPECT_NEAR(Distance3D(*p.List2->Item(i), *p.List2->Item(i + 1)), 2 * m.BaseRad * std::sin(Pi / n), 1e-9);
         }
