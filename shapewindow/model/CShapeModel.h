@@ -92,6 +92,19 @@ protected:
     // cylinder): ConstructModel then raises nothing.
     virtual bool ConstructionEndsQuietly() const { return false; }
 
+    // How a piece of a compound model takes the half pattern: as the model has it, or always
+    // whole, where the model halves the piece's surface itself or the piece cannot be halved.
+    enum class PieceHalf { AsModel, Whole };
+    // Hands the settings the display step set on this model to one of its pieces: the fold
+    // lines, the half pattern and the laps. The laps matter only to the piece's develop step.
+    // The seam stays each piece's own: the compound model places it.
+    void HandSettingsTo(CShapeModel& piece, PieceHalf half = PieceHalf::AsModel) const {
+        piece.segs = segs;
+        piece.HalfPattern = half == PieceHalf::AsModel && HalfPattern;
+        piece.JoinType = JoinType;
+        piece.LapSize = LapSize;
+    }
+
 private:
     // Clears the surfaces a call is about to rebuild, and clears them again when it fails.
     struct ClearingGuard {
