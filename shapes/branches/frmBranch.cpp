@@ -264,7 +264,6 @@ void frmBranch::BuildModel(ShapeBuild& b) {
     m.LengthPipeA = length;
     m.LengthPipeB = trunkLength;
     m.LengthToIP = distance;
-    m.JoinAngle = 0;
     m.TemplateType = s.TemplateType;
     m.TrunkThickness = tB;
     m.BranchThickness = tA;

@@ -160,7 +160,6 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
     m.LengthPipeA = length;
     m.LengthPipeB = barrelLength;
     m.LengthToIP = distance;
-    m.JoinAngle = 0;
     m.TemplateType = s.TemplateType;
     m.TrunkThickness = tB;
     m.BranchThickness = tA;

@@ -77,7 +77,6 @@ void frmCyclone2::BuildModel(ShapeBuild& b) {
     m.CenterDistance = D;
     m.Offset = offset;
     m.Invert = true;
-    m.JoinAngle = 0;
     // An inlet wider than the cone at its depth pokes through the far wall.
     CheckPipeMeetsSide(b, m);
 

@@ -182,7 +182,6 @@ void frmPipeToCone::BuildModel(ShapeBuild& b) {
     m.CenterDistance = c;
     m.Offset = -a;
     m.Invert = false;
-    m.JoinAngle = 0;
     // The pipe must meet the cone's side and reach past it on every generator.
     b.Greater(k.L, Computed(CheckPipeMeetsSide(b, m)));
 

@@ -43,7 +43,6 @@ void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double len
     m.ConeLengthA = length;
     m.ConeLengthB = length;
     m.Offset = r.offset;
-    m.JoinAngle = 0;
 }
 
 ShapeKindDesign KindDesign(const char* category, int helpContextId, const char* sketch,

@@ -26,7 +26,6 @@ void SetAuger(ShapeBuild& b, const Flight& f) {
     m.OutsideDia1 = f.outside1;
     m.InsideDia2 = f.inside2;
     m.OutsideDia2 = f.outside2;
-    m.JoinAngle = 0;
     m.Thickness = b.Settings().Thickness;
 }
 

@@ -82,7 +82,6 @@ void SetModel(const ShapeBuild& b, const End& top, const End& base, double offse
     m.BaseTiltY = t.baseY;
     m.TopTiltX = t.topX;
     m.TopTiltY = t.topY;
-    m.JoinAngle = 0;
 }
 
 void OfferDiagonals(const ShapeBuild& b, double baseRadius) {
