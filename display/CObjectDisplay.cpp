@@ -27,8 +27,6 @@ using geometry::ErrorKind;
 using geometry::Raise;
 
 namespace {
-constexpr int16_t kCannotBeCarriedOut = 76;
-constexpr int16_t kPatternViewOnly = 71;
 // The text scale's factor, held in single precision.
 const double kTextScaleFactor = static_cast<double>(4.6f);
 constexpr int kPrintZone = 14;
@@ -376,7 +374,7 @@ void CObjectDisplay::ZoomToRectangle(const C3DPoint& P, const C3DPoint& Q) {
 
 bool CObjectDisplay::RequireDrawing() const {
     if (drawSucceeded_ && displayedSurfaces_ && Surfaces) return true;
-    ErrorModule::ShowUserError(Messages::MessageText(kCannotBeCarriedOut));
+    ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
     return false;
 }
 
@@ -637,7 +635,7 @@ QStringList CObjectDisplay::CoordinateTableLines() const {
 void CObjectDisplay::PrintCoordinateTable() {
     if (!RequireDrawing()) return;
     if (!ViewPoint || !ViewPoint->Patternview) {
-        platform::MessageBoxes().Show(Messages::MessageText(kPatternViewOnly));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::PatternViewOnly));
         return;
     }
     const QString path = QDir::current().filePath(QStringLiteral("Coordinates.txt"));

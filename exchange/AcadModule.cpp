@@ -10,7 +10,7 @@ namespace AcadModule {
 std::shared_ptr<CAutoCAD> AcadLink;
 
 QString AcadNotFoundText() {
-    if (AcadVersion == 15) return Messages::MessageText(140);
+    if (AcadVersion == 15) return Messages::MessageText(Messages::AcadNotFound);
     return QStringLiteral("Could not locate an active AutoCAD") + QString::number(AcadVersion) +
            QStringLiteral(" drawing.");
 }
@@ -29,10 +29,10 @@ CRuleSurfPtr ImportAcadMesh() {
                                       platform::MsgButtons::OK);
     };
     if (!AcadLink->GetAcadMeshObject()) {
-        plain(152);
+        plain(Messages::NoSuitableMesh);
         return nullptr;
     }
-    plain(153);
+    plain(Messages::SuitableMeshLocated);
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = AcadLink->MeshList1;
     surface->List2 = AcadLink->MeshList2;

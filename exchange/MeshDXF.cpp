@@ -144,13 +144,15 @@ CRuleSurfPtr ReadMeshDXF(const QString& path) {
     else r = ParseMeshDXF(*lines);
 
     switch (r.outcome) {
-    case Outcome::Read: plain(Messages::MessageText(153)); return r.surface;
-    case Outcome::NoEntities: plain(Messages::MessageText(150) + Messages::MessageText(151)); break;
-    case Outcome::VerticesUnreadable: plain(Messages::MessageText(153)); break;
+    case Outcome::Read: plain(Messages::MessageText(Messages::SuitableMeshLocated)); return r.surface;
+    case Outcome::NoEntities:
+        plain(Messages::MessageText(Messages::UnsuitableDxf) + Messages::MessageText(Messages::NoEntitiesSection));
+        break;
+    case Outcome::VerticesUnreadable: plain(Messages::MessageText(Messages::SuitableMeshLocated)); break;
     case Outcome::NoMesh:
     case Outcome::Unreadable: break;
     }
-    plain(Messages::MessageText(152));
+    plain(Messages::MessageText(Messages::NoSuitableMesh));
     return nullptr;
 }
 

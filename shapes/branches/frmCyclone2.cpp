@@ -82,7 +82,7 @@ void frmCyclone2::BuildModel(ShapeBuild& b) {
 
     if (s.HalfPattern && offset != 0) {
         // The inlet enters off the axis: its cone and inlet have no halves to mirror.
-        b.Notice(19);
+        b.Notice(Messages::HalfPatternNotApplicable);
         s.HalfPattern = false;
     }
 }

@@ -187,7 +187,7 @@ void frmPipeToCone::BuildModel(ShapeBuild& b) {
 
     if (s.HalfPattern && a != 0) {
         // An offset pipe is not symmetric: full patterns from here on.
-        b.Notice(19);
+        b.Notice(Messages::HalfPatternNotApplicable);
         s.HalfPattern = false;
     }
 }

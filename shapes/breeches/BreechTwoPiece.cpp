@@ -29,7 +29,7 @@ void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double len
     // cut twice, would be no leg at all.
     CPatternSettings& s = b.Settings();
     if (s.HalfPattern && r.offset != 0) {
-        b.Notice(19);
+        b.Notice(Messages::HalfPatternNotApplicable);
         s.HalfPattern = false;
     }
     auto& m = b.Model<CBreechReducing2Prt>();

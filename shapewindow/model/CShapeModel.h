@@ -14,13 +14,7 @@
 #include "geometry/CRuleSurf.h"
 #include "geometry/GeometryError.h"
 #include "geometry/SurfaceChecks.h"
-
-// The messages models raise, by number in the message table.
-namespace ModelMessage {
-inline constexpr int HalfPatternNotApplicable = 19; // "Half pattern not applicable to this item"
-inline constexpr int SeamLapTooLarge = 25;          // "Lap join along seam may be too large"
-inline constexpr int TopLapTooLarge = 28;           // "Top lap is too large"
-} // namespace ModelMessage
+#include "shapewindow/model/ModelMessages.h"
 
 // A warning a model raises while it develops (a lap too large, say). Models never show a box
 // while drawing: the window collects these and shows each once after its last draw.
