@@ -172,15 +172,15 @@ void CObjectDisplay::DrawSurface(const CRuleSurf& S) {
     for (int i = 1; i <= n; ++i) {
         const C3DPoint& A = L1.At(i);
         if (i == 1 || i == n)
-            DrawLine(A, L2.At(i), 1);
+            DrawLine(A, L2.At(i), LinePen::Cut);
         else if (IsKeyPointFlag(A.Flag))
-            DrawLine(A, L2.At(i), 2);
+            DrawLine(A, L2.At(i), LinePen::Fold);
     }
-    DrawPointList(L1, 1);
-    DrawPointList(L2, 1);
-    if (HasTwoPoints(S.List3)) DrawPointList(*S.List3, 1);
-    if (HasTwoPoints(S.LapList1)) DrawPointList(*S.LapList1, 2);
-    if (HasTwoPoints(S.LapList2)) DrawPointList(*S.LapList2, 2);
+    DrawPointList(L1, LinePen::Cut);
+    DrawPointList(L2, LinePen::Cut);
+    if (HasTwoPoints(S.List3)) DrawPointList(*S.List3, LinePen::Cut);
+    if (HasTwoPoints(S.LapList1)) DrawPointList(*S.LapList1, LinePen::Fold);
+    if (HasTwoPoints(S.LapList2)) DrawPointList(*S.LapList2, LinePen::Fold);
     if (S.RefPointDisplay) DrawRefPointCross(Deref(S.RefPoint));
 }
 
@@ -205,7 +205,7 @@ void CObjectDisplay::DisplayDimensions() {
         // comes back when they do; the others are drawn.
         if (!P1 || !P2) continue;
         try {
-            DrawLine(*P1, *P2, 3);
+            DrawLine(*P1, *P2, LinePen::Dimension);
             text.AlignedText(*P1, *P2, 5);
         } catch (const geometry::GeometryError&) {
             // This dimension is passed over; the next one follows.
@@ -466,10 +466,10 @@ CText CObjectDisplay::NewText() const {
 
 void CObjectDisplay::DrawRefPointCross(const C3DPoint& P) {
     const double a = Deref(DisplayDevice).ScaleWidth() / 100.0;
-    DrawLine(P, C3DPoint(P.x + a, P.y, 0.0), 3);
-    DrawLine(P, C3DPoint(P.x - a, P.y, 0.0), 3);
-    DrawLine(P, C3DPoint(P.x, P.y + a, 0.0), 3);
-    DrawLine(P, C3DPoint(P.x, P.y - a, 0.0), 3);
+    DrawLine(P, C3DPoint(P.x + a, P.y, 0.0), LinePen::Dimension);
+    DrawLine(P, C3DPoint(P.x - a, P.y, 0.0), LinePen::Dimension);
+    DrawLine(P, C3DPoint(P.x, P.y + a, 0.0), LinePen::Dimension);
+    DrawLine(P, C3DPoint(P.x, P.y - a, 0.0), LinePen::Dimension);
 }
 
 void CObjectDisplay::DrawLine(const C3DPoint& A, const C3DPoint& B, int16_t type) {
@@ -551,7 +551,7 @@ void CObjectDisplay::DisplayDiagonals() {
         for (int i = 1; i <= k.Pairs() - 1; ++i) {
             const C3DPoint& A = *k.F1->Item(i);
             const C3DPoint& B = *k.F2->Item(i + 1);
-            DrawLine(A, B, 5);
+            DrawLine(A, B, LinePen::Diagonal);
             text.AlignedText(A, B, 5);
         }
     }
@@ -559,7 +559,7 @@ void CObjectDisplay::DisplayDiagonals() {
 
 void CObjectDisplay::AddFrame(bool DimArea) {
     const C3DPointsPtr E = ComputeExtents();
-    DrawPointList(*E, 3);
+    DrawPointList(*E, LinePen::Dimension);
     if (!DimArea) return;
     CText text = NewText();
     const C3DPoint &E1 = *E->Item(1), &E2 = *E->Item(2), &E3 = *E->Item(3), &E4 = *E->Item(4);
@@ -591,13 +591,13 @@ void CObjectDisplay::DrawOrdinateGrid(const C3DPointsPtr& L) {
         const C3DPoint& P = *p;
         const bool right = x3 - P.x < P.x - x1;
         const C3DPoint H(right ? x3 : x1, P.y, 0.0);
-        DrawLine(P, H, 4);
+        DrawLine(P, H, LinePen::Grid);
         text.SetTextString(pad % platform::Numbers::FormatRounded(P.y - y1, Decimals, sep) % pad);
         text.HorizontalText(H, right ? 3 : 4);
 
         const bool top = y3 - P.y < P.y - y1;
         const C3DPoint V(P.x, top ? y3 : y1, 0.0);
-        DrawLine(P, V, 4);
+        DrawLine(P, V, LinePen::Grid);
         text.SetTextString(pad % platform::Numbers::FormatRounded(P.x - x1, Decimals, sep) % pad);
         text.VerticalText(V, top ? 3 : 4);
     }
