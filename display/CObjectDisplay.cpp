@@ -28,8 +28,6 @@ using geometry::ErrorKind;
 using geometry::Raise;
 
 namespace {
-constexpr int16_t kCannotBeCarriedOut = 76;
-constexpr int16_t kPatternViewOnly = 71;
 // The text scale's factor, held in single precision.
 const double kTextScaleFactor = static_cast<double>(4.6f);
 constexpr int kPrintZone = 14;
@@ -273,16 +271,16 @@ void CObjectDisplay::DrawSurface(const CRuleSurf& S) {
     const int n = L1.Count();
     // In this order, each run of one pen in one call: the first generator's cut line, the fold
     // lines of the key generators, then the last generator's cut line with the edges.
-    if (n >= 1) DrawLine(L1.At(1), L2.At(1), 1);
+    if (n >= 1) DrawLine(L1.At(1), L2.At(1), LinePen::Cut);
     {
-        CPolylineRun folds(Device, 2, PrintRequested);
+        CPolylineRun folds(Device, LinePen::Fold, PrintRequested);
         folds.Reserve(2 * n, n);
         for (int i = 2; i < n; ++i) {
             const C3DPoint& A = L1.At(i);
             if (IsKeyPointFlag(A.Flag)) folds.Line(A, L2.At(i));
         }
     }
-    CPolylineRun cuts(Device, 1, PrintRequested);
+    CPolylineRun cuts(Device, LinePen::Cut, PrintRequested);
     const bool edge3 = HasTwoPoints(S.List3);
     cuts.Reserve(2 + L1.Count() + L2.Count() + (edge3 ? S.List3->Count() : 0), 4);
     if (n >= 2) cuts.Line(L1.At(n), L2.At(n));
@@ -291,7 +289,7 @@ void CObjectDisplay::DrawSurface(const CRuleSurf& S) {
     if (edge3) cuts.Line(*S.List3);
     cuts.Draw();
     {
-        CPolylineRun laps(Device, 2, PrintRequested);
+        CPolylineRun laps(Device, LinePen::Fold, PrintRequested);
         if (HasTwoPoints(S.LapList1)) laps.Line(*S.LapList1);
         if (HasTwoPoints(S.LapList2)) laps.Line(*S.LapList2);
     }
@@ -319,7 +317,7 @@ void CObjectDisplay::DisplayDimensions() {
         // comes back when they do; the others are drawn.
         if (!P1 || !P2) continue;
         try {
-            DrawLine(*P1, *P2, 3);
+            DrawLine(*P1, *P2, LinePen::Dimension);
             text.AlignedText(*P1, *P2, 5);
         } catch (const geometry::GeometryError&) {
             // This dimension is passed over; the next one follows.
@@ -484,7 +482,7 @@ void CObjectDisplay::ZoomToRectangle(const C3DPoint& P, const C3DPoint& Q) {
 
 bool CObjectDisplay::RequireDrawing() const {
     if (drawSucceeded_ && displayedSurfaces_ && Surfaces) return true;
-    ErrorModule::ShowUserError(Messages::MessageText(kCannotBeCarriedOut));
+    ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
     return false;
 }
 
@@ -576,10 +574,10 @@ CText CObjectDisplay::NewText() const {
 
 void CObjectDisplay::DrawRefPointCross(const C3DPoint& P) {
     const double a = Deref(DisplayDevice).ScaleWidth() / 100.0;
-    DrawLine(P, C3DPoint(P.x + a, P.y, 0.0), 3);
-    DrawLine(P, C3DPoint(P.x - a, P.y, 0.0), 3);
-    DrawLine(P, C3DPoint(P.x, P.y + a, 0.0), 3);
-    DrawLine(P, C3DPoint(P.x, P.y - a, 0.0), 3);
+    DrawLine(P, C3DPoint(P.x + a, P.y, 0.0), LinePen::Dimension);
+    DrawLine(P, C3DPoint(P.x - a, P.y, 0.0), LinePen::Dimension);
+    DrawLine(P, C3DPoint(P.x, P.y + a, 0.0), LinePen::Dimension);
+    DrawLine(P, C3DPoint(P.x, P.y - a, 0.0), LinePen::Dimension);
 }
 
 void CObjectDisplay::DrawLine(const C3DPoint& A, const C3DPoint& B, int16_t type) {
@@ -660,7 +658,7 @@ void CObjectDisplay::DisplayDiagonals() {
         const KeyPoints k = KeyPointsOf(*s);
         // The diagonals go to the device as one run: a turned length lies over them all
         // anyway, and a level one is written between the diagonals before and after it.
-        CPolylineRun lines(Device, 5, PrintRequested);
+        CPolylineRun lines(Device, LinePen::Diagonal, PrintRequested);
         lines.Reserve(2 * k.Pairs(), k.Pairs());
         for (int i = 1; i <= k.Pairs() - 1; ++i) {
             const C3DPoint& A = *k.F1->Item(i);
@@ -674,7 +672,7 @@ void CObjectDisplay::DisplayDiagonals() {
 
 void CObjectDisplay::AddFrame(bool DimArea) {
     const C3DPointsPtr E = ComputeExtents();
-    DrawPointList(*E, 3);
+    DrawPointList(*E, LinePen::Dimension);
     if (!DimArea) return;
     CText text = NewText();
     const C3DPoint &E1 = *E->Item(1), &E2 = *E->Item(2), &E3 = *E->Item(3), &E4 = *E->Item(4);
@@ -706,13 +704,13 @@ void CObjectDisplay::DrawOrdinateGrid(const C3DPointsPtr& L) {
         const C3DPoint& P = *p;
         const bool right = x3 - P.x < P.x - x1;
         const C3DPoint H(right ? x3 : x1, P.y, 0.0);
-        DrawLine(P, H, 4);
+        DrawLine(P, H, LinePen::Grid);
         text.SetTextString(pad % platform::Numbers::FormatRounded(P.y - y1, Decimals, sep) % pad);
         text.HorizontalText(H, right ? 3 : 4);
 
         const bool top = y3 - P.y < P.y - y1;
         const C3DPoint V(P.x, top ? y3 : y1, 0.0);
-        DrawLine(P, V, 4);
+        DrawLine(P, V, LinePen::Grid);
         text.SetTextString(pad % platform::Numbers::FormatRounded(P.x - x1, Decimals, sep) % pad);
         text.VerticalText(V, top ? 3 : 4);
     }
@@ -750,7 +748,7 @@ QStringList CObjectDisplay::CoordinateTableLines() const {
 void CObjectDisplay::PrintCoordinateTable() {
     if (!RequireDrawing()) return;
     if (!ViewPoint || !ViewPoint->Patternview) {
-        platform::MessageBoxes().Show(Messages::MessageText(kPatternViewOnly));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::PatternViewOnly));
         return;
     }
     const QString path = QDir::current().filePath(QStringLiteral("Coordinates.txt"));

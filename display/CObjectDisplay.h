@@ -149,6 +149,7 @@ private:
     void DrawOrdinateGrid(const C3DPointsPtr& L);
     void InitWorldExtents(double borderX, double borderY);
     void DrawRefPointCross(const C3DPoint& P);
+    // In the pen of a line type (LinePen).
     void DrawLine(const C3DPoint& A, const C3DPoint& B, int16_t type);
     void DrawPointList(const C3DPoints& L, int16_t type);
     void SetScale();

@@ -23,17 +23,17 @@ platform::Pen CPolyline::SetPen() const {
     const COptions& options = GlobalOptions();
     platform::Pen pen;
     switch (lineType_) {
-    case 1:
+    case LinePen::Cut:
         pen = {options.DisplayCutColor, platform::PenStyle::Solid, printRequested_ ? 4 : 1};
         break;
-    case 2:
+    case LinePen::Fold:
         pen = {options.DisplayFoldColor, platform::PenStyle::Solid, 1};
         break;
-    case 3:
+    case LinePen::Dimension:
         pen = {options.DisplayDimensionColor, platform::PenStyle::Solid, 1};
         break;
-    case 4:
-    case 5:
+    case LinePen::Grid:
+    case LinePen::Diagonal:
         pen = {options.DisplayDimensionColor, platform::PenStyle::Dotted, 1};
         break;
     default:

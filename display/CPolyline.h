@@ -1,21 +1,26 @@
 #pragma once
-// One open polyline on a drawing device in the pen of one of five line types:
-//   1 cut lines        cut colour, solid, 1 pixel (4 on the printer)
-//   2 fold lines       fold colour, solid, 1 pixel
-//   3 dimensions, frame, reference cross: dimension colour, solid, 1 pixel
-//   4 ordinate grid    dimension colour, dotted, 1 pixel
-//   5 diagonals        dimension colour, dotted, 1 pixel
-// On the printer every line is black. Points are converted to pixels as they arrive, with
-// the device's scale as it was when the device was assigned; Draw hands the whole list to
-// the device at once.
+// One open polyline on a drawing device in the pen of one of five line types (LinePen). On
+// the printer every line is black. Points are converted to pixels as they arrive, with the
+// device's scale as it was when the device was assigned; Draw hands the whole list to the
+// device at once.
 #include <cstdint>
 #include <vector>
 
 #include "geometry/C3DPoint.h"
 #include "platform/DrawingDevice.h"
 
+// The line types, each drawn in its own pen.
+namespace LinePen {
+inline constexpr int16_t Cut = 1;       // cut lines: cut colour, solid, 1 pixel (4 on the printer)
+inline constexpr int16_t Fold = 2;      // fold lines and laps: fold colour, solid, 1 pixel
+inline constexpr int16_t Dimension = 3; // dimensions, frame, reference cross: dimension colour, solid
+inline constexpr int16_t Grid = 4;      // ordinate grid: dimension colour, dotted, 1 pixel
+inline constexpr int16_t Diagonal = 5;  // diagonals: dimension colour, dotted, 1 pixel
+} // namespace LinePen
+
 class CPolyline {
 public:
+    // A LinePen.
     int16_t LineType() const { return lineType_; }
     void SetLineType(int16_t t) { lineType_ = t; }
     bool PrintRequested() const { return printRequested_; }

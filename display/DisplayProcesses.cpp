@@ -10,11 +10,9 @@
 namespace DisplayProcesses {
 
 namespace {
-constexpr int16_t kExceededMaximumZoom = 81;
-
 void ShowExceededZoom() {
     // OK button, no icon, the application title.
-    platform::MessageBoxes().Show(Messages::MessageText(kExceededMaximumZoom));
+    platform::MessageBoxes().Show(Messages::MessageText(Messages::ExceededMaximumZoom));
 }
 
 const CViewPoint& CurrentView(const CViewList& list) { return *list.Item(list.Count()); }

@@ -10,7 +10,7 @@ namespace AcadModule {
 std::shared_ptr<CAutoCAD> AcadLink;
 
 QString AcadNotFoundText() {
-    if (AcadVersion == 15) return Messages::MessageText(140);
+    if (AcadVersion == 15) return Messages::MessageText(Messages::AcadNotFound);
     return QStringLiteral("Could not locate an active AutoCAD") + QString::number(AcadVersion) +
            QStringLiteral(" drawing.");
 }
@@ -28,7 +28,7 @@ CRuleSurfPtr ImportAcadMesh(const std::function<std::optional<QString>(const CRu
         platform::MessageBoxes().Show(text, {}, platform::MsgIcon::None, platform::MsgButtons::OK);
     };
     if (!AcadLink->GetAcadMeshObject()) {
-        plain(Messages::MessageText(152));
+        plain(Messages::MessageText(Messages::NoSuitableMesh));
         return nullptr;
     }
     auto surface = std::make_shared<CRuleSurf>();
@@ -37,11 +37,11 @@ CRuleSurfPtr ImportAcadMesh(const std::function<std::optional<QString>(const CRu
     if (check) {
         if (const std::optional<QString> why = check(*surface)) {
             plain(*why);
-            plain(Messages::MessageText(152));
+            plain(Messages::MessageText(Messages::NoSuitableMesh));
             return nullptr;
         }
     }
-    plain(Messages::MessageText(153));
+    plain(Messages::MessageText(Messages::SuitableMeshLocated));
     return surface;
 }
 

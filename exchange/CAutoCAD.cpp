@@ -50,7 +50,7 @@ bool CAutoCAD::ConnectToAcad() {
 
 bool CAutoCAD::GetAcadPoint() {
     pickedPoint_ = C3DPoint();
-    if (platform::MessageBoxes().Show(Messages::MessageText(141), {}, platform::MsgIcon::None,
+    if (platform::MessageBoxes().Show(Messages::MessageText(Messages::PickInsertionPoint), {}, platform::MsgIcon::None,
                                       platform::MsgButtons::OKCancel) != platform::MsgAnswer::OK)
         return false;
     try {
@@ -67,7 +67,7 @@ bool CAutoCAD::GetAcadPoint() {
 
 std::shared_ptr<platform::AcadPolygonMesh> CAutoCAD::GetAcadMeshObject() {
     pickedMesh_.reset();
-    if (platform::MessageBoxes().Show(Messages::MessageText(155), {}, platform::MsgIcon::None,
+    if (platform::MessageBoxes().Show(Messages::MessageText(Messages::SelectMesh), {}, platform::MsgIcon::None,
                                       platform::MsgButtons::OKCancel) != platform::MsgAnswer::OK)
         return nullptr;
     try {
@@ -84,7 +84,7 @@ bool CAutoCAD::MeshIsSuitable() {
     try {
         if (pickedMesh_->MVertexCount() != 2 || pickedMesh_->NVertexCount() < 2) return false;
         if (pickedMesh_->MClose() || pickedMesh_->NClose()) {
-            platform::MessageBoxes().Show(Messages::MessageText(156), {}, platform::MsgIcon::None,
+            platform::MessageBoxes().Show(Messages::MessageText(Messages::ClosedMesh), {}, platform::MsgIcon::None,
                                           platform::MsgButtons::OK);
             return false;
         }
@@ -215,7 +215,7 @@ void CAutoCAD::TransferTempFile() {
     QString error;
     std::optional<QStringList> lines = platform::ReadTextLines(TransferFileName, platform::TextEncoding::Windows1252, &error);
     if (!lines) throw TransferError("The transfer file cannot be read: " + error.toStdString());
-    AcadDoc->SendCommand(QuotedCommand("princ", 143));
+    AcadDoc->SendCommand(QuotedCommand("princ", Messages::Transferring));
 
     LineReader in(std::move(*lines));
     // "0", "SECTION", "2", "ENTITIES" and the first entity's "0".
@@ -229,7 +229,7 @@ void CAutoCAD::TransferTempFile() {
         else if (line == QLatin1String("TEXT")) ReadTextEntity(in, at);
     }
     AcadDoc->Regen(true);
-    AcadDoc->SendCommand(QuotedCommand("alert", 142));
+    AcadDoc->SendCommand(QuotedCommand("alert", Messages::TransferComplete));
 }
 
 void CAutoCAD::ReadLineEntity(LineReader& in, const C3DPoint& at) {

@@ -270,7 +270,7 @@ void CCvdFile::ReadHeader() {
             Version = Comments::ProgramVersion();
         }
         if (Product != ProductWord) {
-            platform::MessageBoxes().Show(Messages::MessageText(110));
+            platform::MessageBoxes().Show(Messages::MessageText(Messages::NotAValidFile));
             CloseFile();
             return;
         }

@@ -7,7 +7,7 @@
 std::unique_ptr<CPrintDialog> PrinterChoice;
 
 namespace {
-void ShowNoSettings() { platform::MessageBoxes().Show(Messages::MessageText(113)); }
+void ShowNoSettings() { platform::MessageBoxes().Show(Messages::MessageText(Messages::NoPrinterSettings)); }
 } // namespace
 
 CPrintDialog::CPrintDialog() {

@@ -205,10 +205,10 @@ CRuleSurfPtr ReadMeshDXF(const QString& path, const MeshCheck& check) {
                     break;
                 }
             }
-            Plain(Messages::MessageText(153));
+            Plain(Messages::MessageText(Messages::SuitableMeshLocated));
             return r.surface;
-        case Outcome::NoEntities: Plain(Messages::MessageText(150) + Messages::MessageText(151)); break;
-        case Outcome::VerticesUnreadable: Plain(Messages::MessageText(153)); break;
+        case Outcome::NoEntities: Plain(Messages::MessageText(Messages::UnsuitableDxf) + Messages::MessageText(Messages::NoEntitiesSection)); break;
+        case Outcome::VerticesUnreadable: Plain(Messages::MessageText(Messages::SuitableMeshLocated)); break;
         case Outcome::TooFewVertices:
             Plain(QStringLiteral("The polygon mesh has %1 vertices, fewer than the %2 of its 2 \u00d7 %3.")
                       .arg(r.verticesFound)
@@ -223,7 +223,7 @@ CRuleSurfPtr ReadMeshDXF(const QString& path, const MeshCheck& check) {
         case Outcome::NoMesh:
         case Outcome::NoText: break;
         }
-        Plain(Messages::MessageText(152));
+        Plain(Messages::MessageText(Messages::NoSuitableMesh));
     } catch (const std::bad_alloc&) {
         Plain(QStringLiteral("There is not enough memory to read this mesh. Nothing was read."));
     }

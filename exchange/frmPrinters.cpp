@@ -197,7 +197,7 @@ void frmPrinters::ListPaperSizes(int16_t code) {
     };
     int select = lastWithCode(code);
     if (select < 0) {
-        platform::MessageBoxes().Show(Messages::MessageText(112));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::PaperSizeNotSupported));
         PrinterChoice->SetDefaultPapersize();
         select = lastWithCode(PrinterChoice->CurrentPaperSize);
     }

@@ -72,7 +72,7 @@ void ExportDXFFile(frmShape& window, const QString& path, CObjectDisplay& displa
         step = 4;
         if (IsPatternView(views)) {
             writer.SurfaceList = display.Surfaces;
-            dialog.lblExportType->setText(Messages::MessageText(106));
+            dialog.lblExportType->setText(Messages::MessageText(Messages::ExportingPattern));
             writer.Pattern = true;
             if (display.DiagonalsRequested) dialog.OfferItem(frmDXFOptions::Diagonals);
             step = 5;
@@ -84,7 +84,7 @@ void ExportDXFFile(frmShape& window, const QString& path, CObjectDisplay& displa
             step = 7;
         } else {
             writer.SurfaceList = display.Surfaces;
-            dialog.lblExportType->setText(Messages::MessageText(107));
+            dialog.lblExportType->setText(Messages::MessageText(Messages::ExportingModel));
             writer.Pattern = false;
         }
 
@@ -123,7 +123,8 @@ void ExportDXFFile(frmShape& window, const QString& path, CObjectDisplay& displa
         writer.WriteDXF();
 
         if (path != TransferFileName) {
-            platform::MessageBoxes().Show(Messages::MessageText(105) + path, QString(), platform::MsgIcon::Information);
+            platform::MessageBoxes().Show(Messages::MessageText(Messages::DxfSavedTo) + path, QString(),
+                                          platform::MsgIcon::Information);
         } else {
             AcadModule::TransferToAcad();
         }
@@ -131,10 +132,12 @@ void ExportDXFFile(frmShape& window, const QString& path, CObjectDisplay& displa
         platform::MessageBoxes().Show(QString::fromStdString(e.what()));
     } catch (const DXFFileError& e) {
         // The system's reason (a full disk, no permission) after the program's own text.
-        platform::MessageBoxes().Show(Messages::MessageText(111) + QStringLiteral(" ") + QString::number(step) +
-                                      QStringLiteral("\r\n") + QString::fromStdString(e.what()));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::DxfNotCreated) + QStringLiteral(" ") +
+                                      QString::number(step) + QStringLiteral("\r\n") +
+                                      QString::fromStdString(e.what()));
     } catch (const std::exception&) {
-        platform::MessageBoxes().Show(Messages::MessageText(111) + QStringLiteral(" ") + QString::number(step));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::DxfNotCreated) + QStringLiteral(" ") +
+                                      QString::number(step));
     }
 }
 

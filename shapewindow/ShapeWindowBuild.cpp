@@ -100,7 +100,7 @@ void ShapeBuild::AboveZero(int k, double value) const {
         h->hide();
         s->show();
     }
-    ErrorModule::ShowUserError(Messages::MessageText(10));
+    ErrorModule::ShowUserError(Messages::MessageText(Messages::MustBeGreaterThanZero));
     Box(k)->setFocus(Qt::OtherFocusReason);
     throw Refused{};
 }
@@ -142,14 +142,17 @@ void ShapeBuild::Line(const QString& caption, int k) const { w_.AddLabelLine(cap
 void ShapeBuild::Text(const QString& line) const { w_.AddLabelLine(line); }
 
 void ShapeBuild::ThicknessLine() const {
-    w_.AddLabelLine(Messages::MessageText(22) + platform::Numbers::FormatGeneral(Settings().Thickness));
+    w_.AddLabelLine(Messages::MessageText(Messages::ThicknessIs) +
+                    platform::Numbers::FormatGeneral(Settings().Thickness));
 }
 
-void ShapeBuild::MaterialSideLine() const { w_.AddLabelLine(Messages::MessageText(27) + Settings().PositionString); }
+void ShapeBuild::MaterialSideLine() const {
+    w_.AddLabelLine(Messages::MessageText(Messages::DimensionsBasedOn) + Settings().PositionString);
+}
 
 void ShapeBuild::CategoryLine(bool whole) const {
-    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(Settings().HalfPattern && !whole ? 20 : 21) + "  " +
-                    platform::TodayShortDate());
+    const int16_t pattern = Settings().HalfPattern && !whole ? Messages::HalfPattern : Messages::FullPattern;
+    w_.AddLabelLine(w_.Category + "  " + Messages::MessageText(pattern) + "  " + platform::TodayShortDate());
 }
 
 void ShapeBuild::Finish() const {

@@ -8,6 +8,7 @@
 
 #include "geometry/CThickCompensator.h"
 #include "shapewindow/frmShape.h"
+#include "shell/services/MessageNumbers.h"
 
 class CPatternSettings;
 class QLineEdit;
@@ -99,7 +100,7 @@ public:
     // The pattern settings' fold-line count is at most `most`, the largest the kind can hold:
     // otherwise a plain box that names it, and no build.
     void FoldLinesAtMost(int32_t most) const;
-    // Message n in the "User Error" box, and no build.
+    // Message n (its name in MessageNumbers.h) in the "User Error" box, and no build.
     [[noreturn]] void Refuse(int message) const;
     // Message n in a plain box (OK only, no icon, the application's title); the build goes on.
     void Notice(int message) const;

@@ -113,9 +113,9 @@ QString SaveFilter() { return ProductWord + QStringLiteral(" Files (*.Cvd)|*.Cvd
 
 int16_t QuerySaveChanges(frmShape& window, bool modelReady) {
     if (!modelReady) return 0;
+    const QString question = Messages::MessageText(Messages::SaveParameterFile) + QStringLiteral(" for ") + window.Caption();
     const platform::MsgAnswer answer =
-        platform::MessageBoxes().Show(Messages::MessageText(100) + QStringLiteral(" for ") + window.Caption(), QString(),
-                                      platform::MsgIcon::Question, platform::MsgButtons::YesNoCancel);
+        platform::MessageBoxes().Show(question, QString(), platform::MsgIcon::Question, platform::MsgButtons::YesNoCancel);
     if (answer == platform::MsgAnswer::Cancel) return 2;
     if (answer == platform::MsgAnswer::No) return 7;
     QString path = window.Caption();

@@ -133,12 +133,12 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
     window.pboxGraphicWindow->Device().SetBackColor(GlobalOptions().DisplayBackColor);
     window.pboxGraphicWindow->Device().Clear();
 
-    window.fraControls->setTitle(Messages::MessageText(82));
+    window.fraControls->setTitle(Messages::MessageText(Messages::EmptyCaption));
     const QWidget* first = window.Picture1.empty() ? nullptr : window.Picture1.front();
     const int panelTop = Tw(window, 165), panelHeight = Tw(window, ShapeDesignSize::Panel);
     window.fraControls->setGeometry(first ? first->x() : Tw(window, 120), panelTop + panelHeight + Tw(window, 50),
                                     Tw(window, ShapeDesignSize::Panel), Tw(window, 1850));
-    window.fraControls2->setTitle(Messages::MessageText(83));
+    window.fraControls2->setTitle(Messages::MessageText(Messages::CreateOrUpdatePattern));
     window.fraControls2->setGeometry(window.fraControls->x(), window.fraControls->y() + window.fraControls->height() + Tw(window, 50),
                                      window.fraControls->width(), Tw(window, 1000));
     window.btnView[9]->setFixedSize(Tw(window, 550), Tw(window, 550));
@@ -281,7 +281,7 @@ bool IsPatternView(const CViewList* views) {
 
 bool RequirePatternView(const CViewList* views) {
     if (IsPatternView(views)) return true;
-    platform::MessageBoxes().Show(Messages::MessageText(71));
+    platform::MessageBoxes().Show(Messages::MessageText(Messages::PatternViewOnly));
     return false;
 }
 

@@ -542,7 +542,7 @@ void frmShape::BuildFrame() {
     // A pattern of a kind that develops what its option group chooses needs that choice.
     for (const OptionGroupDesign& g : design_.optionGroups)
         if (g.requiredForPattern && Miscellaneous == 0 && GlobalProcesses::IsPatternView(ViewList.get())) {
-            platform::MessageBoxes().Show(Messages::MessageText(26));
+            platform::MessageBoxes().Show(Messages::MessageText(Messages::PatternMustBeSelected));
             return;
         }
     Model->Dtype = Dtype;
@@ -555,7 +555,8 @@ frmShape::CommandScope::~CommandScope() {
     if (--window_.commandDepth_ > 0) return;
     // A command may draw twice (a view button zooms to the extents); its warnings show once.
     auto warnings = std::exchange(window_.pendingWarnings_, {});
-    if (std::exchange(window_.failedThisCommand_, false)) ErrorModule::ShowUserError(Messages::MessageText(76));
+    if (std::exchange(window_.failedThisCommand_, false))
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
     for (const auto& w : warnings) {
         const QString text =
             Messages::MessageText(static_cast<int16_t>(w.MessageNumber)) + QString::fromStdString(w.Detail);
@@ -588,7 +589,7 @@ void frmShape::Redraw() {
 void frmShape::UpdateOptions() {
     CommandScope command(*this);
     if (ModelReady) RefreshDisplay();
-    else ErrorModule::ShowUserError(Messages::MessageText(76));
+    else ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
 }
 
 void frmShape::Settings() {
@@ -601,7 +602,7 @@ void frmShape::Settings() {
 void frmShape::ZoomExtents() {
     CommandScope command(*this);
     if (!ModelReady) {
-        platform::MessageBoxes().Show(Messages::MessageText(85));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::NoExtents));
         return;
     }
     Display->ZoomExtents();

@@ -10,7 +10,7 @@ void frmShape::ExportDXF(const QString& path) {
     CommandScope command(*this);
     // The surfaces of a failed redraw are never written.
     if (!ModelReady || !Display || !Display->DrawSucceeded()) {
-        ErrorModule::ShowUserError(Messages::MessageText(76));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
         return;
     }
     GlobalProcesses::ExportDXFFile(*this, path, *Display, ViewList.get(), DimensionList, LabelList);

@@ -81,7 +81,7 @@ bool frmShape::SaveFile(const QString& path) {
     CommandScope command(*this);
     ParameterFile = std::make_shared<CCvdFile>();
     if (!ModelReady) {
-        ErrorModule::ShowUserError(Messages::MessageText(76));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
         return false;
     }
     // The texts now in the boxes are built and drawn; the save goes ahead even when this
@@ -112,7 +112,7 @@ bool frmShape::LoadFile(const QString& path) {
         Comment2 = ParameterFile->Comment2;
         AfterLoadFile();
     } catch (const std::exception&) {
-        platform::MessageBoxes().Show(Messages::MessageText(109));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::ErrorLoadingParameterFile));
         // A half-loaded window could later be saved over the user's file: it goes, unasked.
         ModelReady = false;
         if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();

@@ -26,13 +26,6 @@
 #include "shell/services/Messages.h"
 
 namespace {
-constexpr int16_t kCannotNow = 76;
-constexpr int16_t kPatternViewOnly = 71;
-constexpr int16_t kTipPositionLabel = 73;
-constexpr int16_t kTipSelectDimension = 84;
-constexpr int16_t kTipTwoPoints = 86;
-constexpr int16_t kTipRotationPoints = 87;
-
 // The window's fields as the mouse modes work on them.
 struct ModeState {
     explicit ModeState(frmShape& w)
@@ -106,7 +99,7 @@ void frmShape::RestoreDrawMode() {
 void frmShape::DimensionOptionsDialog() {
     CommandScope command(*this);
     if (!ModelReady) {
-        ErrorModule::ShowUserError(Messages::MessageText(kCannotNow));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
         return;
     }
     if (!GlobalProcesses::RequirePatternView(ViewList.get())) return;
@@ -118,15 +111,15 @@ void frmShape::RotatePattern() {
     CommandScope command(*this);
     ClearModes();
     if (!ModelReady) {
-        ErrorModule::ShowUserError(Messages::MessageText(kCannotNow));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
         return;
     }
     if (!GlobalProcesses::IsPatternView(ViewList.get())) {
-        ErrorModule::ShowUserError(Messages::MessageText(kPatternViewOnly));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::PatternViewOnly));
         return;
     }
     RotateMode = true;
-    pboxGraphicWindow->setToolTip(Messages::MessageText(kTipRotationPoints));
+    pboxGraphicWindow->setToolTip(Messages::MessageText(Messages::PressAtRotationPoints));
 }
 
 void frmShape::PlaceLabel() {
@@ -134,7 +127,7 @@ void frmShape::PlaceLabel() {
     frmLabelDialog dialog(this);
     ClearModes();
     if (!ModelReady || !LabelList) {
-        ErrorModule::ShowUserError(Messages::MessageText(kCannotNow));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
         return;
     }
     PlaceLabelMode = true;
@@ -150,7 +143,7 @@ void frmShape::PlaceLabel() {
     if (LabelList->Count() >= 2) LabelList->Item(2)->LabelString = Comment2;
     if (dialog.chkDisplayLabel->isChecked()) {
         // The next release in the graphic window places the label.
-        pboxGraphicWindow->setToolTip(Messages::MessageText(kTipPositionLabel));
+        pboxGraphicWindow->setToolTip(Messages::MessageText(Messages::PositionLabel));
     } else {
         Display->LabelPoint.reset();
         PlaceLabelMode = false;
@@ -183,37 +176,37 @@ void frmShape::PanView() {
     CommandScope command(*this);
     ClearModes();
     PanMode = true;
-    pboxGraphicWindow->setToolTip(Messages::MessageText(kTipTwoPoints));
+    pboxGraphicWindow->setToolTip(Messages::MessageText(Messages::PressAtTwoPoints));
 }
 
 void frmShape::MeasureDistance() {
     CommandScope command(*this);
     ClearModes();
     if (!ModelReady) {
-        ErrorModule::ShowUserError(Messages::MessageText(kCannotNow));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
         return;
     }
     MeasureMode = true;
-    pboxGraphicWindow->setToolTip(Messages::MessageText(kTipTwoPoints));
+    pboxGraphicWindow->setToolTip(Messages::MessageText(Messages::PressAtTwoPoints));
 }
 
 void frmShape::AddDimension(int16_t dimensionType) {
     CommandScope command(*this);
     ClearModes();
     if (!ModelReady) {
-        ErrorModule::ShowUserError(Messages::MessageText(kCannotNow));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::CannotNow));
         return;
     }
     const int16_t type = GlobalProcesses::RequirePatternViewFlag(ViewList.get(), dimensionType);
     if (type > 0) AddDimensionType = type;
-    pboxGraphicWindow->setToolTip(Messages::MessageText(kTipTwoPoints));
+    pboxGraphicWindow->setToolTip(Messages::MessageText(Messages::PressAtTwoPoints));
 }
 
 void frmShape::RemoveDimension() {
     CommandScope command(*this);
     ClearModes();
     pboxGraphicWindow->setCursor(Qt::ArrowCursor);
-    pboxGraphicWindow->setToolTip(Messages::MessageText(kTipSelectDimension));
+    pboxGraphicWindow->setToolTip(Messages::MessageText(Messages::SelectDimensionForRemoval));
     RemoveDimensionMode = true;
 }
 

@@ -17,7 +17,7 @@
 void frmShape::PrintDrawing() {
     CommandScope command(*this);
     if (!ModelReady) {
-        ErrorModule::ShowUserError(Messages::MessageText(114));
+        ErrorModule::ShowUserError(Messages::MessageText(Messages::NothingToPrint));
         return;
     }
     // The main window's Print makes the choice first; a window printed on its own makes it here.

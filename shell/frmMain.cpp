@@ -56,9 +56,6 @@ void Refuse(int16_t message) {
     platform::MessageBoxes().Show(Messages::MessageText(message), ProductWord, platform::MsgIcon::Exclamation);
 }
 
-constexpr int16_t kCannotNow = 76;
-constexpr int16_t kNothingToSave = 101;
-constexpr int16_t kNothingToPrint = 114;
 
 } // namespace
 
@@ -426,11 +423,11 @@ void frmMain::RunShapeCommand(ShapeCommand command) {
     switch (command) {
     case ShapeCommand::DimensionOptionsDialog:
     case ShapeCommand::ExportDXF:
-    case ShapeCommand::SendToAcad: Refuse(kCannotNow); break;
+    case ShapeCommand::SendToAcad: Refuse(Messages::CannotNow); break;
     case ShapeCommand::Save:
     case ShapeCommand::SaveAs:
-    case ShapeCommand::Close: Refuse(kNothingToSave); break;
-    case ShapeCommand::Print: Refuse(kNothingToPrint); break;
+    case ShapeCommand::Close: Refuse(Messages::NothingToSave); break;
+    case ShapeCommand::Print: Refuse(Messages::NothingToPrint); break;
     case ShapeCommand::HelpTopic: platform::Help().ShowContents(this); break;
     default: DisableItemMenus(); break;
     }
@@ -443,9 +440,9 @@ void frmMain::RunMenuCommand(const std::function<void()>& command) {
         command();
     } catch (const std::exception& e) {
         const QString description = QString::fromLocal8Bit(e.what());
-        platform::MessageBoxes().Show(description.isEmpty() ? Messages::MessageText(kCannotNow) : description);
+        platform::MessageBoxes().Show(description.isEmpty() ? Messages::MessageText(Messages::CannotNow) : description);
     } catch (...) {
-        platform::MessageBoxes().Show(Messages::MessageText(kCannotNow));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::CannotNow));
     }
 }
 

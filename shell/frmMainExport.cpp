@@ -21,7 +21,7 @@ void frmMain::FileExportDXF(frmShape& window) {
     const std::optional<QString> path = platform::FileDialogs().Ask(request, this);
     if (!path) return;
     if (platform::IsFileAlreadyOpen(*path)) {
-        platform::MessageBoxes().Show(Messages::MessageText(108));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::FileAlreadyOpen));
         return;
     }
     window.ExportDXF(*path);

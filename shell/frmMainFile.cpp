@@ -43,7 +43,7 @@ void frmMain::mnuFileOpen_Click() {
     file.ReadHeader();
     if (file.HeaderFailed()) {
         // The header reader has said what went wrong; the file is no parameter file of ours.
-        platform::MessageBoxes().Show(Messages::MessageText(110));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::NotAValidFile));
         return;
     }
     if (file.Product != ProductWord) return;
@@ -54,7 +54,7 @@ void frmMain::mnuFileOpen_Click() {
     QPointer<frmShape> window = qobject_cast<frmShape*>(OpenShapeWindow(true));
     if (!window) {
         // A key that names no kind opens nothing; the user hears why.
-        if (!known) platform::MessageBoxes().Show(Messages::MessageText(109));
+        if (!known) platform::MessageBoxes().Show(Messages::MessageText(Messages::ErrorLoadingParameterFile));
         return;
     }
     if (window->LoadFile(*path) && window) window->SetCaption(*path);

@@ -70,7 +70,6 @@ void Tapered(ShapeBuild& b, const TaperedBoxes& x) {
     m.BendSegments = n;
     m.BendAngle = angle;
     m.BendRadius = B;
-    m.JoinAngle = 0;
     m.KerfSpacing = b.Settings().KerfSpacing;
 }
 

@@ -61,9 +61,9 @@ bool Ask(QWidget* parent, int16_t& join, int16_t* heel) {
 }
 
 void ThicknessAndJoinLines(const ShapeBuild& b, double tA, double tB, int16_t join) {
-    b.Text(Messages::MessageText(34) + platform::Numbers::FormatGeneral(tA));
-    b.Text(Messages::MessageText(35) + platform::Numbers::FormatGeneral(tB));
-    b.Text(Messages::MessageText(static_cast<int16_t>(38 + std::clamp<int>(join, 0, 2))));
+    b.Text(Messages::MessageText(Messages::BranchThicknessIs) + platform::Numbers::FormatGeneral(tA));
+    b.Text(Messages::MessageText(Messages::TrunkThicknessIs) + platform::Numbers::FormatGeneral(tB));
+    b.Text(Messages::MessageText(static_cast<int16_t>(Messages::BranchTypeSetIn + std::clamp<int>(join, 0, 2))));
 }
 
 void TellThicknessesNotKept(const CPatternSettings& settings) {

@@ -19,13 +19,6 @@ using MathModule::DegToRad;
 using MathModule::HalfPi;
 using MathModule::Pi;
 
-namespace {
-constexpr int kTrunkFit = 29;  // "Either the branch pipe diameter or the offset distance is too large. ..."
-
-QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
-
-} // namespace
-
 const QString frmBranch::HeelTooThick =
     QStringLiteral("The branch pipe's wall is too thick for heel compensation: it would turn the branch through the "
                    "whole branch angle.");
@@ -144,7 +137,7 @@ bool frmBranch::CheckBranchFit(double rb, double rm, double tA, double tB) {
     m.BranchRadiusPipeA = j.branchA;
     m.BranchRadiusPipeB = j.branchB;
     if (!Fits(m.BranchRadiusPipeA, offset_, m.BranchRadiusPipeB)) {
-        platform::MessageBoxes().Show(Msg(kTrunkFit));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::BranchOrOffsetTooLarge));
         return false;
     }
     return true;
@@ -156,7 +149,7 @@ bool frmBranch::CheckTrunkFit(double rb, double rm, double tA, double tB) {
     m.TrunkRadiusPipeB = j.trunkB;
     m.TrunkRadiusPipeA = j.holeA;
     if (!Fits(m.TrunkRadiusPipeA, offset_, m.TrunkRadiusPipeB)) {
-        platform::MessageBoxes().Show(Msg(kTrunkFit));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::BranchOrOffsetTooLarge));
         return false;
     }
     return true;
@@ -250,7 +243,7 @@ void frmBranch::BuildModel(ShapeBuild& b) {
 
     if (s.HalfPattern && offset_ != 0) {
         // An offset branch is not symmetric: full patterns from here on.
-        platform::MessageBoxes().Show(Msg(19));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::HalfPatternNotApplicable));
         s.HalfPattern = false;
     }
 
@@ -264,7 +257,6 @@ void frmBranch::BuildModel(ShapeBuild& b) {
     m.LengthPipeA = length;
     m.LengthPipeB = trunkLength;
     m.LengthToIP = distance;
-    m.JoinAngle = 0;
     m.TemplateType = s.TemplateType;
     m.TrunkThickness = tB;
     m.BranchThickness = tA;

@@ -83,20 +83,20 @@ bool frmCyclone1::CheckInletFit(double ri, double rb, double tA, double tB, int 
 
     // Each pair is the inlet's radius and the barrel's that the model works the piece on: the
     // inlet shaped to the barrel, the hole cut for the inlet.
-    struct Pair { double inlet, barrel; int message; };
+    struct Pair { double inlet, barrel; int16_t message; };
     Pair inletPair, holePair;
     switch (BranchType) {
     case frmBranchAdditional::SetIn:
-        inletPair = {ri + tA / 2, rb + tB / 2, 31};
-        holePair = {ri + tA / 2, rb, 32};
+        inletPair = {ri + tA / 2, rb + tB / 2, Messages::InletOutsideOverBarrelOutside};
+        holePair = {ri + tA / 2, rb, Messages::InletOutsideOverBarrelMean};
         break;
     case frmBranchAdditional::SetOn:
-        inletPair = {ri, rb + tB / 2, 29};
-        holePair = {ri - tA / 2, rb, 33};
+        inletPair = {ri, rb + tB / 2, Messages::BranchOrOffsetTooLarge};
+        holePair = {ri - tA / 2, rb, Messages::InletInsideOverBarrelMean};
         break;
     default:
-        inletPair = {ri, rb, 30};
-        holePair = {ri, rb, 30};
+        inletPair = {ri, rb, Messages::InletMeanOverBarrelMean};
+        holePair = {ri, rb, Messages::InletMeanOverBarrelMean};
         break;
     }
     // Both pieces are built whichever is developed, and the offset comes from the smaller gap:
@@ -104,7 +104,7 @@ bool frmCyclone1::CheckInletFit(double ri, double rb, double tA, double tB, int 
     const bool inletFirst = Miscellaneous == CBranch::DevelopBranch;
     for (const Pair& p : {inletFirst ? inletPair : holePair, inletFirst ? holePair : inletPair}) {
         if (ErrorModule::CheckValueOrder(inlet, p.inlet, p.barrel)) {
-            platform::MessageBoxes().Show(Messages::MessageText(static_cast<int16_t>(p.message)));
+            platform::MessageBoxes().Show(Messages::MessageText(p.message));
             return false;
         }
     }
@@ -160,7 +160,6 @@ void frmCyclone1::BuildModel(ShapeBuild& b) {
     m.LengthPipeA = length;
     m.LengthPipeB = barrelLength;
     m.LengthToIP = distance;
-    m.JoinAngle = 0;
     m.TemplateType = s.TemplateType;
     m.TrunkThickness = tB;
     m.BranchThickness = tA;

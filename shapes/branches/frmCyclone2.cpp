@@ -77,13 +77,12 @@ void frmCyclone2::BuildModel(ShapeBuild& b) {
     m.CenterDistance = D;
     m.Offset = offset;
     m.Invert = true;
-    m.JoinAngle = 0;
     // An inlet wider than the cone at its depth pokes through the far wall.
     CheckPipeMeetsSide(b, m);
 
     if (s.HalfPattern && offset != 0) {
         // The inlet enters off the axis: its cone and inlet have no halves to mirror.
-        b.Notice(19);
+        b.Notice(Messages::HalfPatternNotApplicable);
         s.HalfPattern = false;
     }
 }

@@ -182,13 +182,12 @@ void frmPipeToCone::BuildModel(ShapeBuild& b) {
     m.CenterDistance = c;
     m.Offset = -a;
     m.Invert = false;
-    m.JoinAngle = 0;
     // The pipe must meet the cone's side and reach past it on every generator.
     b.Greater(k.L, Computed(CheckPipeMeetsSide(b, m)));
 
     if (s.HalfPattern && a != 0) {
         // An offset pipe is not symmetric: full patterns from here on.
-        b.Notice(19);
+        b.Notice(Messages::HalfPatternNotApplicable);
         s.HalfPattern = false;
     }
 }

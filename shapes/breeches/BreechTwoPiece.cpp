@@ -29,7 +29,7 @@ void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double len
     // cut twice, would be no leg at all.
     CPatternSettings& s = b.Settings();
     if (s.HalfPattern && r.offset != 0) {
-        b.Notice(19);
+        b.Notice(Messages::HalfPatternNotApplicable);
         s.HalfPattern = false;
     }
     auto& m = b.Model<CBreechReducing2Prt>();
@@ -43,7 +43,6 @@ void SetLegs(ShapeBuild& b, const Radii& r, double axis, double face, double len
     m.ConeLengthA = length;
     m.ConeLengthB = length;
     m.Offset = r.offset;
-    m.JoinAngle = 0;
 }
 
 ShapeKindDesign KindDesign(const char* category, int helpContextId, const char* sketch,

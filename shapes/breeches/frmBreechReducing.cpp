@@ -27,7 +27,6 @@ struct Dimensions {
         m.CLAngleB = a2;
         m.ConeLengthA = m.ConeLengthB = branch;
         m.PipeLength = pipeLength;
-        m.JoinAngle = 0;
     }
 };
 

@@ -21,7 +21,7 @@ struct Section {
 // The development walks the whole perimeter; a half pattern (which a parameter file can still
 // bring in) would leave the window blank, so say so before anything else.
 void WholePattern(ShapeBuild& b) {
-    if (b.Settings().HalfPattern) b.Refuse(19);
+    if (b.Settings().HalfPattern) b.Refuse(Messages::HalfPatternNotApplicable);
 }
 
 Section OvalSection(ShapeBuild& b, int d, int l) {

@@ -27,7 +27,7 @@ void PatternPoints(ShapeBuild& b, int lengthBox, double pitch) {
     const double limit = std::floor(MostPatternPoints / perTurn) * pitch;
     if (b.Value(lengthBox) <= limit * (1 + 1e-9)) return;
     ErrorModule::ShowUserError(
-        Messages::MessageText(13) + platform::Numbers::FormatGeneral(limit) +
+        Messages::MessageText(Messages::MustBeAtMost) + platform::Numbers::FormatGeneral(limit) +
         QStringLiteral(": the pattern of a flight holds at most %1 points, and each turn at %2 fold lines takes %3.")
             .arg(platform::Numbers::FormatGeneral(MostPatternPoints))
             .arg(b.Settings().segs)
@@ -54,7 +54,6 @@ void SetAuger(ShapeBuild& b, const Flight& f) {
     m.OutsideDia1 = f.outside1;
     m.InsideDia2 = f.inside2;
     m.OutsideDia2 = f.outside2;
-    m.JoinAngle = 0;
     m.Thickness = b.Settings().Thickness;
 }
 

@@ -44,7 +44,6 @@ void SidedShapeWindow::SetSides(ShapeBuild& b, M& model) {
     // The file's join angle was chosen for the file's number of sides.
     if (std::exchange(sidesFromFile_, false)) model.NoOfSides = NoOfSides;
     if (model.NoOfSides != NoOfSides) {
-        model.JoinAngle = 0;
         b.Settings().JoinAngle = 0;
     }
     model.NoOfSides = NoOfSides;

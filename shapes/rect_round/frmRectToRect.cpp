@@ -39,7 +39,6 @@ void Build(ShapeBuild& b, const Boxes& k) {
     m.TopRotation = angle(k.rotation);
     // The type's fold scheme is its index.
     m.Diagonal = scheme;
-    m.JoinAngle = 0;
 }
 
 std::vector<LabelLineDesign> Lines(const Boxes& k) {

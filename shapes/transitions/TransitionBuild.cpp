@@ -20,7 +20,8 @@ namespace {
 void AxisChosen(const ShapeBuild& b, int angle, const char* group) {
     if (b.Value(angle) == 0) return;
     const frmShape& w = b.Window();
-    if (w.OptionButtonValue(group, 0) != true && w.OptionButtonValue(group, 1) != true) b.RefusePlain(23);
+    if (w.OptionButtonValue(group, 0) != true && w.OptionButtonValue(group, 1) != true)
+        b.RefusePlain(Messages::SelectAxisOfRotation);
 }
 
 // The box's angle in radians when the group's button `index` is chosen, else 0.
@@ -58,7 +59,7 @@ Tilts ReadTilts(const ShapeBuild& b, int topAngle, int baseAngle) {
 void HalfPatternWhereSymmetric(const ShapeBuild& b, double offsetY, const Tilts& t) {
     CPatternSettings& s = b.Settings();
     if (s.HalfPattern && (offsetY != 0 || t.baseX != 0 || t.topX != 0)) {
-        b.Notice(19);
+        b.Notice(Messages::HalfPatternNotApplicable);
         s.HalfPattern = false;
     }
 }
@@ -82,7 +83,6 @@ void SetModel(const ShapeBuild& b, const End& top, const End& base, double offse
     m.BaseTiltY = t.baseY;
     m.TopTiltX = t.topX;
     m.TopTiltY = t.topY;
-    m.JoinAngle = 0;
 }
 
 void OfferDiagonals(const ShapeBuild& b, double baseRadius) {

@@ -14,13 +14,7 @@
 #include "geometry/CRuleSurf.h"
 #include "geometry/GeometryError.h"
 #include "geometry/SurfaceChecks.h"
-
-// The messages models raise, by number in the message table.
-namespace ModelMessage {
-inline constexpr int HalfPatternNotApplicable = 19; // "Half pattern not applicable to this item"
-inline constexpr int SeamLapTooLarge = 25;          // "Lap join along seam may be too large"
-inline constexpr int TopLapTooLarge = 28;           // "Top lap is too large"
-} // namespace ModelMessage
+#include "shapewindow/model/ModelMessages.h"
 
 // A warning a model raises while it develops (a lap too large, say). Models never show a box
 // while drawing: the window collects these and shows each once after its last draw.
@@ -91,6 +85,19 @@ protected:
     // A model whose construction ends quietly on a run-time error, leaving no surface (the right
     // cylinder): ConstructModel then raises nothing.
     virtual bool ConstructionEndsQuietly() const { return false; }
+
+    // How a piece of a compound model takes the half pattern: as the model has it, or always
+    // whole, where the model halves the piece's surface itself or the piece cannot be halved.
+    enum class PieceHalf { AsModel, Whole };
+    // Hands the settings the display step set on this model to one of its pieces: the fold
+    // lines, the half pattern and the laps. The laps matter only to the piece's develop step.
+    // The seam stays each piece's own: the compound model places it.
+    void HandSettingsTo(CShapeModel& piece, PieceHalf half = PieceHalf::AsModel) const {
+        piece.segs = segs;
+        piece.HalfPattern = half == PieceHalf::AsModel && HalfPattern;
+        piece.JoinType = JoinType;
+        piece.LapSize = LapSize;
+    }
 
 private:
     // Clears the surfaces a call is about to rebuild, and clears them again when it fails.

@@ -106,7 +106,7 @@ void frmOptions::ShowModal(QWidget* parent, Tab tab) {
 
 frmOptions::frmOptions(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
-    setWindowTitle(Messages::MessageText(104));
+    setWindowTitle(Messages::MessageText(Messages::GlobalOptionsCaption));
     setModal(true);
 
     tabOptions = new QTabWidget(this);

@@ -92,7 +92,7 @@ void frmPatternSettings::Unload() {
 frmPatternSettings::frmPatternSettings()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     DialogSupport::InitDialogPictures();
-    setWindowTitle(Messages::MessageText(103));
+    setWindowTitle(Messages::MessageText(Messages::SettingsCaption));
     setModal(true);
 
     // Join angle.
@@ -418,7 +418,7 @@ void frmPatternSettings::btnOKClick() {
         if (!FormSettings::ValidateNumericEntry(box)) return;
         // Thicknesses, laps, kerfs and borders below 0 would build nonsense patterns.
         if (Number(box) < 0) {
-            ErrorModule::ShowUserError(Messages::MessageText(7));
+            ErrorModule::ShowUserError(Messages::MessageText(Messages::MustBeZeroOrGreater));
             box->setFocus();
             FormSettings::SelectAllText(box);
             return;
@@ -427,7 +427,7 @@ void frmPatternSettings::btnOKClick() {
     const bool anyPosition =
         chkLapPosition[0]->isChecked() || chkLapPosition[1]->isChecked() || chkLapPosition[2]->isChecked();
     if (optJoinType[1]->isChecked() && Number(txtLapSize) == 0 && anyPosition) {
-        platform::MessageBoxes().Show(Messages::MessageText(24));
+        platform::MessageBoxes().Show(Messages::MessageText(Messages::NoLapSize));
         txtLapSize->setFocus();
         return;
     }

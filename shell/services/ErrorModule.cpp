@@ -18,15 +18,6 @@ namespace ErrorModule {
 
 namespace {
 
-constexpr int16_t kNotGreaterThanZero = 10;
-constexpr int16_t kLessThan = 5;
-constexpr int16_t kGreaterThan = 8;
-constexpr int16_t kAtMost = 13;
-constexpr int16_t kAtLeast = 12;
-constexpr int16_t kNotEqual = 15;
-constexpr int16_t kThickness = 17;
-constexpr int16_t kWholeNumber = 18;
-
 void Fail(QLineEdit* box, QWidget* hidePanel, QWidget* showPanel, std::optional<QString> message) {
     if (hidePanel && showPanel) {
         hidePanel->hide();
@@ -69,7 +60,7 @@ bool CheckGreaterThanZero(QLineEdit* box, QWidget* hidePanel, QWidget* showPanel
     const auto v = ValueOf(box);
     if (!v) return true;
     if (*v > 0) return false;
-    Fail(box, hidePanel, showPanel, Messages::MessageText(kNotGreaterThanZero));
+    Fail(box, hidePanel, showPanel, Messages::MessageText(Messages::MustBeGreaterThanZero));
     return true;
 }
 
@@ -77,7 +68,7 @@ bool CheckLessThan(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* sh
     const auto v = ValueOf(box);
     if (!v) return true;
     if (*v < limit) return false;
-    Fail(box, hidePanel, showPanel, WithLimit(kLessThan, limit));
+    Fail(box, hidePanel, showPanel, WithLimit(Messages::MustBeLessThan, limit));
     return true;
 }
 
@@ -85,7 +76,7 @@ bool CheckGreaterThan(QLineEdit* box, double limit, QWidget* hidePanel, QWidget*
     const auto v = ValueOf(box);
     if (!v) return true;
     if (*v > limit) return false;
-    Fail(box, hidePanel, showPanel, WithLimit(kGreaterThan, limit));
+    Fail(box, hidePanel, showPanel, WithLimit(Messages::MustBeGreaterThan, limit));
     return true;
 }
 
@@ -93,7 +84,7 @@ bool CheckAtMost(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* show
     const auto v = ValueOf(box);
     if (!v) return true;
     if (!(*v > limit)) return false;
-    Fail(box, hidePanel, showPanel, WithLimit(kAtMost, limit));
+    Fail(box, hidePanel, showPanel, WithLimit(Messages::MustBeAtMost, limit));
     return true;
 }
 
@@ -101,7 +92,7 @@ bool CheckAtLeast(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* sho
     const auto v = ValueOf(box);
     if (!v) return true;
     if (!(*v < limit)) return false;
-    Fail(box, hidePanel, showPanel, WithLimit(kAtLeast, limit));
+    Fail(box, hidePanel, showPanel, WithLimit(Messages::MustBeAtLeast, limit));
     return true;
 }
 
@@ -109,7 +100,7 @@ bool CheckNotEqual(QLineEdit* box, double limit, QWidget* hidePanel, QWidget* sh
     const auto v = ValueOf(box);
     if (!v) return true;
     if (*v != limit) return false;
-    Fail(box, hidePanel, showPanel, WithLimit(kNotEqual, limit));
+    Fail(box, hidePanel, showPanel, WithLimit(Messages::CannotBeEqualTo, limit));
     return true;
 }
 
@@ -117,14 +108,14 @@ bool CheckThicknessMinimum(QLineEdit* box, double minimum, QWidget* hidePanel, Q
     const auto v = ValueOf(box);
     if (!v) return true;
     if (!(*v < minimum)) return false;
-    Fail(box, hidePanel, showPanel, Messages::MessageText(kThickness));
+    Fail(box, hidePanel, showPanel, Messages::MessageText(Messages::MustAllowForThickness));
     return true;
 }
 
 bool CheckThicknessAllowance(QLineEdit* box, double dimension, double allowance, QWidget* hidePanel,
                              QWidget* showPanel) {
     if (!(allowance > dimension)) return false;
-    Fail(box, hidePanel, showPanel, Messages::MessageText(kThickness));
+    Fail(box, hidePanel, showPanel, Messages::MessageText(Messages::MustAllowForThickness));
     return true;
 }
 
@@ -138,7 +129,7 @@ bool CheckWholeNumber(QLineEdit* box, QWidget* hidePanel, QWidget* showPanel) {
     const auto v = ValueOf(box);
     if (!v) return true;
     if (*v - std::floor(*v) == 0) return false;
-    Fail(box, hidePanel, showPanel, Messages::MessageText(kWholeNumber));
+    Fail(box, hidePanel, showPanel, Messages::MessageText(Messages::MustBeWholeNumber));
     return true;
 }
 
@@ -170,12 +161,12 @@ bool CheckComputed(Bound bound, QLineEdit* box, double limit, QWidget* hidePanel
     const auto v = ValueOf(box);
     if (!v) return true;
     if (MeetsComputed(bound, *v, limit)) return false;
-    int16_t message = kAtLeast;
+    int16_t message = Messages::MustBeAtLeast;
     switch (bound) {
-    case Bound::Less: message = kLessThan; break;
-    case Bound::Greater: message = kGreaterThan; break;
-    case Bound::AtMost: message = kAtMost; break;
-    case Bound::AtLeast: message = kAtLeast; break;
+    case Bound::Less: message = Messages::MustBeLessThan; break;
+    case Bound::Greater: message = Messages::MustBeGreaterThan; break;
+    case Bound::AtMost: message = Messages::MustBeAtMost; break;
+    case Bound::AtLeast: message = Messages::MustBeAtLeast; break;
     }
     Fail(box, hidePanel, showPanel, WithLimit(message, ShownComputedLimit(bound, limit, GlobalOptions().Decimals)));
     return true;

@@ -16,13 +16,9 @@
 
 namespace FormSettings {
 
-namespace {
-constexpr int16_t kNotANumber = 9;
-}
-
 void ShowNotANumber() {
-    platform::MessageBoxes().Show(Messages::MessageText(kNotANumber), ProductWord, platform::MsgIcon::Question,
-                                  platform::MsgButtons::OK);
+    platform::MessageBoxes().Show(Messages::MessageText(Messages::NotAValidNumber), ProductWord,
+                                  platform::MsgIcon::Question, platform::MsgButtons::OK);
 }
 
 bool ValidateNumericEntry(QLineEdit* box) {

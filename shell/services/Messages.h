@@ -1,8 +1,11 @@
 #pragma once
-// The program's message texts by number (English only). Callers show them themselves.
+// The program's message texts by number (English only), the numbers named in MessageNumbers.h.
+// Callers show them themselves.
 #include <QString>
 
 #include <cstdint>
+
+#include "shell/services/MessageNumbers.h"
 
 namespace Messages {
 

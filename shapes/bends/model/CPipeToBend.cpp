@@ -23,8 +23,7 @@ void CPipeToBend::ConstructSurfaces() {
     auto list = std::make_shared<CRuleSurfs>();
 
     CSegBendParallel bend;
-    bend.segs = segs;
-    bend.HalfPattern = HalfPattern;
+    HandSettingsTo(bend);
     bend.BendSegments = BendJoints;
     bend.BaseRad = BendRadius;
     bend.BendRadius = BendCLRadius;

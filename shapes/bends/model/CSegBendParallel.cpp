@@ -32,8 +32,7 @@ void CSegBendParallel::ConstructSurfaces() {
     auto list = std::make_shared<CRuleSurfs>();
     CRightCylinder block;
     block.Dtype = 4;
-    block.segs = segs;
-    block.HalfPattern = HalfPattern;
+    HandSettingsTo(block);
     block.BaseRad = BaseRad;
 
     // Builds the block's piece and turns it into place about the bend axis.
@@ -65,10 +64,7 @@ void CSegBendParallel::DevelopSurfaces() {
     const Joint j = JointOf(BendSegments, BendAngle, BendRadius);
     auto list = std::make_shared<CRuleSurfs>();
     CRightCylinder block;
-    block.segs = segs;
-    block.HalfPattern = HalfPattern;
-    block.JoinType = JoinType;
-    block.LapSize = LapSize;
+    HandSettingsTo(block);
     block.BaseRad = BaseRad;
     block.TemplateType = TemplateType;
     block.Thickness = Thickness;

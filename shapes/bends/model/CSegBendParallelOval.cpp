@@ -14,9 +14,7 @@ using namespace BendJoints;
 
 namespace {
 
-void SetSection(CRightCylinderOval& c, int32_t segs, double R, double d) {
-    c.segs = segs;
-    c.HalfPattern = false;
+void SetSection(CRightCylinderOval& c, double R, double d) {
     c.BaseRad = R;
     c.OvalCenterDistance = d;
 }
@@ -33,7 +31,8 @@ void CSegBendParallelOval::ConstructSurfaces() {
     const C3DPoint centre(-BendRadius, 0.0, 0.0);
     auto list = std::make_shared<CRuleSurfs>();
     CRightCylinderOval block;
-    SetSection(block, segs, BaseRad, OvalCenterDistance);
+    HandSettingsTo(block, PieceHalf::Whole);
+    SetSection(block, BaseRad, OvalCenterDistance);
 
     // Builds the block's piece and turns it into place about the bend axis.
     auto place = [&](double turn) {
@@ -61,9 +60,8 @@ void CSegBendParallelOval::DevelopSurfaces() {
     const Joint j = JointOf(BendSegments, BendAngle, BendRadius);
     auto list = std::make_shared<CRuleSurfs>();
     CRightCylinderOval block;
-    SetSection(block, segs, BaseRad, OvalCenterDistance);
-    block.JoinType = JoinType;
-    block.LapSize = LapSize;
+    HandSettingsTo(block, PieceHalf::Whole);
+    SetSection(block, BaseRad, OvalCenterDistance);
 
     const C3DPoint base;
     C3DPoint target;

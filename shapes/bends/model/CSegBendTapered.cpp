@@ -53,8 +53,7 @@ void CSegBendTapered::ConstructSurfaces() {
     const C3DPoint origin;
     const Derived w = Work();
 
-    Cone->segs = segs;
-    Cone->HalfPattern = HalfPattern;
+    HandSettingsTo(*Cone);
     Cone->JoinAngle = JoinAngle;
     Cone->BaseRad = BigRad;
     Cone->ConeAngle = w.c;
@@ -100,8 +99,6 @@ void CSegBendTapered::DevelopSurfaces() {
     ConstructModel();
 
     CRightCone& cone = Deref(Cone.get());
-    cone.JoinType = JoinType;
-    cone.LapSize = LapSize;
     // Every band with its seam where piece 1 has it.
     cone.JoinAngle = JoinAngle;
     const int32_t m = Deref(Deref(cone.ModelSurface).List1).Count() / 2 + 1;

@@ -86,7 +86,7 @@ CRuleSurfPtr CBranch::TrunkSurface() const {
     const double h = CheckedDiv(TrunkRadiusPipeB, std::tan(AxialAngle));
     CRightCylinder trunk;
     trunk.Dtype = 0;
-    trunk.segs = segs;
+    HandSettingsTo(trunk, PieceHalf::Whole);  // halved with the hole, below
     trunk.JoinAngle = Pi;  // the seam away from the branch
     trunk.BaseRad = TrunkRadiusPipeB;
     trunk.CPHeight1 = LengthPipeB - LengthToIP + h;

@@ -51,7 +51,7 @@ double CPipeToCone::SeamAngle(const C3DPoints& hole) const {
 
 CRuleSurfPtr CPipeToCone::BuildCone(double seam) {
     CRightCone cone;
-    cone.segs = segs;
+    HandSettingsTo(cone, PieceHalf::Whole);
     cone.JoinAngle = seam;
     cone.BaseRad = BaseRad;
     cone.ConeAngle = ConeAngle;
@@ -68,7 +68,7 @@ CRuleSurfPtr CPipeToCone::BuildCone(double seam) {
 
 CRuleSurfPtr CPipeToCone::PlacedPipe(double length) const {
     CRightCylinder pipe;
-    pipe.segs = segs;
+    HandSettingsTo(pipe, PieceHalf::Whole);
     pipe.JoinAngle = Dtype == 1 ? Pi : 0.0;
     pipe.BaseRad = PipeRad;
     pipe.CPHeight1 = length;

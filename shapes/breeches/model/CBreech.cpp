@@ -11,8 +11,6 @@ namespace {
 CRightCylinder PipeCylinder(const CBreech& m) {
     CRightCylinder c;
     c.Dtype = 3;
-    c.segs = m.segs;
-    c.HalfPattern = m.HalfPattern;
     c.BaseRad = m.BaseRad;
     c.CPHeight1 = m.PipeLength1;
     return c;
@@ -51,6 +49,7 @@ void CBreech::ConstructSurfaces() {
     const int n = PipeCount();
     auto pipes = std::make_shared<CRuleSurfs>();
     CRightCylinder cylinder = PipeCylinder(*this);
+    HandSettingsTo(cylinder);
     const C3DPoint joint(0.0, 0.0, PipeLength1, 0);
     double turn = 0;
     for (int k = 1; k <= n; ++k) {
@@ -74,8 +73,7 @@ void CBreech::DevelopSurfaces() {
     const int n = PipeCount();
     auto patterns = std::make_shared<CRuleSurfs>();
     CRightCylinder cylinder = PipeCylinder(*this);
-    cylinder.LapSize = LapSize;
-    cylinder.JoinType = JoinType;
+    HandSettingsTo(cylinder);
     cylinder.TemplateType = TemplateType;
     cylinder.Thickness = Thickness;
     const C3DPoint from;

@@ -100,8 +100,7 @@ void CBreechReducing::ConstructSurfaces() {
     trunk_ = std::make_shared<CRightCylinder>();
     CRightCylinder& t = *trunk_;
     t.Dtype = 5;
-    t.segs = segs;
-    t.HalfPattern = HalfPattern;
+    HandSettingsTo(t);
     t.BaseRad = PipeRad;
     // The top: on the -x side the plane through X1 and J, on the +x side through J and X2,
     // meeting on the line through J square to the plane of the centre lines.
@@ -121,8 +120,7 @@ void CBreechReducing::ConstructSurfaces() {
     legA_ = std::make_shared<CRightCone>();
     CRightCone& a = *legA_;
     a.Dtype = 4;
-    a.segs = segs;
-    a.HalfPattern = HalfPattern;
+    HandSettingsTo(a);
     a.BaseRad = std::tan(j.phiA) * j.dA;
     a.ConeAngle = j.phiA;
     a.CPAngle1 = 0;
@@ -140,8 +138,7 @@ void CBreechReducing::ConstructSurfaces() {
     legB_ = std::make_shared<CRightCone>();
     CRightCone& b = *legB_;
     b.Dtype = 4;
-    b.segs = segs;
-    b.HalfPattern = HalfPattern;
+    HandSettingsTo(b);
     b.BaseRad = std::tan(j.phiB) * j.dB;
     b.ConeAngle = j.phiB;
     b.CPAngle1 = 0;
@@ -163,11 +160,6 @@ void CBreechReducing::ConstructSurfaces() {
 void CBreechReducing::DevelopSurfaces() {
     auto patterns = std::make_shared<CRuleSurfs>();
     ConstructModel();
-    for (CShapeModel* piece : {static_cast<CShapeModel*>(trunk_.get()), static_cast<CShapeModel*>(legA_.get()),
-                               static_cast<CShapeModel*>(legB_.get())}) {
-        piece->JoinType = JoinType;
-        piece->LapSize = LapSize;
-    }
     CShapeModel* chosen = Miscellaneous == 1   ? static_cast<CShapeModel*>(trunk_.get())
                           : Miscellaneous == 2 ? static_cast<CShapeModel*>(legA_.get())
                           : Miscellaneous == 3 ? static_cast<CShapeModel*>(legB_.get())

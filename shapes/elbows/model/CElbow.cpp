@@ -17,8 +17,7 @@ void CElbow::ConstructSurfaces() {
 
     // From the level base up to the mitre plane z = Length1 + x tan c.
     Piece1->Dtype = 4;
-    Piece1->HalfPattern = HalfPattern;
-    Piece1->segs = segs;
+    HandSettingsTo(*Piece1);
     Piece1->BaseRad = BaseRad;
     Piece1->CPHeight1 = Length1;
     Piece1->CPAngle1 = c;
@@ -30,8 +29,7 @@ void CElbow::ConstructSurfaces() {
     // Built level end at z = 0 down to the mitre, its seam half a turn round: it is the upper
     // part of the same tube, turned about its own axis before it is joined.
     Piece2->Dtype = 4;
-    Piece2->HalfPattern = HalfPattern;
-    Piece2->segs = segs;
+    HandSettingsTo(*Piece2);
     Piece2->BaseRad = BaseRad;
     Piece2->CPHeight1 = 0.0;
     Piece2->CPHeight2 = -Length2;
@@ -56,8 +54,6 @@ void CElbow::DevelopSurfaces() {
     ConstructModel();
 
     for (const auto& piece : {Piece1, Piece2}) {
-        piece->JoinType = JoinType;
-        piece->LapSize = LapSize;
         piece->TemplateType = TemplateType;
         piece->Thickness = Thickness;
     }

@@ -8,8 +8,6 @@ namespace {
 double CutAngle(double bendAngle) { return 1.570796326794895 - bendAngle / 2; }
 
 void SetSection(CRightCylinderOval& piece, const CShapeModel& m, double R, double d) {
-    piece.HalfPattern = false;
-    piece.segs = m.segs;
     piece.BaseRad = R;
     piece.OvalCenterDistance = d;
     piece.JoinAngle = m.JoinAngle;
@@ -25,6 +23,7 @@ void CElbowOval::ConstructSurfaces() {
     const double c = CutAngle(BendAngle);
 
     // From its level free end z = -Length1 up to the joint plane z = -x tan c.
+    HandSettingsTo(*Piece1, PieceHalf::Whole);
     SetSection(*Piece1, *this, BaseRad, OvalCenterDistance);
     Piece1->CPHeight1 = 0.0;
     Piece1->CPHeight2 = -Length1;
@@ -35,6 +34,7 @@ void CElbowOval::ConstructSurfaces() {
 
     // Built on the joint plane z = +x tan c; the turn by BendAngle carries that plane onto
     // leg 1's, the point at plan angle t onto leg 1's at pi - t.
+    HandSettingsTo(*Piece2, PieceHalf::Whole);
     SetSection(*Piece2, *this, BaseRad, OvalCenterDistance);
     Piece2->CPHeight1 = 0.0;
     Piece2->CPHeight2 = -Length2;
@@ -54,8 +54,6 @@ void CElbowOval::DevelopSurfaces() {
     ConstructModel();
     const double c = CutAngle(BendAngle);
 
-    Piece1->JoinType = JoinType;
-    Piece1->LapSize = LapSize;
     Piece1->DevelopModel();
     list->Add(Piece1->PatternSurface);
 
@@ -65,8 +63,6 @@ void CElbowOval::DevelopSurfaces() {
     Piece2->CPAngle1 = 0.0;
     Piece2->CPHeight2 = 0.0;
     Piece2->CPHeight1 = Length2;
-    Piece2->JoinType = JoinType;
-    Piece2->LapSize = LapSize;
     Piece2->DevelopModel();
     const CRuleSurfPtr Q = Piece2->PatternSurface;
     geometry::Deref(Q).Move(origin, K);

@@ -44,8 +44,7 @@ void CElbowPipeToCone::ConstructSurfaces() {
     // Both seams on the inside of the bend.
     const double seam = PipeToCone() ? JoinAngle : JoinAngle + Pi;
 
-    cone_->segs = segs;
-    cone_->HalfPattern = HalfPattern;
+    HandSettingsTo(*cone_);
     cone_->JoinAngle = seam;
     cone_->BaseRad = ConeRad;
     cone_->ConeAngle = phi_;
@@ -53,8 +52,7 @@ void CElbowPipeToCone::ConstructSurfaces() {
     cone_->CPHeight1 = hc_;
     cone_->ConstructModel();
 
-    pipe_->segs = segs;
-    pipe_->HalfPattern = HalfPattern;
+    HandSettingsTo(*pipe_);
     pipe_->JoinAngle = seam;
     pipe_->BaseRad = PipeRad;
     pipe_->CPAngle1 = 0.0;
@@ -81,7 +79,6 @@ void CElbowPipeToCone::DevelopSurfaces() {
     auto list = std::make_shared<CRuleSurfs>();
     ConstructModel();
     if (Miscellaneous == 1) {
-        cone_->JoinType = JoinType;
         // Pipe to cone: the joint edge is the sector's outer arc, so the seam lap goes the
         // other way.
         cone_->LapSize = PipeToCone() ? -LapSize : LapSize;
@@ -89,8 +86,6 @@ void CElbowPipeToCone::DevelopSurfaces() {
         for (const ModelWarning& w : cone_->TakeWarnings()) Warn(w.MessageNumber, w.Detail, w.UserError);
         list->Add(cone_->PatternSurface);
     } else {
-        pipe_->JoinType = JoinType;
-        pipe_->LapSize = LapSize;
         pipe_->DevelopModel();
         for (const ModelWarning& w : pipe_->TakeWarnings()) Warn(w.MessageNumber, w.Detail, w.UserError);
         list->Add(pipe_->PatternSurface);

@@ -35,8 +35,7 @@ void CElbowReducing::ConstructSurfaces() {
     const double c = JointSlope(BendAngle);
     const double phi = HalfApexAngle(BigRad, SmallRad, Length1, Length2);
     for (const auto& cone : {Cone1, Cone2}) {
-        cone->segs = segs;
-        cone->HalfPattern = HalfPattern;
+        HandSettingsTo(*cone);
         cone->JoinAngle = JoinAngle;
         cone->BaseRad = BigRad;
         cone->ConeAngle = phi;
@@ -74,16 +73,12 @@ void CElbowReducing::DevelopSurfaces() {
     auto list = std::make_shared<CRuleSurfs>();
     ConstructModel();
 
-    Cone1->JoinType = JoinType;
-    Cone1->LapSize = LapSize;
     Cone1->DevelopModel();
     HandOnWarnings(*Cone1, *this);
     const CRuleSurfPtr pattern1 = Cone1->PatternSurface;
     list->Add(pattern1);
     const int32_t n = Deref(Deref(pattern1).List1).Count();
 
-    Cone2->JoinType = JoinType;
-    Cone2->LapSize = LapSize;
     Cone2->DevelopModel();
     HandOnWarnings(*Cone2, *this);
     const CRuleSurfPtr pattern2 = Cone2->PatternSurface;

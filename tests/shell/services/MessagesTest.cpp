@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "shell/services/GlobalProcesses.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
@@ -36,6 +38,35 @@ TEST_F(MessagesTest, NumbersGiveTheirTexts) {
     // The cyclone's four fit checks each say what they found.
     for (int n : {30, 31, 32, 33}) EXPECT_TRUE(MessageText(int16_t(n)).startsWith("The inlet's")) << n;
     EXPECT_NE(MessageText(31), MessageText(32));
+}
+
+// A name that points at the wrong number shows the wrong text; the names that are easiest to
+// mix up read as they say.
+TEST_F(MessagesTest, NamesSayWhatTheirTextsSay) {
+    const std::pair<int16_t, const char*> cases[] = {
+        {Messages::MustBeLessThan, "This dimension must be less than "},
+        {Messages::MustBeGreaterThan, "This dimension must be greater than "},
+        {Messages::MustBeAtLeast, "This dimension must be equal to or greater than "},
+        {Messages::MustBeAtMost, "This dimension must be equal to or less than "},
+        {Messages::HalfPattern, "Half pattern"},
+        {Messages::FullPattern, "Full pattern"},
+        {Messages::HalfPatternNotApplicable, "Half pattern not applicable to this item"},
+        {Messages::SeamLapTooLarge, "Lap join along seam may be too large"},
+        {Messages::TopLapTooLarge, "Top lap is too large"},
+        {Messages::InletMeanOverBarrelMean, "The inlet's mean radius is larger than the barrel's mean radius"},
+        {Messages::InletOutsideOverBarrelOutside,
+         "The inlet's outside radius is larger than the barrel's outside radius"},
+        {Messages::InletOutsideOverBarrelMean, "The inlet's outside radius is larger than the barrel's mean radius"},
+        {Messages::InletInsideOverBarrelMean, "The inlet's inside radius is larger than the barrel's mean radius"},
+        {Messages::BranchTypeSetIn, "Branch type is Set IN"},
+        {int16_t(Messages::BranchTypeSetIn + 1), "Branch type is Set ON"},
+        {int16_t(Messages::BranchTypeSetIn + 2), "Branch type is Mean to Mean"},
+        {Messages::CannotNow, "Operation cannot be carried out at this time"},
+        {Messages::PressAtTwoPoints, "Press left mouse button down at first point and release at second point"},
+        {Messages::TransferComplete, "Transfer to AutoCAD complete"},
+        {Messages::Transferring, "Transferring to AutoCAD, please wait..."},
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(MessageText(number), text) << number;
 }
 
 TEST_F(MessagesTest, LineBreaksAreCrLf) {
