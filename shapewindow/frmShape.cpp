@@ -157,24 +157,45 @@ void frmShape::CreateControls() {
     // Parameter boxes: one array over all panels, indexed by the parameter's number; every
     // index from 0 to the highest is placed exactly once.
     int boxCount = 0;
-    for (const auto* list : {&panels, &overflow})
-        for (const auto& p : *list)
-            for (const auto& b : p.boxes) {
-                if (b.index < 0) throw ShapeDesignError(DesignFault("box index " + std::to_string(b.index) + " is negative"));
-                boxCount = std::max(boxCount, b.index + 1);
-            }
+    auto countBoxes = [&](const std::vector<ParameterBoxPlace>& boxes) {
+        for (const auto& b : boxes) {
+            if (b.index < 0) throw ShapeDesignError(DesignFault("box index " + std::to_string(b.index) + " is negative"));
+            boxCount = std::max(boxCount, b.index + 1);
+        }
+    };
+    for (const auto& p : panels) countBoxes(p.boxes);
+    for (const auto& p : overflow) countBoxes(p.boxes);
     txtParameter.assign(static_cast<size_t>(boxCount), nullptr);
 
-    // A button the design places has its designed size and keeps the bottom right corner of
-    // its designed box, staying on its panel where its text needs more room.
-    auto PlaceButton = [&](QPushButton* button, const TypePanelDesign& design) {
-        if (design.buttonLeft < 0) return;
-        FitToDesign(button, QSize(twips(ShapeDesignSize::ButtonWidth), twips(ShapeDesignSize::ButtonHeight)));
-        const int right = twips(design.buttonLeft + ShapeDesignSize::ButtonWidth);
-        const int bottom = twips(design.buttonTop + ShapeDesignSize::ButtonHeight);
-        button->move(std::max(0, right - button->width()), std::max(0, bottom - button->height()));
+    // A panel's "More" or "Back" button, placed once as the design says.
+    auto PlaceButton = [&](QPushButton* button, const PanelButtonPlace& place, bool rightCorner) {
+        const QWidget& panel = *button->parentWidget();
+        switch (place.anchor) {
+        case PanelButtonPlace::Corner: {
+            const QSize hint = button->sizeHint();
+            button->move(rightCorner ? panel.width() - hint.width() - 4 : 4, panel.height() - hint.height() - 4);
+            break;
+        }
+        case PanelButtonPlace::DesignedBox: {
+            // The designed size, keeping the bottom right corner of the designed box where
+            // its text needs more room, and staying on its panel.
+            FitToDesign(button, QSize(twips(ShapeDesignSize::ButtonWidth), twips(ShapeDesignSize::ButtonHeight)));
+            const int right = twips(place.left + ShapeDesignSize::ButtonWidth);
+            const int bottom = twips(place.top + ShapeDesignSize::ButtonHeight);
+            button->move(std::max(0, right - button->width()), std::max(0, bottom - button->height()));
+            break;
+        }
+        case PanelButtonPlace::TopLeft: {
+            // The designed size, or what the caption needs, beside the boxes near it.
+            const QFontMetrics fm(button->font());
+            button->setFixedSize(std::max(twips(ShapeDesignSize::ButtonWidth), fm.horizontalAdvance(button->text()) + 14),
+                                 std::max(twips(ShapeDesignSize::ButtonHeight), fm.height() + 8));
+            button->move(twips(place.left), twips(place.top));
+            break;
+        }
+        }
     };
-    auto makePanel = [&](const TypePanelDesign& design) {
+    auto makePanel = [&](const auto& design) {
         auto* panel = new QWidget(fraControls1);
         const int side = twips(ShapeDesignSize::Panel);
         panel->setFixedSize(side, side);
@@ -226,26 +247,18 @@ void frmShape::CreateControls() {
         Picture1.push_back(panel);
         auto* more = new QPushButton(design_.moreCaption, panel);
         more->setVisible(i < overflow.size() && (!overflow[i].sketch.isEmpty() || !overflow[i].boxes.empty()));
-        if (design_.morePlace) {
-            // The designed 615 x 315 twips, or what the caption needs, beside the boxes near it.
-            const QFontMetrics fm(more->font());
-            more->setFixedSize(std::max(twips(615), fm.horizontalAdvance(design_.moreCaption) + 14),
-                               std::max(twips(315), fm.height() + 8));
-            more->move(twips(design_.morePlace->first), twips(design_.morePlace->second));
-        } else more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
-        PlaceButton(more, panels[i]);
+        PlaceButton(more, panels[i].more, true);
         btnMore.push_back(more);
         connect(more, &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });
     }
     // Every window has at least one overflow panel; without overflow it stays hidden.
-    std::vector<TypePanelDesign> overflowPanels = overflow;
+    std::vector<OverflowPanelDesign> overflowPanels = overflow;
     if (overflowPanels.empty()) overflowPanels.push_back({});
     for (size_t i = 0; i < overflowPanels.size(); ++i) {
         QWidget* panel = makePanel(overflowPanels[i]);
         pboxMore.push_back(panel);
         auto* back = new QPushButton("Back", panel);
-        back->move(4, panel->height() - back->sizeHint().height() - 4);
-        PlaceButton(back, overflowPanels[i]);
+        PlaceButton(back, overflowPanels[i].back, false);
         btnBack.push_back(back);
         connect(back, &QPushButton::clicked, this, [this, i] { btnBack_Click(int(i)); });
     }

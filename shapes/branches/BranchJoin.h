@@ -17,6 +17,9 @@ class frmShape;
 
 namespace BranchJoin {
 
+// The "Offset" button of a type panel that has an offset panel, at the panel's top left.
+inline constexpr PanelButtonPlace OffsetButton{PanelButtonPlace::TopLeft, 60, 60};
+
 // optPatternSelect "Trunk" (chosen at the start) / "Branch" beside the pattern-view button: the
 // piece a pattern view develops.
 OptionGroupDesign TrunkOrBranchChoice();
