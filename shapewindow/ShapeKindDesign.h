@@ -82,6 +82,15 @@ struct PanelButtonPlace {
     int top = 0;
 };
 
+// The sketch a type panel shows while one button of an option group is chosen, in place of its
+// own. The window keeps it in a hidden picture named `picture`, from which the panel takes it.
+struct ChoiceSketchDesign {
+    QString group;
+    int button = 0;
+    QString sketch;
+    QString picture;
+};
+
 // A type panel: one per variant.
 struct TypePanelDesign {
     QString sketch = {};  // the name of its sketch under ":/sketches/" without ".svg"; empty: none
@@ -94,6 +103,9 @@ struct TypePanelDesign {
     bool seamAtZero = false;
     std::vector<PanelLabelDesign> labels = {};
     PanelButtonPlace more = {};
+    // Sketches that follow the choice of an option group's button; with none chosen yet, or a
+    // button without one, the panel keeps the sketch it shows.
+    std::vector<ChoiceSketchDesign> choiceSketches = {};
 };
 
 // An overflow panel: a second panel of its variant, opened by the type panel's "More".

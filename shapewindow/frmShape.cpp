@@ -290,6 +290,7 @@ void frmShape::CreateControls() {
         else close();
     });
     CreateOptionGroups();
+    CreateChoiceSketches();
     ConnectGraphicWindow();
 }
 
@@ -316,6 +317,28 @@ void frmShape::SetPanelSketch(int type, const QPixmap& picture) {
         sketch->show();
     }
     sketch->setPixmap(picture);
+}
+
+void frmShape::CreateChoiceSketches() {
+    for (const TypePanelDesign& panel : design_.types)
+        for (const ChoiceSketchDesign& c : panel.choiceSketches) {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(c.picture);
+            picture->setPixmap(SketchPicture(c.sketch));
+            picture->hide();
+        }
+    for (const OptionGroupDesign& g : design_.optionGroups)
+        if (g.chosen != OptionGroupDesign::NoneChosen) ShowChoiceSketches(g.name, g.chosen);
+}
+
+void frmShape::ShowChoiceSketches(const QString& group, int index) {
+    for (size_t type = 0; type < design_.types.size(); ++type)
+        for (const ChoiceSketchDesign& c : design_.types[type].choiceSketches)
+            if (c.group == group && c.button == index) SetPanelSketch(int(type), ChoiceSketch(c.picture)->pixmap());
+}
+
+QLabel* frmShape::ChoiceSketch(const QString& name) const {
+    return findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
 }
 
 std::string frmShape::DesignFault(const std::string& what) const {
@@ -389,6 +412,7 @@ void frmShape::CreateOptionGroups() {
 void frmShape::opt_Click(const QString& group, int index) {
     for (const OptionGroupDesign& g : design_.optionGroups)
         if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index + 1);
+    ShowChoiceSketches(group, index);
     AfterOptionClick(group, index);
 }
 

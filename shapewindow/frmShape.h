@@ -183,10 +183,8 @@ protected:
     virtual void AfterLoadFile() {}
 
 public:
-    // The sketch a type panel shows now (the design's, or one the window puts in its place).
-    void SetPanelSketch(int type, const QPixmap& picture);
-    // The design's sketch `name` drawn at the size of a panel.
-    QPixmap SketchPicture(const QString& name) const;
+    // The hidden picture `name` that holds a sketch of the design's choiceSketches.
+    QLabel* ChoiceSketch(const QString& name) const;
 
     // The model of the window's class, created on first use by the build.
     template <typename M>
@@ -223,6 +221,14 @@ private:
     std::vector<ModelWarning> pendingWarnings_;
     void CreateControls();
     void CreateOptionGroups();
+    // The hidden pictures of the design's choice sketches; the panels show the start choice's.
+    void CreateChoiceSketches();
+    // Every panel whose sketch follows button `index` of `group` takes that sketch.
+    void ShowChoiceSketches(const QString& group, int index);
+    // The sketch a type panel shows now (the design's, or the one a choice puts in its place).
+    void SetPanelSketch(int type, const QPixmap& picture);
+    // The design's sketch `name` drawn at the size of a panel.
+    QPixmap SketchPicture(const QString& name) const;
     // The design's start values (Load) and its seam rule for the current variant (load, type
     // step, a loaded parameter file).
     void ApplyDesign();

@@ -37,11 +37,15 @@ const ShapeKindDesign frmBranch::Design{
         {.sketch = "Branch90Trunk",
          .boxes = {{0, 2160, 1080}, {1, 1020, 2250}, {2, 1440, 60}, {3, 360, 1500}, {4, 0, 780}},
          .seamAtZero = true,
-         .more = BranchJoin::OffsetButton},
+         .more = BranchJoin::OffsetButton,
+         .choiceSketches = {{"optPatternSelect", 0, "Branch90Trunk", "pbox90DegTrunk"},
+                            {"optPatternSelect", 1, "Branch90Branch", "pbox90DegBranch"}}},
         {.sketch = "BranchAngleTrunk",
          .boxes = {{5, 1920, 1620}, {6, 1020, 0}, {7, 1860, 300}, {8, 360, 1620}, {9, 0, 780}, {10, 1740, 2220}},
          .seamAtZero = true,
-         .more = BranchJoin::OffsetButton},
+         .more = BranchJoin::OffsetButton,
+         .choiceSketches = {{"optPatternSelect", 0, "BranchAngleTrunk", "pboxAngleTrunk"},
+                            {"optPatternSelect", 1, "BranchAngleBranch", "pboxAngleBranch"}}},
     },
     .overflow = {{.sketch = "Branch90Offset", .boxes = {{11, 2160, 1080}}},
                  {.sketch = "BranchAngleOffset", .boxes = {{12, 2160, 1080}}}},
@@ -60,25 +64,6 @@ void frmBranch::InitialiseShape() {
     HeelCompensation = 0;
     btnPosition = BranchJoin::AddPositionButton(*this);
     connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
-    // The type sketches with the trunk or the branch drawn solid, for the panels to take.
-    pbox90DegTrunk = BranchJoin::HiddenSketch(*this, "pbox90DegTrunk", "Branch90Trunk");
-    pbox90DegBranch = BranchJoin::HiddenSketch(*this, "pbox90DegBranch", "Branch90Branch");
-    pboxAngleTrunk = BranchJoin::HiddenSketch(*this, "pboxAngleTrunk", "BranchAngleTrunk");
-    pboxAngleBranch = BranchJoin::HiddenSketch(*this, "pboxAngleBranch", "BranchAngleBranch");
-    SelectPatternSketch();
-}
-
-void frmBranch::AfterTypeChange() { SelectPatternSketch(); }
-
-void frmBranch::AfterOptionClick(const QString& group, int) {
-    if (group == QLatin1String("optPatternSelect") && pbox90DegTrunk) SelectPatternSketch();
-}
-
-// Both panels follow the choice: a parameter file restores the choice before it sets the type.
-void frmBranch::SelectPatternSketch() {
-    const bool trunk = Miscellaneous == CBranch::DevelopTrunk;
-    SetPanelSketch(0, (trunk ? pbox90DegTrunk : pbox90DegBranch)->pixmap());
-    SetPanelSketch(1, (trunk ? pboxAngleTrunk : pboxAngleBranch)->pixmap());
 }
 
 void frmBranch::AfterSave() { BranchJoin::TellThicknessesNotKept(*PatternSettings); }
