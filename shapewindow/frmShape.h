@@ -219,7 +219,20 @@ private:
     int commandDepth_ = 0;
     bool failedThisCommand_ = false;
     std::vector<ModelWarning> pendingWarnings_;
+    // The window's controls, in the order they are made: the tool frame, the pattern frame,
+    // the type and overflow panels with their boxes, the controls' events, the option groups
+    // and the choice sketches. The set-up (FormSettings) lays them out at load.
     void CreateControls();
+    void CreateToolFrame();
+    void CreatePatternFrame();
+    void CreatePanels();
+    // One panel (hidden) with its sketch, boxes and captions.
+    QWidget* CreatePanel(const QString& sketch, const std::vector<ParameterBoxPlace>& boxes,
+                         const std::vector<PanelLabelDesign>& labels);
+    // A panel's "More" or "Back", placed once as the design says; the corner is the right one
+    // for "More".
+    void PlacePanelButton(QPushButton* button, const PanelButtonPlace& place, bool rightCorner) const;
+    void ConnectControls();
     void CreateOptionGroups();
     // The hidden pictures of the design's choice sketches; the panels show the start choice's.
     void CreateChoiceSketches();
