@@ -65,22 +65,55 @@ struct PanelLabelDesign {
     int height = 0;
 };
 
-// A type panel (one per variant) or an overflow panel.
+// Where a panel's "More" (type panel) or "Back" (overflow panel) button stands, in twips.
+struct PanelButtonPlace {
+    enum Anchor {
+        // The panel's corner, bottom right for "More" and bottom left for "Back", as large as
+        // its caption asks.
+        Corner,
+        // The design's 615 x 315 box at (left, top): the caption's font shrinks to fit it, and
+        // a button that still needs more room keeps the box's bottom right corner, on the panel.
+        DesignedBox,
+        // Its top left corner at (left, top), as large as the design's box or its caption.
+        TopLeft,
+    };
+    Anchor anchor = Corner;
+    int left = 0;
+    int top = 0;
+};
+
+// The sketch a type panel shows while one button of an option group is chosen, in place of its
+// own. The window keeps it in a hidden picture named `picture`, from which the panel takes it.
+struct ChoiceSketchDesign {
+    QString group;
+    int button = 0;
+    QString sketch;
+    QString picture;
+};
+
+// A type panel: one per variant.
 struct TypePanelDesign {
-    QString sketch;  // the name of its sketch under ":/sketches/" without ".svg"; empty: none
-    std::vector<ParameterBoxPlace> boxes;
+    QString sketch = {};  // the name of its sketch under ":/sketches/" without ".svg"; empty: none
+    std::vector<ParameterBoxPlace> boxes = {};
     // The variant's build: checks its boxes (a failed check ends the build) and sets the
-    // model's dimensions. Overflow panels have none.
+    // model's dimensions.
     std::function<void(ShapeBuild&)> build = {};
     std::vector<LabelLineDesign> lines = {};
     // The variant lays its seam at plan angle 0: the join angle is 0 and cannot be chosen.
     bool seamAtZero = false;
     std::vector<PanelLabelDesign> labels = {};
-    // The place (left, top) of the panel's "More" (type panel) or "Back" (overflow panel)
-    // button, a 615 x 315 button of the design; a negative left leaves it in the framework's
-    // corner, bottom right for "More" and bottom left for "Back".
-    int buttonLeft = -1;
-    int buttonTop = -1;
+    PanelButtonPlace more = {};
+    // Sketches that follow the choice of an option group's button; with none chosen yet, or a
+    // button without one, the panel keeps the sketch it shows.
+    std::vector<ChoiceSketchDesign> choiceSketches = {};
+};
+
+// An overflow panel: a second panel of its variant, opened by the type panel's "More".
+struct OverflowPanelDesign {
+    QString sketch = {};
+    std::vector<ParameterBoxPlace> boxes = {};
+    std::vector<PanelLabelDesign> labels = {};
+    PanelButtonPlace back = {};
 };
 
 struct OptionButtonDesign {
@@ -148,7 +181,7 @@ struct ShapeKindDesign {
     QString category;  // the category key, also the window's design caption
     int helpContextId = 0;
     std::vector<TypePanelDesign> types;
-    std::vector<TypePanelDesign> overflow = {};  // overflow panel i belongs to variant i
+    std::vector<OverflowPanelDesign> overflow = {};  // overflow panel i belongs to variant i
     int16_t firstType = 0;
     PatternSwitches settings = {};
     ClosingLines closing = ClosingLines::ThicknessCategory;
@@ -158,7 +191,4 @@ struct ShapeKindDesign {
     QString moreCaption = QStringLiteral("More");
     // A note shown beside the pattern-view button (Text1); empty: none. Lines end in CR LF.
     QString note = {};
-    // The place (left, top, in twips) of every type panel's More button; none: the panel's
-    // bottom right corner.
-    std::optional<std::pair<int, int>> morePlace = std::nullopt;
 };

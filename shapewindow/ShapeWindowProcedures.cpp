@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <climits>
 #include <vector>
 
 #include "display/CLabels.h"
@@ -29,18 +28,102 @@
 namespace {
 int Tw(const QWidget& w, double twips) { return platform::Twips(&w, twips); }
 
-void SetTextColour(QLineEdit* box, const QColor& colour) {
-    // Setting a palette resolves it against the parents' even when nothing changes: a box whose
-    // own palette already writes in the colour in every group is left as it is.
-    const QPalette& current = box->palette();
-    const QBrush brush(colour);
-    bool already = box->testAttribute(Qt::WA_SetPalette);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        already = already && current.isBrushSet(g, QPalette::Text) && current.brush(g, QPalette::Text) == brush;
-    if (already) return;
-    QPalette pal = current;
-    pal.setColor(QPalette::Text, colour);
-    box->setPalette(pal);
+// Only the parameter boxes take the Tab key, in index order.
+void SetTabStops(frmShape& window) {
+    for (QWidget* child : window.findChildren<QWidget*>())
+        if (child->focusPolicy() & Qt::TabFocus) child->setFocusPolicy(Qt::ClickFocus);
+    QWidget* previous = nullptr;
+    for (QLineEdit* box : window.txtParameter) {
+        if (!box) continue;
+        box->setFocusPolicy(Qt::StrongFocus);
+        if (previous) QWidget::setTabOrder(previous, box);
+        previous = box;
+    }
+}
+
+// The tool frame under the panels.
+void PlaceToolFrame(frmShape& window) {
+    window.fraControls->setTitle(Messages::MessageText(Messages::EmptyCaption));
+    const QWidget* first = window.Picture1.empty() ? nullptr : window.Picture1.front();
+    const int panelTop = Tw(window, 165), panelHeight = Tw(window, ShapeDesignSize::Panel);
+    window.fraControls->setGeometry(first ? first->x() : Tw(window, 120), panelTop + panelHeight + Tw(window, 50),
+                                    Tw(window, ShapeDesignSize::Panel), Tw(window, 1850));
+}
+
+// The pattern frame under the tool frame: the pattern-view button at its top right, the
+// frame's option buttons and the design's note, the frame as tall as they need.
+void LayoutPatternFrame(frmShape& window) {
+    QGroupBox& frame = *window.fraControls2;
+    frame.setTitle(Messages::MessageText(Messages::CreateOrUpdatePattern));
+    frame.setGeometry(window.fraControls->x(), window.fraControls->y() + window.fraControls->height() + Tw(window, 50),
+                      window.fraControls->width(), Tw(window, 1000));
+    QPushButton& patternButton = *window.btnView[9];
+    patternButton.setFixedSize(Tw(window, 550), Tw(window, 550));
+    // Below the frame's caption where this platform's caption is taller than designed.
+    const int captionBottom = platform::CaptionBottom(frame);
+    patternButton.move(frame.width() - (Tw(window, 550) + Tw(window, 100)), std::max(Tw(window, 200), captionBottom));
+
+    // Option buttons keep their designed place where their text fits beside the pattern
+    // button; one that runs under it, or past the frame, goes below it, and the frame grows to
+    // hold them.
+    const QRect button = patternButton.geometry();
+    int below = button.bottom() + Tw(window, 60);
+    int bottom = frame.height();
+    for (QAbstractButton* option : frame.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
+        if (option == &patternButton) continue;
+        // A text wider than the frame breaks at a space onto a second line, the first line as
+        // long as fits.
+        const int room = frame.width() - option->x() - Tw(window, 60);
+        const QString text = option->text();
+        for (qsizetype at = text.lastIndexOf(' '); option->sizeHint().width() > room && at > 0;
+             at = text.lastIndexOf(' ', at - 1)) {
+            QString wrapped = text;
+            wrapped[at] = '\n';
+            option->setText(wrapped);
+        }
+        option->adjustSize();
+        QRect place = option->geometry();
+        if (place.intersects(button) || place.right() >= frame.width()) {
+            place.moveTop(std::max(place.top(), below));
+            option->move(place.topLeft());
+        }
+        below = std::max(below, place.bottom() + Tw(window, 60));
+        bottom = std::max(bottom, place.bottom() + Tw(window, 120));
+    }
+    frame.resize(frame.width(), bottom);
+
+    if (!window.Text1) return;
+    // Under the pattern-view button and any option buttons, across the frame, which grows to
+    // show the whole note: beside the button a designed panel's width leaves no room for its
+    // lines.
+    QPlainTextEdit& note = *window.Text1;
+    const int margin = Tw(window, 60);
+    const int top = below;
+    const int width = frame.width() - 2 * margin;
+    note.setGeometry(margin, top, width, Tw(window, 600));
+    const int inner = int(std::ceil(note.document()->documentMargin()));
+    const QRect text = note.fontMetrics().boundingRect(QRect(0, 0, width - 2 * inner - 2, 100000), Qt::TextWordWrap,
+                                                       note.toPlainText());
+    const int height = text.height() + 2 * inner + note.fontMetrics().lineSpacing() / 2;
+    note.setFixedHeight(height);
+    frame.resize(frame.width(), top + height + margin);
+}
+
+// The text size in its frame in the tool frame, from the global options.
+void LayoutTextSize(frmShape& window) {
+    window.lblTextSize->setText("Text size: ");
+    window.lblTextSize->adjustSize();
+    window.lblTextSize->move(Tw(window, 100), Tw(window, 250));
+    // The box stands after the label's text, not over it; the frame grows to the left for it.
+    const int boxLeft = std::max(Tw(window, 840), window.lblTextSize->geometry().right() + 4);
+    window.txtTextSize->move(boxLeft, Tw(window, 200));
+    const int frameWidth = std::max(window.Frame1->width(), window.txtTextSize->geometry().right() + Tw(window, 60));
+    const int room = window.fraControls->width() - Tw(window, 45);
+    window.Frame1->setGeometry(std::min(window.Frame1->x(), room - frameWidth), window.Frame1->y(), frameWidth,
+                               window.Frame1->height());
+
+    const QSignalBlocker quiet(window.txtTextSize);
+    window.txtTextSize->setText(platform::Numbers::FormatGeneral(GlobalOptions().DisplayTextSize));
 }
 } // namespace
 
@@ -113,17 +196,7 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
     LayoutShapeWindow(window);
     for (QWidget* panel : window.Picture1) PlaceParameterPicture(window, panel);
     for (QWidget* panel : window.pboxMore) PlaceParameterPicture(window, panel);
-
-    // Only the parameter boxes take the Tab key, in index order.
-    for (QWidget* child : window.findChildren<QWidget*>())
-        if (child->focusPolicy() & Qt::TabFocus) child->setFocusPolicy(Qt::ClickFocus);
-    QWidget* previous = nullptr;
-    for (QLineEdit* box : window.txtParameter) {
-        if (!box) continue;
-        box->setFocusPolicy(Qt::StrongFocus);
-        if (previous) QWidget::setTabOrder(previous, box);
-        previous = box;
-    }
+    SetTabStops(window);
 
     window.lblDtype->setText(QString("Type %1").arg(variant + 1));
     if (variant >= 0 && variant < window.TypeCount()) {
@@ -133,101 +206,9 @@ int16_t InitialiseShapeWindow(frmShape& window, int16_t variant) {
     window.pboxGraphicWindow->Device().SetBackColor(GlobalOptions().DisplayBackColor);
     window.pboxGraphicWindow->Device().Clear();
 
-    window.fraControls->setTitle(Messages::MessageText(Messages::EmptyCaption));
-    const QWidget* first = window.Picture1.empty() ? nullptr : window.Picture1.front();
-    const int panelTop = Tw(window, 165), panelHeight = Tw(window, ShapeDesignSize::Panel);
-    window.fraControls->setGeometry(first ? first->x() : Tw(window, 120), panelTop + panelHeight + Tw(window, 50),
-                                    Tw(window, ShapeDesignSize::Panel), Tw(window, 1850));
-    window.fraControls2->setTitle(Messages::MessageText(Messages::CreateOrUpdatePattern));
-    window.fraControls2->setGeometry(window.fraControls->x(), window.fraControls->y() + window.fraControls->height() + Tw(window, 50),
-                                     window.fraControls->width(), Tw(window, 1000));
-    window.btnView[9]->setFixedSize(Tw(window, 550), Tw(window, 550));
-    // Below the frame's caption where this platform's caption is taller than designed.
-    const int captionBottom = platform::CaptionBottom(*window.fraControls2);
-    window.btnView[9]->move(window.fraControls2->width() - (Tw(window, 550) + Tw(window, 100)),
-                            std::max(Tw(window, 200), captionBottom));
-    int noteTop = window.btnView[9]->geometry().bottom() + Tw(window, 60);
-    // Option buttons in the frame keep their designed place where their text fits beside the
-    // pattern button; a longer one goes below it, and the frame grows to hold them.
-    {
-        QGroupBox& frame = *window.fraControls2;
-        const QRect button = window.btnView[9]->geometry();
-        int below = button.bottom() + Tw(window, 60);
-        int bottom = frame.height();
-        for (QAbstractButton* option : frame.findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-            if (option == window.btnView[9]) continue;
-            // A text wider than the frame breaks at a space onto a second line, the first line
-            // as long as fits.
-            const int room = frame.width() - option->x() - Tw(window, 60);
-            const QString text = option->text();
-            for (qsizetype at = text.lastIndexOf(' '); option->sizeHint().width() > room && at > 0;
-                 at = text.lastIndexOf(' ', at - 1)) {
-                QString wrapped = text;
-                wrapped[at] = '\n';
-                option->setText(wrapped);
-            }
-            option->adjustSize();
-            QRect place = option->geometry();
-            if (place.intersects(button) || place.right() >= frame.width()) {
-                place.moveTop(std::max(place.top(), below));
-                option->move(place.topLeft());
-            }
-            below = std::max(below, place.bottom() + Tw(window, 60));
-            bottom = std::max(bottom, place.bottom() + Tw(window, 120));
-        }
-        frame.resize(frame.width(), bottom);
-        noteTop = below;
-    }
-    if (window.Text1) {
-        // Under the pattern-view button across the frame, which grows to show the whole note:
-        // beside the button a designed panel's width leaves no room for its lines.
-        QPlainTextEdit& note = *window.Text1;
-        const int margin = Tw(window, 60);
-        const int top = noteTop;  // below the button and any option buttons
-        const int width = window.fraControls2->width() - 2 * margin;
-        note.setGeometry(margin, top, width, Tw(window, 600));
-        const int inner = int(std::ceil(note.document()->documentMargin()));
-        const QRect text = note.fontMetrics().boundingRect(QRect(0, 0, width - 2 * inner - 2, 100000),
-                                                           Qt::TextWordWrap, note.toPlainText());
-        const int height = text.height() + 2 * inner + note.fontMetrics().lineSpacing() / 2;
-        note.setFixedHeight(height);
-        window.fraControls2->resize(window.fraControls2->width(), top + height + margin);
-    }
-    // Option buttons stand beside the pattern button as designed; where this platform's texts
-    // run under it they go below it, keeping their spacing, and the frame grows to hold them.
-    const QRect patternButton = window.btnView[9]->geometry();
-    std::vector<QAbstractButton*> beside;
-    for (QAbstractButton* b : window.fraControls2->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
-        if (b != window.btnView[9]) beside.push_back(b);
-    const bool crowded = std::any_of(beside.begin(), beside.end(), [&](QAbstractButton* b) {
-        return b->geometry().intersects(patternButton);
-    });
-    if (crowded) {
-        int top = INT_MAX;
-        for (QAbstractButton* b : beside) top = std::min(top, b->y());
-        const int shift = patternButton.bottom() + Tw(window, 60) - top;
-        int bottom = window.fraControls2->height();
-        for (QAbstractButton* b : beside) {
-            b->move(b->x(), b->y() + shift);
-            bottom = std::max(bottom, b->geometry().bottom() + Tw(window, 100));
-        }
-        window.fraControls2->resize(window.fraControls2->width(), bottom);
-    }
-    window.lblTextSize->setText("Text size: ");
-    window.lblTextSize->adjustSize();
-    window.lblTextSize->move(Tw(window, 100), Tw(window, 250));
-    // The box stands after the label's text, not over it; the frame grows to the left for it.
-    const int boxLeft = std::max(Tw(window, 840), window.lblTextSize->geometry().right() + 4);
-    window.txtTextSize->move(boxLeft, Tw(window, 200));
-    const int frameWidth = std::max(window.Frame1->width(), window.txtTextSize->geometry().right() + Tw(window, 60));
-    const int room = window.fraControls->width() - Tw(window, 45);
-    window.Frame1->setGeometry(std::min(window.Frame1->x(), room - frameWidth), window.Frame1->y(), frameWidth,
-                               window.Frame1->height());
-
-    {
-        const QSignalBlocker quiet(window.txtTextSize);
-        window.txtTextSize->setText(platform::Numbers::FormatGeneral(GlobalOptions().DisplayTextSize));
-    }
+    PlaceToolFrame(window);
+    LayoutPatternFrame(window);
+    LayoutTextSize(window);
 
     MainWindowCalls::EnableItemMenus();
     window.PatternSettings->Form = &window;
@@ -248,6 +229,25 @@ bool ValidateParameterEntries(frmShape& window) {
     for (QLineEdit* box : window.txtParameter)
         if (box && !FormSettings::ValidateNumericEntry(box)) return false;
     return FormSettings::ValidateNumericEntry(window.txtTextSize);
+}
+
+void SetTextColour(QLineEdit* box, const QColor& colour) {
+    // Setting a palette resolves it against the parents' even when nothing changes: a box whose
+    // own palette already writes in the colour in every group is left as it is.
+    const QPalette& current = box->palette();
+    const QBrush brush(colour);
+    bool already = box->testAttribute(Qt::WA_SetPalette);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        already = already && current.isBrushSet(g, QPalette::Text) && current.brush(g, QPalette::Text) == brush;
+    if (already) return;
+    QPalette pal = current;
+    pal.setColor(QPalette::Text, colour);
+    box->setPalette(pal);
+}
+
+void CheckTyping(QLineEdit* box) {
+    FormSettings::CheckNumericTyping(box);
+    SetTextColour(box, Qt::red);
 }
 
 void ResetParameterColours(frmShape& window) {

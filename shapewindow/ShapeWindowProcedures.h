@@ -9,6 +9,8 @@
 class frmShape;
 class CLabels;
 class CViewList;
+class QColor;
+class QLineEdit;
 class QWidget;
 
 namespace FormSettings {
@@ -23,6 +25,10 @@ void PlaceInWorkspace(frmShape& window);
 
 namespace GlobalProcesses {
 bool ValidateParameterEntries(frmShape& window);
+// The box writes in `colour` (black: checked by a build; red: typed since).
+void SetTextColour(QLineEdit* box, const QColor& colour);
+// A box's text changed: its change-time number check, and the text turns red.
+void CheckTyping(QLineEdit* box);
 void ResetParameterColours(frmShape& window);
 void AddLabelLine(const QString& text, CLabels& labels);
 void ResetInteractionModes(frmShape& window);

@@ -78,10 +78,6 @@ frmShape::frmShape(const ShapeKindDesign& design, QWidget* parent) : QWidget(par
 frmShape::~frmShape() = default;
 
 void frmShape::CreateControls() {
-    auto twips = [this](double t) { return platform::Twips(this, t); };
-    const auto& panels = design_.types;
-    const auto& overflow = design_.overflow;
-
     pboxGraphicWindow = new platform::PictureBoxWidget(this);
     pboxGraphicWindow->setObjectName("pboxGraphicWindow");
     pboxGraphicWindow->setCursor(Qt::CrossCursor);
@@ -89,6 +85,17 @@ void frmShape::CreateControls() {
     fraControls1 = new QWidget(this);
     fraControls1->setObjectName("fraControls1");
 
+    CreateToolFrame();
+    CreatePatternFrame();
+    CreatePanels();
+    ConnectControls();
+    CreateOptionGroups();
+    CreateChoiceSketches();
+    ConnectGraphicWindow();
+}
+
+void frmShape::CreateToolFrame() {
+    auto twips = [this](double t) { return platform::Twips(this, t); };
     fraControls = new QGroupBox(fraControls1);
     fraControls->setObjectName("fraControls");
     btnPoint.push_back(PictureButton(fraControls, "Next item", ":/icons/next.svg", 825, 375, twips));
@@ -128,145 +135,165 @@ void frmShape::CreateControls() {
     btnSettings->move(twips(1710), twips(1320));
     btnClose = PictureButton(fraControls, "Close this pattern", ":/icons/close.svg", 450, 450, twips);
     btnClose->move(twips(2220), twips(1320));
+}
 
+void frmShape::CreatePatternFrame() {
+    auto twips = [this](double t) { return platform::Twips(this, t); };
     fraControls2 = new QGroupBox(fraControls1);
     fraControls2->setObjectName("fraControls2");
     btnView.push_back(PictureButton(fraControls2, QString(), ":/icons/pattern.svg", 550, 550, twips));
     btnView[9]->setToolTip("Create or update pattern");
-    if (!design_.note.isEmpty()) {
-        // Borderless and locked, on the menu bar's colour: it reads as part of the frame.
-        Text1 = new QPlainTextEdit(fraControls2);
-        Text1->setObjectName("Text1");
-        Text1->setReadOnly(true);
-        Text1->setFrameStyle(QFrame::NoFrame);
-        Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        Text1->setFocusPolicy(Qt::NoFocus);
-        QPalette pal = Text1->palette();
-        pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-        Text1->setPalette(pal);
-        QFont noteFont = Text1->font();
-        noteFont.setPointSizeF(8);
-        Text1->setFont(noteFont);
-        QString shown = design_.note;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (shown.endsWith('\n')) shown.chop(1);
-        Text1->setPlainText(shown);
-    }
+    if (design_.note.isEmpty()) return;
+    // Borderless and locked, on the menu bar's colour: it reads as part of the frame.
+    Text1 = new QPlainTextEdit(fraControls2);
+    Text1->setObjectName("Text1");
+    Text1->setReadOnly(true);
+    Text1->setFrameStyle(QFrame::NoFrame);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = Text1->palette();
+    pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+    Text1->setPalette(pal);
+    QFont noteFont = Text1->font();
+    noteFont.setPointSizeF(8);
+    Text1->setFont(noteFont);
+    QString shown = design_.note;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (shown.endsWith('\n')) shown.chop(1);
+    Text1->setPlainText(shown);
+}
 
+QWidget* frmShape::CreatePanel(const QString& sketch, const std::vector<ParameterBoxPlace>& boxes,
+                               const std::vector<PanelLabelDesign>& labels) {
+    auto twips = [this](double t) { return platform::Twips(this, t); };
+    auto* panel = new QWidget(fraControls1);
+    const int side = twips(ShapeDesignSize::Panel);
+    panel->setFixedSize(side, side);
+    panel->setAutoFillBackground(true);
+    QPalette pal = panel->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(pal);
+    if (!sketch.isEmpty()) {
+        // The sketch is drawn once into a picture the panel shows behind its boxes.
+        const QPixmap picture = SketchPicture(sketch);
+        auto* shown = new QLabel(panel);
+        shown->setObjectName(QStringLiteral("picSketch"));
+        shown->setPixmap(picture);
+        shown->setGeometry(0, 0, side, side);
+        shown->lower();
+    }
+    for (const auto& b : boxes) {
+        auto& slot = txtParameter[static_cast<size_t>(b.index)];
+        if (slot) throw ShapeDesignError(DesignFault("box " + std::to_string(b.index) + " is placed twice"));
+        auto* box = new QLineEdit(b.start, panel);
+        box->setObjectName(QString("txtParameter%1").arg(b.index));
+        box->setAlignment(Qt::AlignRight);
+        box->setGeometry(twips(b.left), twips(b.top), twips(b.width), twips(ShapeDesignSize::BoxHeight));
+        slot = box;
+    }
+    for (const PanelLabelDesign& l : labels) {
+        auto* label = new QLabel(l.caption, panel);
+        if (!l.name.isEmpty()) label->setObjectName(l.name);
+        if (l.pointSize > 0) {
+            QFont font("Arial");
+            font.setStyleHint(QFont::SansSerif);
+            font.setPointSizeF(l.pointSize);
+            label->setFont(font);
+        }
+        label->move(twips(l.left), twips(l.top));
+        if (l.width > 0) {
+            const bool wraps = l.height > ShapeDesignSize::BoxHeight;
+            label->setAlignment(l.align | (wraps ? Qt::AlignTop : Qt::AlignVCenter));
+            label->setWordWrap(wraps);
+            label->resize(twips(l.width), twips(wraps ? l.height : ShapeDesignSize::BoxHeight));
+        }
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    panel->hide();
+    return panel;
+}
+
+void frmShape::PlacePanelButton(QPushButton* button, const PanelButtonPlace& place, bool rightCorner) const {
+    auto twips = [this](double t) { return platform::Twips(this, t); };
+    const QWidget& panel = *button->parentWidget();
+    switch (place.anchor) {
+    case PanelButtonPlace::Corner: {
+        const QSize hint = button->sizeHint();
+        button->move(rightCorner ? panel.width() - hint.width() - 4 : 4, panel.height() - hint.height() - 4);
+        break;
+    }
+    case PanelButtonPlace::DesignedBox: {
+        // The designed size, keeping the bottom right corner of the designed box where its text
+        // needs more room, and staying on its panel.
+        FitToDesign(button, QSize(twips(ShapeDesignSize::ButtonWidth), twips(ShapeDesignSize::ButtonHeight)));
+        const int right = twips(place.left + ShapeDesignSize::ButtonWidth);
+        const int bottom = twips(place.top + ShapeDesignSize::ButtonHeight);
+        button->move(std::max(0, right - button->width()), std::max(0, bottom - button->height()));
+        break;
+    }
+    case PanelButtonPlace::TopLeft: {
+        // The designed size, or what the caption needs, beside the boxes near it.
+        const QFontMetrics fm(button->font());
+        button->setFixedSize(std::max(twips(ShapeDesignSize::ButtonWidth), fm.horizontalAdvance(button->text()) + 14),
+                             std::max(twips(ShapeDesignSize::ButtonHeight), fm.height() + 8));
+        button->move(twips(place.left), twips(place.top));
+        break;
+    }
+    }
+}
+
+void frmShape::CreatePanels() {
+    const auto& panels = design_.types;
+    const auto& overflow = design_.overflow;
     // Parameter boxes: one array over all panels, indexed by the parameter's number; every
     // index from 0 to the highest is placed exactly once.
     int boxCount = 0;
-    for (const auto* list : {&panels, &overflow})
-        for (const auto& p : *list)
-            for (const auto& b : p.boxes) {
-                if (b.index < 0) throw ShapeDesignError(DesignFault("box index " + std::to_string(b.index) + " is negative"));
-                boxCount = std::max(boxCount, b.index + 1);
-            }
+    auto countBoxes = [&](const std::vector<ParameterBoxPlace>& boxes) {
+        for (const auto& b : boxes) {
+            if (b.index < 0) throw ShapeDesignError(DesignFault("box index " + std::to_string(b.index) + " is negative"));
+            boxCount = std::max(boxCount, b.index + 1);
+        }
+    };
+    for (const auto& p : panels) countBoxes(p.boxes);
+    for (const auto& p : overflow) countBoxes(p.boxes);
     txtParameter.assign(static_cast<size_t>(boxCount), nullptr);
 
-    // A button the design places has its designed size and keeps the bottom right corner of
-    // its designed box, staying on its panel where its text needs more room.
-    auto PlaceButton = [&](QPushButton* button, const TypePanelDesign& design) {
-        if (design.buttonLeft < 0) return;
-        FitToDesign(button, QSize(twips(ShapeDesignSize::ButtonWidth), twips(ShapeDesignSize::ButtonHeight)));
-        const int right = twips(design.buttonLeft + ShapeDesignSize::ButtonWidth);
-        const int bottom = twips(design.buttonTop + ShapeDesignSize::ButtonHeight);
-        button->move(std::max(0, right - button->width()), std::max(0, bottom - button->height()));
-    };
-    auto makePanel = [&](const TypePanelDesign& design) {
-        auto* panel = new QWidget(fraControls1);
-        const int side = twips(ShapeDesignSize::Panel);
-        panel->setFixedSize(side, side);
-        panel->setAutoFillBackground(true);
-        QPalette pal = panel->palette();
-        pal.setColor(QPalette::Window, Qt::white);
-        panel->setPalette(pal);
-        if (!design.sketch.isEmpty()) {
-            // The sketch is drawn once into a picture the panel shows behind its boxes.
-            const QPixmap picture = SketchPicture(design.sketch);
-            auto* sketch = new QLabel(panel);
-            sketch->setObjectName(QStringLiteral("picSketch"));
-            sketch->setPixmap(picture);
-            sketch->setGeometry(0, 0, side, side);
-            sketch->lower();
-        }
-        for (const auto& b : design.boxes) {
-            auto& slot = txtParameter[static_cast<size_t>(b.index)];
-            if (slot) throw ShapeDesignError(DesignFault("box " + std::to_string(b.index) + " is placed twice"));
-            auto* box = new QLineEdit(b.start, panel);
-            box->setObjectName(QString("txtParameter%1").arg(b.index));
-            box->setAlignment(Qt::AlignRight);
-            box->setGeometry(twips(b.left), twips(b.top), twips(b.width), twips(ShapeDesignSize::BoxHeight));
-            slot = box;
-        }
-        for (const PanelLabelDesign& l : design.labels) {
-            auto* label = new QLabel(l.caption, panel);
-            if (!l.name.isEmpty()) label->setObjectName(l.name);
-            if (l.pointSize > 0) {
-                QFont font("Arial");
-                font.setStyleHint(QFont::SansSerif);
-                font.setPointSizeF(l.pointSize);
-                label->setFont(font);
-            }
-            label->move(twips(l.left), twips(l.top));
-            if (l.width > 0) {
-                const bool wraps = l.height > ShapeDesignSize::BoxHeight;
-                label->setAlignment(l.align | (wraps ? Qt::AlignTop : Qt::AlignVCenter));
-                label->setWordWrap(wraps);
-                label->resize(twips(l.width), twips(wraps ? l.height : ShapeDesignSize::BoxHeight));
-            }
-            label->setAttribute(Qt::WA_TranslucentBackground);
-        }
-        panel->hide();
-        return panel;
-    };
     for (size_t i = 0; i < panels.size(); ++i) {
-        QWidget* panel = makePanel(panels[i]);
+        QWidget* panel = CreatePanel(panels[i].sketch, panels[i].boxes, panels[i].labels);
         Picture1.push_back(panel);
         auto* more = new QPushButton(design_.moreCaption, panel);
         more->setVisible(i < overflow.size() && (!overflow[i].sketch.isEmpty() || !overflow[i].boxes.empty()));
-        if (design_.morePlace) {
-            // The designed 615 x 315 twips, or what the caption needs, beside the boxes near it.
-            const QFontMetrics fm(more->font());
-            more->setFixedSize(std::max(twips(615), fm.horizontalAdvance(design_.moreCaption) + 14),
-                               std::max(twips(315), fm.height() + 8));
-            more->move(twips(design_.morePlace->first), twips(design_.morePlace->second));
-        } else more->move(panel->width() - more->sizeHint().width() - 4, panel->height() - more->sizeHint().height() - 4);
-        PlaceButton(more, panels[i]);
+        PlacePanelButton(more, panels[i].more, true);
         btnMore.push_back(more);
-        connect(more, &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });
     }
     // Every window has at least one overflow panel; without overflow it stays hidden.
-    std::vector<TypePanelDesign> overflowPanels = overflow;
+    std::vector<OverflowPanelDesign> overflowPanels = overflow;
     if (overflowPanels.empty()) overflowPanels.push_back({});
-    for (size_t i = 0; i < overflowPanels.size(); ++i) {
-        QWidget* panel = makePanel(overflowPanels[i]);
+    for (const OverflowPanelDesign& design : overflowPanels) {
+        QWidget* panel = CreatePanel(design.sketch, design.boxes, design.labels);
         pboxMore.push_back(panel);
         auto* back = new QPushButton("Back", panel);
-        back->move(4, panel->height() - back->sizeHint().height() - 4);
-        PlaceButton(back, overflowPanels[i]);
+        PlacePanelButton(back, design.back, false);
         btnBack.push_back(back);
-        connect(back, &QPushButton::clicked, this, [this, i] { btnBack_Click(int(i)); });
     }
-    for (size_t k = 0; k < txtParameter.size(); ++k) {
-        QLineEdit* box = txtParameter[k];
-        if (!box) throw ShapeDesignError(DesignFault("box " + std::to_string(k) + " is on no panel"));
+    for (size_t k = 0; k < txtParameter.size(); ++k)
+        if (!txtParameter[k]) throw ShapeDesignError(DesignFault("box " + std::to_string(k) + " is on no panel"));
+}
+
+void frmShape::ConnectControls() {
+    for (size_t i = 0; i < btnMore.size(); ++i)
+        connect(btnMore[i], &QPushButton::clicked, this, [this, i] { btnMore_Click(int(i)); });
+    for (size_t i = 0; i < btnBack.size(); ++i)
+        connect(btnBack[i], &QPushButton::clicked, this, [this, i] { btnBack_Click(int(i)); });
+    for (QLineEdit* box : txtParameter) {
         connect(box, &QLineEdit::textChanged, this, [this, box] {
-            FormSettings::CheckNumericTyping(box);
-            QPalette pal = box->palette();
-            pal.setColor(QPalette::Text, Qt::red);
-            box->setPalette(pal);
+            GlobalProcesses::CheckTyping(box);
             ParametersDirty = true;
         });
         box->installEventFilter(this);
     }
-    connect(txtTextSize, &QLineEdit::textChanged, this, [this] {
-        FormSettings::CheckNumericTyping(txtTextSize);
-        QPalette pal = txtTextSize->palette();
-        pal.setColor(QPalette::Text, Qt::red);
-        txtTextSize->setPalette(pal);
-    });
+    connect(txtTextSize, &QLineEdit::textChanged, this, [this] { GlobalProcesses::CheckTyping(txtTextSize); });
 
     for (int i = 0; i < 2; ++i) connect(btnPoint[i], &QPushButton::clicked, this, [this, i] { btnPoint_Click(i); });
     for (int i = 0; i < 10; ++i) connect(btnView[i], &QPushButton::clicked, this, [this, i] { btnView_Click(i); });
@@ -276,8 +303,6 @@ void frmShape::CreateControls() {
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) sub->close();
         else close();
     });
-    CreateOptionGroups();
-    ConnectGraphicWindow();
 }
 
 QPixmap frmShape::SketchPicture(const QString& name) const {
@@ -303,6 +328,28 @@ void frmShape::SetPanelSketch(int type, const QPixmap& picture) {
         sketch->show();
     }
     sketch->setPixmap(picture);
+}
+
+void frmShape::CreateChoiceSketches() {
+    for (const TypePanelDesign& panel : design_.types)
+        for (const ChoiceSketchDesign& c : panel.choiceSketches) {
+            auto* picture = new QLabel(this);
+            picture->setObjectName(c.picture);
+            picture->setPixmap(SketchPicture(c.sketch));
+            picture->hide();
+        }
+    for (const OptionGroupDesign& g : design_.optionGroups)
+        if (g.chosen != OptionGroupDesign::NoneChosen) ShowChoiceSketches(g.name, g.chosen);
+}
+
+void frmShape::ShowChoiceSketches(const QString& group, int index) {
+    for (size_t type = 0; type < design_.types.size(); ++type)
+        for (const ChoiceSketchDesign& c : design_.types[type].choiceSketches)
+            if (c.group == group && c.button == index) SetPanelSketch(int(type), ChoiceSketch(c.picture)->pixmap());
+}
+
+QLabel* frmShape::ChoiceSketch(const QString& name) const {
+    return findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
 }
 
 std::string frmShape::DesignFault(const std::string& what) const {
@@ -376,6 +423,7 @@ void frmShape::CreateOptionGroups() {
 void frmShape::opt_Click(const QString& group, int index) {
     for (const OptionGroupDesign& g : design_.optionGroups)
         if (g.name == group && g.setsMiscellaneous) Miscellaneous = static_cast<int16_t>(index + 1);
+    ShowChoiceSketches(group, index);
     AfterOptionClick(group, index);
 }
 

@@ -183,10 +183,8 @@ protected:
     virtual void AfterLoadFile() {}
 
 public:
-    // The sketch a type panel shows now (the design's, or one the window puts in its place).
-    void SetPanelSketch(int type, const QPixmap& picture);
-    // The design's sketch `name` drawn at the size of a panel.
-    QPixmap SketchPicture(const QString& name) const;
+    // The hidden picture `name` that holds a sketch of the design's choiceSketches.
+    QLabel* ChoiceSketch(const QString& name) const;
 
     // The model of the window's class, created on first use by the build.
     template <typename M>
@@ -221,8 +219,29 @@ private:
     int commandDepth_ = 0;
     bool failedThisCommand_ = false;
     std::vector<ModelWarning> pendingWarnings_;
+    // The window's controls, in the order they are made: the tool frame, the pattern frame,
+    // the type and overflow panels with their boxes, the controls' events, the option groups
+    // and the choice sketches. The set-up (FormSettings) lays them out at load.
     void CreateControls();
+    void CreateToolFrame();
+    void CreatePatternFrame();
+    void CreatePanels();
+    // One panel (hidden) with its sketch, boxes and captions.
+    QWidget* CreatePanel(const QString& sketch, const std::vector<ParameterBoxPlace>& boxes,
+                         const std::vector<PanelLabelDesign>& labels);
+    // A panel's "More" or "Back", placed once as the design says; the corner is the right one
+    // for "More".
+    void PlacePanelButton(QPushButton* button, const PanelButtonPlace& place, bool rightCorner) const;
+    void ConnectControls();
     void CreateOptionGroups();
+    // The hidden pictures of the design's choice sketches; the panels show the start choice's.
+    void CreateChoiceSketches();
+    // Every panel whose sketch follows button `index` of `group` takes that sketch.
+    void ShowChoiceSketches(const QString& group, int index);
+    // The sketch a type panel shows now (the design's, or the one a choice puts in its place).
+    void SetPanelSketch(int type, const QPixmap& picture);
+    // The design's sketch `name` drawn at the size of a panel.
+    QPixmap SketchPicture(const QString& name) const;
     // The design's start values (Load) and its seam rule for the current variant (load, type
     // step, a loaded parameter file).
     void ApplyDesign();

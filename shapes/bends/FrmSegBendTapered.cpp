@@ -98,10 +98,18 @@ const ShapeKindDesign FrmSegBendTapered::Design{
     .category = "Tapered Bend",
     .helpContextId = 2340,
     .types = {
-        {"SegBendTapered0", {{0, 1620, 2040}, {1, 120, 680}, {2, 1680, 360}, {3, 2160, 60, "0"}}, RightAngle,
-         Lines({0, 1, 2, -1, 3}), true, Labels(true)},
-        {"SegBendTapered1", {{4, 1620, 2040}, {5, 360, 600}, {6, 1680, 360}, {7, 120, 1980}, {8, 2160, 60, "0"}}, AnyAngle,
-         Lines({4, 5, 6, 7, 8}), true, Labels(false)},
+        {.sketch = "SegBendTapered0",
+         .boxes = {{0, 1620, 2040}, {1, 120, 680}, {2, 1680, 360}, {3, 2160, 60, "0"}},
+         .build = RightAngle,
+         .lines = Lines({0, 1, 2, -1, 3}),
+         .seamAtZero = true,
+         .labels = Labels(true)},
+        {.sketch = "SegBendTapered1",
+         .boxes = {{4, 1620, 2040}, {5, 360, 600}, {6, 1680, 360}, {7, 120, 1980}, {8, 2160, 60, "0"}},
+         .build = AnyAngle,
+         .lines = Lines({4, 5, 6, 7, 8}),
+         .seamAtZero = true,
+         .labels = Labels(false)},
     },
     // Only the seam lap: the bands meet edge to edge. The seam stays at 0, where the pieces'
     // joint curves coincide.

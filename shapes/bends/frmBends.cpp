@@ -58,7 +58,7 @@ std::vector<PanelLabelDesign> Labels() {
 const ShapeKindDesign frmBends::Design{
     .category = "Bends",
     .helpContextId = 2100,
-    .types = {{"", Boxes(), StripBends, {{"Plate width = ", kWidth}}, false, Labels()}},
+    .types = {{.boxes = Boxes(), .build = StripBends, .lines = {{"Plate width = ", kWidth}}, .labels = Labels()}},
     .settings = {.LapEnable = LapBits::All},
     .closing = ClosingLines::ThicknessMaterialSideCategory,
 };

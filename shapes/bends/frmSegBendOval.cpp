@@ -84,7 +84,8 @@ std::vector<PanelLabelDesign> Labels(bool fixedAngle) {
     return labels;
 }
 
-TypePanelDesign SectionPanel(int length) { return {"SegBendOvalSection", {{length, 300, 1020}}}; }
+OverflowPanelDesign SectionPanel(int length) { return {.sketch = "SegBendOvalSection",
+                                                       .boxes = {{length, 300, 1020}}}; }
 
 } // namespace
 
@@ -93,15 +94,20 @@ const ShapeKindDesign frmSegBendOval::Design{
     .category = "Oval Segmented Bend",
     .helpContextId = 2410,
     .types = {
-        {"SegBendOval0", {{0, 2240, 500}, {1, 2100, 60}, {2, 780, 2400, "0"}, {3, 1020, 1740}, {4, 360, 900}}, RightAngleBend,
-         {{"Base diameter = ", 0}, {"Base length = ", 11}, {"Bend radius = ", 1}, {"Bend angle = 90", LabelLineDesign::CaptionOnly},
-          {"Length 1 = ", 3}, {"Length 2 = ", 4}, {"Number of segments = ", 2}},
-         true, Labels(true)},
-        {"SegBendOval1", {{5, 2240, 500}, {6, 2100, 60}, {10, 780, 2400, "0"}, {8, 1020, 1740}, {9, 600, 900}, {7, 1260, 1140}},
-         AngledBend,
-         {{"Base diameter = ", 5}, {"Base length = ", 12}, {"Bend radius = ", 6}, {"Bend angle = ", 7}, {"Length 1 = ", 8},
-          {"Length 2 = ", 9}, {"Number of segments = ", 10}},
-         true, Labels(false)},
+        {.sketch = "SegBendOval0",
+         .boxes = {{0, 2240, 500}, {1, 2100, 60}, {2, 780, 2400, "0"}, {3, 1020, 1740}, {4, 360, 900}},
+         .build = RightAngleBend,
+         .lines = {{"Base diameter = ", 0}, {"Base length = ", 11}, {"Bend radius = ", 1}, {"Bend angle = 90", LabelLineDesign::CaptionOnly},
+                   {"Length 1 = ", 3}, {"Length 2 = ", 4}, {"Number of segments = ", 2}},
+         .seamAtZero = true,
+         .labels = Labels(true)},
+        {.sketch = "SegBendOval1",
+         .boxes = {{5, 2240, 500}, {6, 2100, 60}, {10, 780, 2400, "0"}, {8, 1020, 1740}, {9, 600, 900}, {7, 1260, 1140}},
+         .build = AngledBend,
+         .lines = {{"Base diameter = ", 5}, {"Base length = ", 12}, {"Bend radius = ", 6}, {"Bend angle = ", 7}, {"Length 1 = ", 8},
+                   {"Length 2 = ", 9}, {"Number of segments = ", 10}},
+         .seamAtZero = true,
+         .labels = Labels(false)},
     },
     .overflow = {SectionPanel(11), SectionPanel(12)},
     // Only the seam lap: the cuts of neighbouring pieces meet edge to edge. The pieces'

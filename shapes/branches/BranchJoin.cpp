@@ -36,14 +36,6 @@ QPushButton* AddPositionButton(frmShape& window) {
     return button;
 }
 
-QLabel* HiddenSketch(frmShape& window, const char* name, const char* sketch) {
-    auto* box = new QLabel(&window);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setPixmap(window.SketchPicture(QString::fromLatin1(sketch)));
-    box->hide();
-    return box;
-}
-
 bool Ask(QWidget* parent, int16_t& join, int16_t* heel) {
     auto dialog = std::make_unique<frmBranchAdditional>(parent);
     dialog->fraBranchTypes->move(platform::Twips(parent, 50), platform::Twips(parent, 50));

@@ -1,7 +1,7 @@
 #pragma once
 // What the windows on the branch model share: the "More" button that opens the join dialog,
-// the dialog's calling protocol, the hidden sketches they copy into their panels, the label
-// lines of the two thicknesses and the join, and the notice that a save loses the thicknesses.
+// the dialog's calling protocol, the place of the offset panels' button, the label lines of
+// the two thicknesses and the join, and the notice that a save loses the thicknesses.
 #include <QString>
 
 #include "shapewindow/ShapeKindDesign.h"
@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class CPatternSettings;
-class QLabel;
 class QPushButton;
 class QWidget;
 class ShapeBuild;
@@ -17,15 +16,15 @@ class frmShape;
 
 namespace BranchJoin {
 
+// The "Offset" button of a type panel that has an offset panel, at the panel's top left.
+inline constexpr PanelButtonPlace OffsetButton{PanelButtonPlace::TopLeft, 60, 60};
+
 // optPatternSelect "Trunk" (chosen at the start) / "Branch" beside the pattern-view button: the
 // piece a pattern view develops.
 OptionGroupDesign TrunkOrBranchChoice();
 
 // btnPosition "More" in the window's pattern frame, at its designed place and size.
 QPushButton* AddPositionButton(frmShape& window);
-
-// A hidden picture box named `name` holding the design's sketch `sketch`.
-QLabel* HiddenSketch(frmShape& window, const char* name, const char* sketch);
 
 // The join dialog as its callers show it: the join preset (and the heel box, when `heel` is
 // given), shown modally; after OK the chosen join (and heel box) are written back and true is

@@ -27,21 +27,27 @@ const ShapeKindDesign frmBranch::Design{
     .category = "Branch",
     .helpContextId = 2170,
     .types = {
-        {"Branch90Trunk", {{0, 2160, 1080}, {1, 1020, 2250}, {2, 1440, 60}, {3, 360, 1500}, {4, 0, 780}}, {}, {}, true},
-        {"BranchAngleTrunk",
-         {{5, 1920, 1620}, {6, 1020, 0}, {7, 1860, 300}, {8, 360, 1620}, {9, 0, 780}, {10, 1740, 2220}},
-         {},
-         {},
-         true},
+        {.sketch = "Branch90Trunk",
+         .boxes = {{0, 2160, 1080}, {1, 1020, 2250}, {2, 1440, 60}, {3, 360, 1500}, {4, 0, 780}},
+         .seamAtZero = true,
+         .more = BranchJoin::OffsetButton,
+         .choiceSketches = {{"optPatternSelect", 0, "Branch90Trunk", "pbox90DegTrunk"},
+                            {"optPatternSelect", 1, "Branch90Branch", "pbox90DegBranch"}}},
+        {.sketch = "BranchAngleTrunk",
+         .boxes = {{5, 1920, 1620}, {6, 1020, 0}, {7, 1860, 300}, {8, 360, 1620}, {9, 0, 780}, {10, 1740, 2220}},
+         .seamAtZero = true,
+         .more = BranchJoin::OffsetButton,
+         .choiceSketches = {{"optPatternSelect", 0, "BranchAngleTrunk", "pboxAngleTrunk"},
+                            {"optPatternSelect", 1, "BranchAngleBranch", "pboxAngleBranch"}}},
     },
-    .overflow = {{"Branch90Offset", {{11, 2160, 1080}}}, {"BranchAngleOffset", {{12, 2160, 1080}}}},
+    .overflow = {{.sketch = "Branch90Offset", .boxes = {{11, 2160, 1080}}},
+                 {.sketch = "BranchAngleOffset", .boxes = {{12, 2160, 1080}}}},
     .settings = {.LapEnable = LapBits::All, .TemplateTypeEnabled = true, .BranchMaterialEnable = true, .MaterialDisable = true},
     .closing = ClosingLines::Category,
     .optionGroups = {BranchJoin::TrunkOrBranchChoice()},
     .diagonalsAllowed = true,
     .multiple = true,
     .moreCaption = "Offset",
-    .morePlace = std::pair{60, 60},
 };
 
 frmBranch::frmBranch(QWidget* parent) : frmShape(Design, parent) {}
@@ -51,25 +57,6 @@ void frmBranch::InitialiseShape() {
     HeelCompensation = 0;
     btnPosition = BranchJoin::AddPositionButton(*this);
     connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
-    // The type sketches with the trunk or the branch drawn solid, for the panels to take.
-    pbox90DegTrunk = BranchJoin::HiddenSketch(*this, "pbox90DegTrunk", "Branch90Trunk");
-    pbox90DegBranch = BranchJoin::HiddenSketch(*this, "pbox90DegBranch", "Branch90Branch");
-    pboxAngleTrunk = BranchJoin::HiddenSketch(*this, "pboxAngleTrunk", "BranchAngleTrunk");
-    pboxAngleBranch = BranchJoin::HiddenSketch(*this, "pboxAngleBranch", "BranchAngleBranch");
-    SelectPatternSketch();
-}
-
-void frmBranch::AfterTypeChange() { SelectPatternSketch(); }
-
-void frmBranch::AfterOptionClick(const QString& group, int) {
-    if (group == QLatin1String("optPatternSelect") && pbox90DegTrunk) SelectPatternSketch();
-}
-
-// Both panels follow the choice: a parameter file restores the choice before it sets the type.
-void frmBranch::SelectPatternSketch() {
-    const bool trunk = Miscellaneous == CBranch::DevelopTrunk;
-    SetPanelSketch(0, (trunk ? pbox90DegTrunk : pbox90DegBranch)->pixmap());
-    SetPanelSketch(1, (trunk ? pboxAngleTrunk : pboxAngleBranch)->pixmap());
 }
 
 void frmBranch::AfterSave() { BranchJoin::TellThicknessesNotKept(*PatternSettings); }

@@ -2,7 +2,6 @@
 // The branch window: a round branch pipe on a round trunk, square (type 1) or at an angle
 // (type 2), each with an offset panel. The user picks the piece to develop and, in the join
 // dialog, how the branch meets the trunk.
-#include <QLabel>
 #include <QPushButton>
 
 #include <cstdint>
@@ -30,18 +29,11 @@ public:
     bool CheckTrunkFit(double rb, double rm, double tA, double tB);
 
     void btnPosition_Click();
-    void SelectPatternSketch();
 
     QPushButton* btnPosition = nullptr;
-    QLabel* pbox90DegTrunk = nullptr;
-    QLabel* pbox90DegBranch = nullptr;
-    QLabel* pboxAngleTrunk = nullptr;
-    QLabel* pboxAngleBranch = nullptr;
 
 protected:
     void InitialiseShape() override;
-    void AfterTypeChange() override;
-    void AfterOptionClick(const QString& group, int index) override;
     void AfterSave() override;
     void BuildModel(ShapeBuild& b) override;
 

@@ -22,12 +22,16 @@ const ShapeKindDesign frmCyclone1::Design{
     .category = "Cyclone (Cylinder)",
     .helpContextId = 2370,
     .types = {
-        {"Cyclone90", {{0, 2160, 960}, {1, 1140, 2220}, {2, 1440, 120}, {3, 300, 1440}, {4, 0, 900}}, {}, {}, true},
-        {"CycloneAngle",
-         {{5, 2160, 1200}, {6, 1140, 2220}, {7, 1740, 120}, {8, 300, 1440, "0.0", 495}, {9, 0, 900}, {10, 600, 180}},
-         {},
-         {},
-         true},
+        {.sketch = "Cyclone90",
+         .boxes = {{0, 2160, 960}, {1, 1140, 2220}, {2, 1440, 120}, {3, 300, 1440}, {4, 0, 900}},
+         .seamAtZero = true,
+         .choiceSketches = {{"optPatternSelect", 0, "CycloneTank90", "pboxTank90"},
+                            {"optPatternSelect", 1, "CyclonePipe90", "pboxPipe90"}}},
+        {.sketch = "CycloneAngle",
+         .boxes = {{5, 2160, 1200}, {6, 1140, 2220}, {7, 1740, 120}, {8, 300, 1440, "0.0", 495}, {9, 0, 900}, {10, 600, 180}},
+         .seamAtZero = true,
+         .choiceSketches = {{"optPatternSelect", 0, "CycloneTankAngle", "pboxTankAngle"},
+                            {"optPatternSelect", 1, "CyclonePipeAngle", "pboxPipeAngle"}}},
     },
     .settings = {.LapEnable = LapBits::Seam,
                  .HalfPatternDisable = true,
@@ -46,25 +50,6 @@ void frmCyclone1::InitialiseShape() {
     BranchType = frmBranchAdditional::MeanToMean;
     btnPosition = BranchJoin::AddPositionButton(*this);
     connect(btnPosition, &QPushButton::clicked, this, [this] { btnPosition_Click(); });
-    // Each type's view with the barrel or the inlet drawn solid, for the panels to take.
-    pboxTank90 = BranchJoin::HiddenSketch(*this, "pboxTank90", "CycloneTank90");
-    pboxPipe90 = BranchJoin::HiddenSketch(*this, "pboxPipe90", "CyclonePipe90");
-    pboxTankAngle = BranchJoin::HiddenSketch(*this, "pboxTankAngle", "CycloneTankAngle");
-    pboxPipeAngle = BranchJoin::HiddenSketch(*this, "pboxPipeAngle", "CyclonePipeAngle");
-    SelectPatternSketch();
-}
-
-void frmCyclone1::AfterTypeChange() { SelectPatternSketch(); }
-
-void frmCyclone1::AfterOptionClick(const QString& group, int) {
-    if (group == QLatin1String("optPatternSelect") && pboxTank90) SelectPatternSketch();
-}
-
-// Both panels follow the choice: a parameter file restores the choice before it sets the type.
-void frmCyclone1::SelectPatternSketch() {
-    const bool barrel = Miscellaneous == CBranch::DevelopTrunk;
-    SetPanelSketch(0, (barrel ? pboxTank90 : pboxPipe90)->pixmap());
-    SetPanelSketch(1, (barrel ? pboxTankAngle : pboxPipeAngle)->pixmap());
 }
 
 void frmCyclone1::AfterSave() { BranchJoin::TellThicknessesNotKept(*PatternSettings); }

@@ -4,7 +4,6 @@
 // is set off sideways so that its outer side runs flush with the barrel's side; the offset is
 // worked out from the radii, never typed. The user picks the piece to develop and, in the join
 // dialog, how the inlet meets the barrel.
-#include <QLabel>
 #include <QPushButton>
 
 #include <cstdint>
@@ -28,18 +27,11 @@ public:
     bool CheckInletFit(double ri, double rb, double tA, double tB, int inletBox, int barrelBox);
 
     void btnPosition_Click();
-    void SelectPatternSketch();
 
     QPushButton* btnPosition = nullptr;
-    QLabel* pboxTank90 = nullptr;
-    QLabel* pboxPipe90 = nullptr;
-    QLabel* pboxTankAngle = nullptr;
-    QLabel* pboxPipeAngle = nullptr;
 
 protected:
     void InitialiseShape() override;
-    void AfterTypeChange() override;
-    void AfterOptionClick(const QString& group, int index) override;
     void AfterSave() override;
     void BuildModel(ShapeBuild& b) override;
 

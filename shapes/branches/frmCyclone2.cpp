@@ -12,16 +12,17 @@ const ShapeKindDesign frmCyclone2::Design{
     .category = "Cyclone (Cone)",
     .helpContextId = 2380,
     .types = {
-        {"CycloneCone",
-         {{0, 1080, 0}, {1, 1000, 1920}, {2, 2160, 1080}, {3, 0, 1080}, {4, 1380, 2280}, {5, 840, 780}},
-         {},
-         {{"Top diameter = ", 0},
-          {"Base diameter = ", 1},
-          {"Branch pipe diameter = ", 2},
-          {"Branch pipe length = ", 4},
-          {"Distance to intersection = ", 5},
-          {"Cutting plane height = ", 3}},
-         true},
+        {.sketch = "CycloneCone",
+         .boxes = {{0, 1080, 0}, {1, 1000, 1920}, {2, 2160, 1080}, {3, 0, 1080}, {4, 1380, 2280}, {5, 840, 780}},
+         .lines = {{"Top diameter = ", 0},
+                   {"Base diameter = ", 1},
+                   {"Branch pipe diameter = ", 2},
+                   {"Branch pipe length = ", 4},
+                   {"Distance to intersection = ", 5},
+                   {"Cutting plane height = ", 3}},
+         .seamAtZero = true,
+         .choiceSketches = {{"optPatternSelect", 0, "CycloneConeTank", "pboxTank90"},
+                            {"optPatternSelect", 1, "CycloneConePipe", "pboxPipe90"}}},
     },
     .settings = {.LapEnable = LapBits::Seam},
     .optionGroups = {BranchJoin::TrunkOrBranchChoice()},
@@ -30,18 +31,6 @@ const ShapeKindDesign frmCyclone2::Design{
 };
 
 frmCyclone2::frmCyclone2(QWidget* parent) : frmPipeToCone(Design, parent) {}
-
-void frmCyclone2::InitialiseShape() {
-    pboxTank90 = BranchJoin::HiddenSketch(*this, "pboxTank90", "CycloneConeTank");
-    pboxPipe90 = BranchJoin::HiddenSketch(*this, "pboxPipe90", "CycloneConePipe");
-    SelectPatternSketch();
-}
-
-void frmCyclone2::SelectPatternSketch() {
-    if (!pboxTank90) return;
-    if (Miscellaneous == CPipeToCone::DevelopConePattern) SetPanelSketch(0, pboxTank90->pixmap());
-    else if (Miscellaneous == CPipeToCone::DevelopPipePattern) SetPanelSketch(0, pboxPipe90->pixmap());
-}
 
 void frmCyclone2::BuildModel(ShapeBuild& b) {
     CPatternSettings& s = b.Settings();

@@ -1,7 +1,6 @@
 #pragma once
 // The cone cyclone window: a level inlet entering a cone that stands on its narrow end,
 // tangentially to its wall. The pipe-to-cone model turned over; opened from parameter files.
-#include <QLabel>
 
 #include "shapes/branches/frmPipeToCone.h"
 
@@ -10,12 +9,6 @@ public:
     static const ShapeKindDesign Design;
     explicit frmCyclone2(QWidget* parent = nullptr);
 
-    void SelectPatternSketch() override;
-
-    QLabel* pboxTank90 = nullptr;
-    QLabel* pboxPipe90 = nullptr;
-
 protected:
-    void InitialiseShape() override;
     void BuildModel(ShapeBuild& b) override;
 };

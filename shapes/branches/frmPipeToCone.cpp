@@ -41,27 +41,33 @@ const QString frmPipeToCone::NotOnSide = QStringLiteral("The pipe does not meet 
 const ShapeKindDesign frmPipeToCone::Design{
     .category = "Pipe to Cone",
     .helpContextId = 2190,
-    // The panels show their cone sketches until the window copies in the chosen piece's.
+    // Each panel shows the sketch of the piece chosen, drawn solid.
     .types = {
-        {"PipeConeHorizCone",
-         {{0, 1020, 2220}, {1, 1000, 420}, {2, 2160, 1200}, {3, 0, 1320}, {4, 1440, 0}, {5, 1000, 1560}},
-         {},
-         Lines(kBoxes[0], "0"),
-         true},
-        {"PipeConeVerticalCone",
-         {{6, 1020, 2220}, {7, 1000, 420}, {8, 1620, 420}, {9, 0, 1320}, {10, 2160, 1320}, {11, 1320, 0}},
-         {},
-         Lines(kBoxes[1], "90"),
-         true},
-        {"PipeConeAngleCone",
-         {{12, 1020, 2220}, {13, 1020, 420}, {14, 2200, 780}, {15, 0, 1320}, {16, 960, 0}, {17, 1020, 1620}, {18, 2160, 1620}},
-         {},
-         Lines(kBoxes[2], {}),
-         true},
+        {.sketch = "PipeConeHorizCone",
+         .boxes = {{0, 1020, 2220}, {1, 1000, 420}, {2, 2160, 1200}, {3, 0, 1320}, {4, 1440, 0}, {5, 1000, 1560}},
+         .lines = Lines(kBoxes[0], "0"),
+         .seamAtZero = true,
+         .more = BranchJoin::OffsetButton,
+         .choiceSketches = {{"optPatternSelect", 0, "PipeConeHorizCone", "pboxHorizCone"},
+                            {"optPatternSelect", 1, "PipeConeHorizPipe", "pboxHorizPipe"}}},
+        {.sketch = "PipeConeVerticalCone",
+         .boxes = {{6, 1020, 2220}, {7, 1000, 420}, {8, 1620, 420}, {9, 0, 1320}, {10, 2160, 1320}, {11, 1320, 0}},
+         .lines = Lines(kBoxes[1], "90"),
+         .seamAtZero = true,
+         .more = BranchJoin::OffsetButton,
+         .choiceSketches = {{"optPatternSelect", 0, "PipeConeVerticalCone", "pboxVerticalCone"},
+                            {"optPatternSelect", 1, "PipeConeVerticalPipe", "pboxVerticalPipe"}}},
+        {.sketch = "PipeConeAngleCone",
+         .boxes = {{12, 1020, 2220}, {13, 1020, 420}, {14, 2200, 780}, {15, 0, 1320}, {16, 960, 0}, {17, 1020, 1620}, {18, 2160, 1620}},
+         .lines = Lines(kBoxes[2], {}),
+         .seamAtZero = true,
+         .more = BranchJoin::OffsetButton,
+         .choiceSketches = {{"optPatternSelect", 0, "PipeConeAngleCone", "pboxAngleCone"},
+                            {"optPatternSelect", 1, "PipeConeAnglePipe", "pboxAnglePipe"}}},
     },
-    .overflow = {{"PipeConeHorizOffset", {{19, 2160, 1080}}},
-                 {"PipeConeVerticalOffset", {{20, 2160, 1080}}},
-                 {"PipeConeAngleOffset", {{21, 2160, 1080}}}},
+    .overflow = {{.sketch = "PipeConeHorizOffset", .boxes = {{19, 2160, 1080}}},
+                 {.sketch = "PipeConeVerticalOffset", .boxes = {{20, 2160, 1080}}},
+                 {.sketch = "PipeConeAngleOffset", .boxes = {{21, 2160, 1080}}}},
     .settings = {.LapEnable = LapBits::All},
     .optionGroups = {{.name = "optPatternSelect",
                       .buttons = {{"Cone", 120, 300}, {"Pipe", 120, 600}},
@@ -72,37 +78,10 @@ const ShapeKindDesign frmPipeToCone::Design{
     .diagonalsAllowed = true,
     .multiple = true,
     .moreCaption = "Offset",
-    .morePlace = std::pair{60, 60},
 };
 
 frmPipeToCone::frmPipeToCone(QWidget* parent) : frmShape(Design, parent) {}
 frmPipeToCone::frmPipeToCone(const ShapeKindDesign& design, QWidget* parent) : frmShape(design, parent) {}
-
-void frmPipeToCone::InitialiseShape() {
-    pboxHorizCone = BranchJoin::HiddenSketch(*this, "pboxHorizCone", "PipeConeHorizCone");
-    pboxHorizPipe = BranchJoin::HiddenSketch(*this, "pboxHorizPipe", "PipeConeHorizPipe");
-    pboxVerticalCone = BranchJoin::HiddenSketch(*this, "pboxVerticalCone", "PipeConeVerticalCone");
-    pboxVerticalPipe = BranchJoin::HiddenSketch(*this, "pboxVerticalPipe", "PipeConeVerticalPipe");
-    pboxAngleCone = BranchJoin::HiddenSketch(*this, "pboxAngleCone", "PipeConeAngleCone");
-    pboxAnglePipe = BranchJoin::HiddenSketch(*this, "pboxAnglePipe", "PipeConeAnglePipe");
-    SelectPatternSketch();
-}
-
-void frmPipeToCone::AfterTypeChange() { SelectPatternSketch(); }
-
-void frmPipeToCone::AfterOptionClick(const QString& group, int) {
-    // The start choice clicks before the sketches exist; InitialiseShape shows it then.
-    if (group == QLatin1String("optPatternSelect")) SelectPatternSketch();
-}
-
-// Every panel follows the choice: a parameter file restores the choice before it sets the type.
-void frmPipeToCone::SelectPatternSketch() {
-    if (!pboxHorizCone) return;
-    const bool cone = Miscellaneous == CPipeToCone::DevelopConePattern;
-    SetPanelSketch(0, (cone ? pboxHorizCone : pboxHorizPipe)->pixmap());
-    SetPanelSketch(1, (cone ? pboxVerticalCone : pboxVerticalPipe)->pixmap());
-    SetPanelSketch(2, (cone ? pboxAngleCone : pboxAnglePipe)->pixmap());
-}
 
 double frmPipeToCone::CheckPipeMeetsSide(const ShapeBuild& b, CPipeToCone& m) {
     // On the generators the display will build.

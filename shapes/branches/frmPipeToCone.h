@@ -2,7 +2,6 @@
 // The pipe-to-cone window: a round pipe meeting the side of a cone frustum, horizontal (type 1),
 // standing on the base plane (type 2) or inclined (type 3), each with an offset panel. The user
 // picks the piece to develop; only that piece is taken to the material line.
-#include <QLabel>
 
 #include <array>
 
@@ -18,22 +17,8 @@ public:
     // What the window says of a pipe that would be cut beyond the cone's side.
     static const QString NotOnSide;
 
-    // The chosen piece's sketch on the type panels.
-    virtual void SelectPatternSketch();
-
-    QLabel* pboxHorizCone = nullptr;
-    QLabel* pboxHorizPipe = nullptr;
-    QLabel* pboxVerticalCone = nullptr;
-    QLabel* pboxVerticalPipe = nullptr;
-    QLabel* pboxAngleCone = nullptr;
-    QLabel* pboxAnglePipe = nullptr;
-
 protected:
     frmPipeToCone(const ShapeKindDesign& design, QWidget* parent);
-    void InitialiseShape() override;
-    // Shared with the cone cyclone: the sketch follows the type.
-    void AfterTypeChange() override;
-    void AfterOptionClick(const QString& group, int index) override;
     void BuildModel(ShapeBuild& b) override;
 
     // Refuses the build, in a plain box, when a generator of the model's pipe would meet the

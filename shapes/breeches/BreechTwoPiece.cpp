@@ -10,7 +10,7 @@ namespace BreechTwoPiece {
 
 namespace {
 // Both panels' More and Back buttons stand at the bottom left.
-constexpr int ButtonLeft = 60, ButtonTop = 2340;
+constexpr PanelButtonPlace Buttons{PanelButtonPlace::DesignedBox, 60, 2340};
 } // namespace
 
 Radii CheckPipeAndCone(ShapeBuild& b) {
@@ -55,9 +55,8 @@ ShapeKindDesign KindDesign(const char* category, int helpContextId, const char* 
                        .build = std::move(build),
                        .lines = std::move(lines),
                        .seamAtZero = true,
-                       .buttonLeft = ButtonLeft,
-                       .buttonTop = ButtonTop}},
-            .overflow = {{.sketch = "BreechTwoPieceSide", .boxes = {}, .buttonLeft = ButtonLeft, .buttonTop = ButtonTop}},
+                       .more = Buttons}},
+            .overflow = {{.sketch = "BreechTwoPieceSide", .back = Buttons}},
             .settings = {.LapEnable = LapBits::Seam},
             // In a borderless frame over the top of the panel, so that each button keeps its
             // designed width, over its side view, and stays on the panel.

@@ -43,10 +43,14 @@ const ShapeKindDesign frmOffsetCone::Design{
     .category = "Offset Cone",
     .helpContextId = 2220,
     .types = {
-        {"OffsetCone0", {{0, 780, 2220}, {1, 1620, 480}, {2, 2160, 1440}, {3, 1200, 60}}, WithOffset,
-         {{"Base diameter = ", 0}, {"Top diameter = ", 1}, {"Cutting plane height = ", 2}, {"Offset = ", 3}}},
+        {.sketch = "OffsetCone0",
+         .boxes = {{0, 780, 2220}, {1, 1620, 480}, {2, 2160, 1440}, {3, 1200, 60}},
+         .build = WithOffset,
+         .lines = {{"Base diameter = ", 0}, {"Top diameter = ", 1}, {"Cutting plane height = ", 2}, {"Offset = ", 3}}},
         // The "90" at the right angle between the base and the vertical side is part of the sketch.
-        {"OffsetCone1", {{4, 1020, 2220}, {5, 1320, 60}, {6, 60, 1140}}, UprightSide,
-         {{"Base diameter = ", 4}, {"Top diameter = ", 5}, {"Cutting plane height = ", 6}}},
+        {.sketch = "OffsetCone1",
+         .boxes = {{4, 1020, 2220}, {5, 1320, 60}, {6, 60, 1140}},
+         .build = UprightSide,
+         .lines = {{"Base diameter = ", 4}, {"Top diameter = ", 5}, {"Cutting plane height = ", 6}}},
     },
 };

@@ -45,9 +45,13 @@ const ShapeKindDesign frmOffsetCylinder::Design{
     .category = "Offset Cylinder",
     .helpContextId = 2250,
     .types = {
-        {"OffsetCylinder0", {{0, 1440, 360}, {1, 2100, 1980}, {2, 960, 1300}}, ByOffset,
-         {{"Base diameter = ", 0}, {"Cutting plane height = ", 1}, {"Offset = ", 2}}},
-        {"OffsetCylinder1", {{3, 1440, 360}, {4, 1920, 1980}, {5, 960, 1980}}, ByLengthAndAngle,
-         {{"Base diameter = ", 3}, {"Length = ", 5}, {"Angle = ", 4}}},
+        {.sketch = "OffsetCylinder0",
+         .boxes = {{0, 1440, 360}, {1, 2100, 1980}, {2, 960, 1300}},
+         .build = ByOffset,
+         .lines = {{"Base diameter = ", 0}, {"Cutting plane height = ", 1}, {"Offset = ", 2}}},
+        {.sketch = "OffsetCylinder1",
+         .boxes = {{3, 1440, 360}, {4, 1920, 1980}, {5, 960, 1980}},
+         .build = ByLengthAndAngle,
+         .lines = {{"Base diameter = ", 3}, {"Length = ", 5}, {"Angle = ", 4}}},
     },
 };

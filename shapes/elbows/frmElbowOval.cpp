@@ -76,8 +76,8 @@ void BendRadius(ShapeBuild& b) {
     SetElbow(b, s, MathModule::Pi - A, BR, leg, leg);
 }
 
-TypePanelDesign SectionPanel(int diameter, int length) {
-    return {"OvalElbowSection", {{diameter, 1320, 2130}, {length, 300, 1020}}};
+OverflowPanelDesign SectionPanel(int diameter, int length) {
+    return {.sketch = "OvalElbowSection", .boxes = {{diameter, 1320, 2130}, {length, 300, 1020}}};
 }
 
 } // namespace
@@ -87,15 +87,23 @@ const ShapeKindDesign frmElbowOval::Design{
     .category = "Oval Elbow",
     .helpContextId = 2430,
     .types = {
-        {"OvalElbow0", {{1, 60, 2000}, {2, 150, 520}, {3, 1330, 1560}}, AnyAngle,
-         {{"Base diameter = ", 0}, {"Base length = ", 10}, {"Length 1 = ", 1}, {"Length 2 = ", 2}, {"Angle = ", 3}},
-         true},
-        {"OvalElbow1", {{5, 60, 2000}, {6, 1560, 380}}, RightAngle,
-         {{"Base diameter = ", 4}, {"Base length = ", 11}, {"Length 1 = ", 5}, {"Length 2 = ", 6},
-          {"Angle = 90", LabelLineDesign::CaptionOnly}},
-         true, {{"90", 1300, 1450}}},
-        {"OvalElbow2", {{8, 2050, 1350}, {9, 1200, 1950}}, BendRadius,
-         {{"Base diameter = ", 7}, {"Base length = ", 12}, {"Bend radius = ", 8}, {"Angle = ", 9}}, true},
+        {.sketch = "OvalElbow0",
+         .boxes = {{1, 60, 2000}, {2, 150, 520}, {3, 1330, 1560}},
+         .build = AnyAngle,
+         .lines = {{"Base diameter = ", 0}, {"Base length = ", 10}, {"Length 1 = ", 1}, {"Length 2 = ", 2}, {"Angle = ", 3}},
+         .seamAtZero = true},
+        {.sketch = "OvalElbow1",
+         .boxes = {{5, 60, 2000}, {6, 1560, 380}},
+         .build = RightAngle,
+         .lines = {{"Base diameter = ", 4}, {"Base length = ", 11}, {"Length 1 = ", 5}, {"Length 2 = ", 6},
+                   {"Angle = 90", LabelLineDesign::CaptionOnly}},
+         .seamAtZero = true,
+         .labels = {{"90", 1300, 1450}}},
+        {.sketch = "OvalElbow2",
+         .boxes = {{8, 2050, 1350}, {9, 1200, 1950}},
+         .build = BendRadius,
+         .lines = {{"Base diameter = ", 7}, {"Base length = ", 12}, {"Bend radius = ", 8}, {"Angle = ", 9}},
+         .seamAtZero = true},
     },
     .overflow = {SectionPanel(0, 10), SectionPanel(4, 11), SectionPanel(7, 12)},
     // The seam lap only; the pieces' development walks the whole section.

@@ -42,10 +42,11 @@ const ShapeKindDesign frmEllipticalHole::Design{
     .category = "Elliptical Hole",
     .helpContextId = 2480,
     .types = {
-        {"EllipticalHole0",
-         {{0, 960, 25}, {1, 0, 960}, {2, 1560, 2340}, {3, 2040, 720}, {4, 1020, 1980}, {5, 1980, 1200}}, Plate,
-         {{"Pipe diameter = ", 0}, {"Angle = ", 1}},
-         true},
+        {.sketch = "EllipticalHole0",
+         .boxes = {{0, 960, 25}, {1, 0, 960}, {2, 1560, 2340}, {3, 2040, 720}, {4, 1020, 1980}, {5, 1980, 1200}},
+         .build = Plate,
+         .lines = {{"Pipe diameter = ", 0}, {"Angle = ", 1}},
+         .seamAtZero = true},
     },
     // The plate's development applies neither laps nor a half pattern: they are not offered.
     .settings = {.LapEnable = 0, .HalfPatternDisable = true},

@@ -29,7 +29,7 @@ const ShapeKindDesign frmImportMesh::Design{
     .category = "Imported Mesh",
     .helpContextId = 2460,
     // The one box takes no entry: it only joins the entry check and the parameter file.
-    .types = {{"ImportedMesh0", {{0, 2280, 2400}}, {}, {}, true}},
+    .types = {{.sketch = "ImportedMesh0", .boxes = {{0, 2280, 2400}}, .seamAtZero = true}},
     .settings = {.LapEnable = 0, .HalfPatternDisable = true},
     .closing = ClosingLines::None,
 };

@@ -89,7 +89,11 @@ void Ridge(ShapeBuild& b) {
 
 TypePanelDesign Type(int i, std::vector<ParameterBoxPlace> boxes, void (*step)(ShapeBuild&),
                      std::vector<LabelLineDesign> lines) {
-    return {QStringLiteral("Prism%1").arg(i), std::move(boxes), step, std::move(lines), false, {sidedshape::SidesLabel}};
+    return {.sketch = QStringLiteral("Prism%1").arg(i),
+            .boxes = std::move(boxes),
+            .build = step,
+            .lines = std::move(lines),
+            .labels = {sidedshape::SidesLabel}};
 }
 
 } // namespace

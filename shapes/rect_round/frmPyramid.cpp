@@ -79,7 +79,11 @@ void TopDiameter(ShapeBuild& w) {
 
 TypePanelDesign Type(int i, std::vector<ParameterBoxPlace> boxes, void (*step)(ShapeBuild&),
                      std::vector<LabelLineDesign> lines) {
-    return {QStringLiteral("Pyramid%1").arg(i), std::move(boxes), step, std::move(lines), false, {SidesLabel}};
+    return {.sketch = QStringLiteral("Pyramid%1").arg(i),
+            .boxes = std::move(boxes),
+            .build = step,
+            .lines = std::move(lines),
+            .labels = {SidesLabel}};
 }
 
 } // namespace

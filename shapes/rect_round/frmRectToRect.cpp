@@ -63,16 +63,18 @@ const Boxes Turned{.topX = 25, .topY = 26, .baseX = 27, .baseY = 28, .offsetX = 
 
 TypePanelDesign Type(int i, std::vector<ParameterBoxPlace> boxes, const Boxes& k) {
     // Only the rectangles' corners are fixed; there is no seam to choose.
-    return {QStringLiteral("RectToRect%1").arg(i), std::move(boxes), [k](ShapeBuild& b) { Build(b, k); }, Lines(k),
-            true};
+    return {.sketch = QStringLiteral("RectToRect%1").arg(i),
+            .boxes = std::move(boxes),
+            .build = [k](ShapeBuild& b) { Build(b, k); },
+            .lines = Lines(k),
+            .seamAtZero = true};
 }
 
 // The side view's "Back" stands at its designed place, clear of the offset box at the bottom.
-TypePanelDesign More(int i, std::vector<ParameterBoxPlace> boxes) {
-    TypePanelDesign panel{QStringLiteral("RectToRectMore%1").arg(i), std::move(boxes)};
-    panel.buttonLeft = 2040;
-    panel.buttonTop = 2340;
-    return panel;
+OverflowPanelDesign More(int i, std::vector<ParameterBoxPlace> boxes) {
+    return {.sketch = QStringLiteral("RectToRectMore%1").arg(i),
+            .boxes = std::move(boxes),
+            .back = {PanelButtonPlace::DesignedBox, 2040, 2340}};
 }
 
 } // namespace

@@ -50,7 +50,7 @@ void AddOffsetLines(std::vector<LabelLineDesign>& lines, int offsetX, int offset
 std::vector<PanelLabelDesign> AxisCaptions(const char* xName, const char* yName);
 
 // "More" and "Back" stand at one place on every panel of the family.
-inline constexpr int ButtonLeft = 2040, ButtonTop = 2340;
+inline constexpr PanelButtonPlace Buttons{PanelButtonPlace::DesignedBox, 2040, 2340};
 
 // optTopAngle and optBaseAngle in their borderless frames on the second side view, the top's
 // above and the base's below, "Angle about Y-axis" chosen when the window opens.

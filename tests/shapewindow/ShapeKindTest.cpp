@@ -19,6 +19,7 @@
 #include "display/CLabels.h"
 #include "display/CObjectDisplay.h"
 #include "platform/MessageBoxService.h"
+#include "platform/Units.h"
 #include "shapewindow/ShapeWindowBuild.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GlobalValues.h"
@@ -290,6 +291,73 @@ TEST_F(ShapeKind, AGroupThatStartsWithNoChoiceIsNeededForAPatternOnly) {
 }
 
 // Designs with a mistake in them.
+// "More" and "Back" in a panel's corner, in the design's box or from a top left corner; the
+// third panel's sketch follows the second button of its group.
+SHAPE_WINDOW(frmButtonsPlate);
+const ShapeKindDesign frmButtonsPlate::Design{
+    .category = "Buttons Plate",
+    .types = {{.boxes = {{0, 100, 100}}},
+              {.boxes = {{1, 100, 100}}, .more = {PanelButtonPlace::DesignedBox, 2040, 2340}},
+              {.boxes = {{2, 100, 100}},
+               .more = {PanelButtonPlace::TopLeft, 60, 60},
+               .choiceSketches = {{"optPatternSelect", 1, "RightCylinder1", "pboxSecond"}}}},
+    .overflow = {{.boxes = {{3, 100, 100}}},
+                 {.boxes = {{4, 100, 100}}, .back = {PanelButtonPlace::DesignedBox, 60, 2340}},
+                 {.boxes = {{5, 100, 100}}}},
+    .optionGroups = {{.name = "optPatternSelect",
+                      .buttons = {{"One", 100, 1200}, {"Two", 100, 1500}},
+                      .chosen = 0,
+                      .setsMiscellaneous = true}},
+    .moreCaption = "A much longer caption",
+};
+
+TEST(ShapeKindPanels, MoreAndBackStandWhereTheirPanelSaysAndASketchFollowsItsChoice) {
+    std::unique_ptr<frmButtonsPlate> w(CreateShapeWindow<frmButtonsPlate>());
+    w->resize(1000, 700);
+    w->show();
+    QApplication::processEvents();
+    auto tw = [&w](double t) { return platform::Twips(w.get(), t); };
+    const QRect panel(QPoint(0, 0), w->Picture1[0]->size());
+
+    // In the corner: the whole button on its panel, at the bottom right ("More") or left ("Back").
+    w->btnMore_Click(0);
+    const QRect corner = w->btnMore[0]->geometry(), back = w->btnBack[0]->geometry();
+    EXPECT_TRUE(panel.contains(corner)) << "More on its panel";
+    EXPECT_GT(corner.right(), panel.width() * 9 / 10);
+    EXPECT_GT(corner.bottom(), panel.height() * 9 / 10);
+    EXPECT_TRUE(panel.contains(back)) << "Back on its panel";
+    EXPECT_LT(back.left(), panel.width() / 10);
+    EXPECT_GT(back.bottom(), panel.height() * 9 / 10);
+    w->btnBack_Click(0);
+
+    // In the design's box: a caption too long for it takes a smaller font, keeping the box's
+    // bottom right corner, and stays on the panel.
+    QPushButton& boxed = *w->btnMore[1];
+    EXPECT_LT(boxed.font().pointSizeF(), w->font().pointSizeF());
+    EXPECT_EQ(boxed.geometry().bottomRight() + QPoint(1, 1), QPoint(tw(2040 + 615), tw(2340 + 315)));
+    EXPECT_TRUE(panel.contains(boxed.geometry()));
+    EXPECT_EQ(w->btnBack[1]->geometry().bottom() + 1, tw(2340 + 315));
+
+    // From a top left corner: the whole caption in the window's font, however long.
+    QPushButton& fromCorner = *w->btnMore[2];
+    EXPECT_EQ(fromCorner.pos(), QPoint(tw(60), tw(60)));
+    EXPECT_EQ(fromCorner.font().pointSizeF(), w->font().pointSizeF());
+    EXPECT_GT(fromCorner.width(), QFontMetrics(fromCorner.font()).horizontalAdvance(w->Design.moreCaption));
+
+    // The start choice has no sketch: the panel shows none; the second button's comes and stays
+    // when the first is chosen again.
+    auto sketch = [&w] { return w->Picture1[2]->findChild<QLabel*>("picSketch", Qt::FindDirectChildrenOnly); };
+    ASSERT_TRUE(w->ChoiceSketch("pboxSecond"));
+    EXPECT_FALSE(w->ChoiceSketch("pboxSecond")->isVisible());
+    EXPECT_FALSE(sketch());
+    w->OptionGroups[0].second[1]->click();
+    ASSERT_TRUE(sketch());
+    EXPECT_EQ(sketch()->pixmap().toImage(), w->ChoiceSketch("pboxSecond")->pixmap().toImage());
+    EXPECT_FALSE(w->Picture1[0]->findChild<QLabel*>("picSketch")) << "only the panel the design names";
+    w->OptionGroups[0].second[0]->click();
+    EXPECT_EQ(sketch()->pixmap().toImage(), w->ChoiceSketch("pboxSecond")->pixmap().toImage());
+}
+
 SHAPE_WINDOW(frmTwiceBox);
 const ShapeKindDesign frmTwiceBox::Design{
     .category = "Twice Box",

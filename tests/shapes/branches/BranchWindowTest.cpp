@@ -124,15 +124,15 @@ TEST_F(BranchWindow, ThePatternChoiceSwitchesTheSketchAndThePiece) {
     auto sketch = [this](int type) {
         return window->Picture1[size_t(type)]->findChild<QLabel*>("picSketch")->pixmap().toImage();
     };
-    EXPECT_EQ(sketch(0), window->pbox90DegTrunk->pixmap().toImage());
+    EXPECT_EQ(sketch(0), window->ChoiceSketch("pbox90DegTrunk")->pixmap().toImage());
     QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect1"), Qt::LeftButton);
     EXPECT_EQ(window->Miscellaneous, CBranch::DevelopBranch);
-    EXPECT_EQ(sketch(0), window->pbox90DegBranch->pixmap().toImage());
-    EXPECT_NE(sketch(0), window->pbox90DegTrunk->pixmap().toImage());
+    EXPECT_EQ(sketch(0), window->ChoiceSketch("pbox90DegBranch")->pixmap().toImage());
+    EXPECT_NE(sketch(0), window->ChoiceSketch("pbox90DegTrunk")->pixmap().toImage());
     window->btnPoint_Click(0);
-    EXPECT_EQ(sketch(1), window->pboxAngleBranch->pixmap().toImage());
+    EXPECT_EQ(sketch(1), window->ChoiceSketch("pboxAngleBranch")->pixmap().toImage());
     QTest::mouseClick(window->findChild<QRadioButton*>("optPatternSelect0"), Qt::LeftButton);
-    EXPECT_EQ(sketch(1), window->pboxAngleTrunk->pixmap().toImage());
+    EXPECT_EQ(sketch(1), window->ChoiceSketch("pboxAngleTrunk")->pixmap().toImage());
 }
 
 TEST_F(BranchWindow, TheSquareBranchBuildsWithTheMeanRadiiAndItsLabel) {
@@ -477,7 +477,7 @@ TEST_F(BranchWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndThe
     // The pattern choice comes back as a click on it: the branch, with its sketch.
     EXPECT_EQ(reopened->Miscellaneous, CBranch::DevelopBranch);
     EXPECT_EQ(reopened->Picture1[1]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
-              reopened->pboxAngleBranch->pixmap().toImage());
+              reopened->ChoiceSketch("pboxAngleBranch")->pixmap().toImage());
     // With no thickness there is nothing to lose and nothing is said.
     boxes->Clear();
     ASSERT_TRUE(reopened->SaveFile(path));

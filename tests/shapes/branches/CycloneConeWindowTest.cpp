@@ -41,17 +41,17 @@ TEST_F(CycloneConeWindow, OpensOnTheTrunkWithTheSettingsItAllows) {
     EXPECT_EQ(branch->text(), "Branch");
     EXPECT_TRUE(trunk->isChecked());
     EXPECT_EQ(trunk->parentWidget(), window->fraControls2);
-    EXPECT_EQ(PanelSketch(), window->pboxTank90->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(), window->ChoiceSketch("pboxTank90")->pixmap().toImage());
     // The choice shows the other sketch and builds nothing; the type buttons keep both.
     Choose(1);
     EXPECT_EQ(window->Miscellaneous, CPipeToCone::DevelopPipePattern);
-    EXPECT_EQ(PanelSketch(), window->pboxPipe90->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(), window->ChoiceSketch("pboxPipe90")->pixmap().toImage());
     EXPECT_FALSE(window->ModelReady);
     window->btnPoint_Click(0);
     EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(PanelSketch(), window->pboxPipe90->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(), window->ChoiceSketch("pboxPipe90")->pixmap().toImage());
     Choose(0);
-    EXPECT_EQ(PanelSketch(), window->pboxTank90->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(), window->ChoiceSketch("pboxTank90")->pixmap().toImage());
 }
 
 TEST_F(CycloneConeWindow, TheWorkedCaseTouchesTheWallAndTurnsTheModelOver) {
@@ -247,7 +247,7 @@ TEST_F(CycloneConeWindow, OpensFromItsParameterFileWithTheInletChosen) {
     EXPECT_EQ(boxes->Count(), 0);
     EXPECT_EQ(reopened->Miscellaneous, CPipeToCone::DevelopPipePattern);
     EXPECT_EQ(reopened->Picture1[0]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
-              reopened->pboxPipe90->pixmap().toImage());
+              reopened->ChoiceSketch("pboxPipe90")->pixmap().toImage());
     EXPECT_NEAR(static_cast<CPipeToCone&>(*reopened->Model).Offset, 344.0983, 5e-5);
     EXPECT_EQ(reopened->txtParameter[4]->text(), "600");
     delete reopened;

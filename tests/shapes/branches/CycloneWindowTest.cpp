@@ -93,7 +93,7 @@ TEST_F(CycloneWindow, OpensOnTheBarrelWithTheMeanToMeanJoinAndTheSettingsItAllow
     EXPECT_EQ(trunk->parentWidget(), window->fraControls2);
     EXPECT_EQ(window->btnPosition->parentWidget(), window->fraControls2);
     EXPECT_EQ(window->btnPosition->text(), "More");
-    EXPECT_EQ(PanelSketch(0).toImage(), window->pboxTank90->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(0).toImage(), window->ChoiceSketch("pboxTank90")->pixmap().toImage());
     for (int k : {0, 5}) EXPECT_EQ(Box(k)->text(), "0.0");
     Shot("CycloneType1");
 }
@@ -106,14 +106,14 @@ TEST_F(CycloneWindow, ThePatternChoiceSwitchesTheSketchAndThePieceButDrawsNothin
     const QImage drawn = window->pboxGraphicWindow->Device().Image();
     Choose(1);
     EXPECT_EQ(window->Miscellaneous, CBranch::DevelopBranch);
-    EXPECT_EQ(PanelSketch(0).toImage(), window->pboxPipe90->pixmap().toImage());
-    EXPECT_NE(PanelSketch(0).toImage(), window->pboxTank90->pixmap().toImage());
-    EXPECT_EQ(PanelSketch(1).toImage(), window->pboxPipeAngle->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(0).toImage(), window->ChoiceSketch("pboxPipe90")->pixmap().toImage());
+    EXPECT_NE(PanelSketch(0).toImage(), window->ChoiceSketch("pboxTank90")->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(1).toImage(), window->ChoiceSketch("pboxPipeAngle")->pixmap().toImage());
     EXPECT_EQ(window->LabelList, labels);
     EXPECT_EQ(window->pboxGraphicWindow->Device().Image(), drawn);
     Choose(0);
     EXPECT_EQ(window->Miscellaneous, CBranch::DevelopTrunk);
-    EXPECT_EQ(PanelSketch(1).toImage(), window->pboxTankAngle->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(1).toImage(), window->ChoiceSketch("pboxTankAngle")->pixmap().toImage());
     EXPECT_EQ(window->LabelList, labels);
 }
 
@@ -397,7 +397,7 @@ TEST_F(CycloneWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndTh
     EXPECT_EQ(reopened->PatternSettings->ThicknessB, 0);
     EXPECT_EQ(reopened->Miscellaneous, CBranch::DevelopBranch);
     EXPECT_EQ(reopened->Picture1[1]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
-              reopened->pboxPipeAngle->pixmap().toImage());
+              reopened->ChoiceSketch("pboxPipeAngle")->pixmap().toImage());
     EXPECT_EQ(static_cast<CBranch&>(*reopened->Model).Offset, 400);
     boxes->Clear();
     ASSERT_TRUE(reopened->SaveFile(path));

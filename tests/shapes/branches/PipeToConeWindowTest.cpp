@@ -50,23 +50,23 @@ TEST_F(PipeToConeWindow, OpensOnTheConeOfTheHorizontalPipeWithTheSettingsItAllow
     EXPECT_TRUE(cone->isChecked());
     EXPECT_EQ(cone->parentWidget(), window->fraControls2);
     for (int type = 0; type < 3; ++type) EXPECT_EQ(window->btnMore[size_t(type)]->text(), "Offset");
-    EXPECT_EQ(PanelSketch(0), window->pboxHorizCone->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(0), window->ChoiceSketch("pboxHorizCone")->pixmap().toImage());
     EXPECT_EQ(window->txtParameter.size(), 22u);
 }
 
 TEST_F(PipeToConeWindow, ThePatternChoiceAndTheTypeStepsShowTheirSketches) {
     Choose(1);
     EXPECT_EQ(window->Miscellaneous, CPipeToCone::DevelopPipePattern);
-    EXPECT_EQ(PanelSketch(0), window->pboxHorizPipe->pixmap().toImage());
-    EXPECT_NE(PanelSketch(0), window->pboxHorizCone->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(0), window->ChoiceSketch("pboxHorizPipe")->pixmap().toImage());
+    EXPECT_NE(PanelSketch(0), window->ChoiceSketch("pboxHorizCone")->pixmap().toImage());
     EXPECT_FALSE(window->ModelReady) << "a choice builds nothing";
     EXPECT_EQ(Ink(), 0);
     window->btnPoint_Click(0);
-    EXPECT_EQ(PanelSketch(1), window->pboxVerticalPipe->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(1), window->ChoiceSketch("pboxVerticalPipe")->pixmap().toImage());
     window->btnPoint_Click(0);
-    EXPECT_EQ(PanelSketch(2), window->pboxAnglePipe->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(2), window->ChoiceSketch("pboxAnglePipe")->pixmap().toImage());
     Choose(0);
-    EXPECT_EQ(PanelSketch(2), window->pboxAngleCone->pixmap().toImage());
+    EXPECT_EQ(PanelSketch(2), window->ChoiceSketch("pboxAngleCone")->pixmap().toImage());
     Shot("PipeToConeAngleSketch");
     window->btnMore_Click(2);
     EXPECT_TRUE(window->pboxMore[2]->isVisible());
