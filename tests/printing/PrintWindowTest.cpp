@@ -24,7 +24,7 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
-#include "tests/exchange/FakePrinters.h"
+#include "tests/support/FakePrinters.h"
 #include "tests/support/Shots.h"
 
 namespace {
@@ -73,7 +73,7 @@ protected:
         printers->defaultPrinter = "Print to PDF file";
         printers->outputFile = QDir::current().filePath("pattern.pdf");
         window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
+        window->SetCategory(window->KindDesign().category);
         window->resize(1000, 700);
         window->show();
         QApplication::processEvents();

@@ -33,7 +33,7 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
-#include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/DialogTestKit.h"
 #include "tests/support/DxfReadBack.h"
 
 namespace {
@@ -66,7 +66,7 @@ protected:
         ProductWord = GlobalValues::ProductWordValue();
         TransferFileName.clear();
         window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
+        window->SetCategory(window->KindDesign().category);
         window->resize(1000, 700);
         window->show();
         QApplication::processEvents();

@@ -36,7 +36,7 @@ protected:
     void TearDown() override { delete window; }
     static frmTestPlate* Open() {
         auto* w = CreateShapeWindow<frmTestPlate>();
-        w->SetCategory("Test Plate");
+        w->SetCategory(w->KindDesign().category);
         w->resize(1000, 700);
         w->show();
         QApplication::processEvents();
@@ -210,7 +210,7 @@ const ShapeKindDesign frmNotedPlate::Design{
 TEST_F(ShapeKind, ANoteAFixedCaptionAndACaptionOnlyLabelLine) {
     EXPECT_EQ(window->Text1, nullptr) << "a design without a note has no note box";
     auto* w = CreateShapeWindow<frmNotedPlate>();
-    w->SetCategory("Noted Plate");
+    w->SetCategory(w->KindDesign().category);
     w->resize(1000, 700);
     w->show();
     QApplication::processEvents();
@@ -253,7 +253,7 @@ const ShapeKindDesign frmChoosePlate::Design{
 
 TEST_F(ShapeKind, AGroupThatStartsWithNoChoiceIsNeededForAPatternOnly) {
     auto* w = CreateShapeWindow<frmChoosePlate>();
-    w->SetCategory("Choose Plate");
+    w->SetCategory(w->KindDesign().category);
     w->resize(1000, 700);
     w->show();
     for (auto* b : w->OptionGroups.at(0).second) EXPECT_FALSE(b->isChecked());
@@ -371,7 +371,7 @@ const ShapeKindDesign frmPlainRefusalPlate::Design{
 
 TEST_F(ShapeKind, ARefusalInAPlainBoxFocusesNoBox) {
     auto* w = CreateShapeWindow<frmPlainRefusalPlate>();
-    w->SetCategory("Plain Refusal Plate");
+    w->SetCategory(w->KindDesign().category);
     w->resize(1000, 700);
     w->show();
     QApplication::processEvents();

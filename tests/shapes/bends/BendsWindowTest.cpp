@@ -11,8 +11,7 @@ namespace {
 
 class BendsWindow : public testsupport::ShapeWindowTest<frmBends> {
 protected:
-    BendsWindow() : ShapeWindowTest("Bends") {}
-    CBends& Model() { return static_cast<CBends&>(*window->Model); }
+    CBends& Model() { return ModelOf<CBends>(); }
     // Width 50; bends at (300, 0) radius 60 and (300, 400) radius 80; the end at (-100, 500).
     static BoxTexts Path() {
         return {{0, "50"}, {4, "300"}, {6, "60"}, {7, "300"}, {8, "400"}, {9, "80"}, {16, "-100"}, {17, "500"}};

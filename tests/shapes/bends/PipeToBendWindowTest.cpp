@@ -9,9 +9,7 @@ namespace {
 
 class PipeToBendWindow : public testsupport::ShapeWindowTest<frmPipeToBend> {
 protected:
-    PipeToBendWindow() : ShapeWindowTest("Pipe to Bend") {}
-    CPipeToBend& Model() { return static_cast<CPipeToBend&>(*window->Model); }
-    int Drawn() const { return window->Display->Surfaces ? window->Display->Surfaces->Count() : -1; }
+    CPipeToBend& Model() { return ModelOf<CPipeToBend>(); }
     // Pipe diameter, bend diameter, bend centre-line radius, pipe centre height, pipe length.
     static BoxTexts Entries(const char* pipe, const char* bend, const char* radius, const char* height, const char* length) {
         return {{0, pipe}, {1, bend}, {2, radius}, {3, height}, {4, length}};

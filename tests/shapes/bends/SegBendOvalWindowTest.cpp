@@ -18,8 +18,7 @@ using testsupport::BoxTexts;
 
 class SegBendOvalWindow : public testsupport::ShapeWindowTest<frmSegBendOval> {
 protected:
-    SegBendOvalWindow() : ShapeWindowTest("Oval Segmented Bend") {}
-    CSegBendParallelOval& Model() { return static_cast<CSegBendParallelOval&>(*window->Model); }
+    CSegBendParallelOval& Model() { return ModelOf<CSegBendParallelOval>(); }
     QRadioButton* Option(int i) const { return window->findChild<QRadioButton*>(QString("optPatternSelect%1").arg(i)); }
     // A fresh window of the type, filled in, the pattern option clicked (none for -1), the
     // pattern or a model view pressed.
@@ -33,7 +32,6 @@ protected:
         boxes->Clear();
         window->btnView_Click(view);
     }
-    int Drawn() const { return window->Display->Surfaces ? window->Display->Surfaces->Count() : -1; }
     static BoxTexts Ninety(const char* segments, const char* length = "100") {
         return {{0, "40"}, {11, length}, {1, "100"}, {2, segments}, {3, "30"}, {4, "40"}};
     }

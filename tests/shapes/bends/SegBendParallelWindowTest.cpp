@@ -13,8 +13,7 @@ using testsupport::BoxTexts;
 
 class SegBendWindow : public testsupport::ShapeWindowTest<frmSegBendParallel> {
 protected:
-    SegBendWindow() : ShapeWindowTest("Segmented Bend") {}
-    CSegBendParallel& Model() { return static_cast<CSegBendParallel&>(*window->Model); }
+    CSegBendParallel& Model() { return ModelOf<CSegBendParallel>(); }
     QRadioButton* Option(int i) const { return window->findChild<QRadioButton*>(QString("optPatternSelect%1").arg(i)); }
     // A fresh window of the type, filled in, the pattern option clicked (none for -1), the
     // pattern or a model view pressed.
@@ -28,7 +27,6 @@ protected:
         boxes->Clear();
         window->btnView_Click(view);
     }
-    int Drawn() const { return window->Display->Surfaces ? window->Display->Surfaces->Count() : -1; }
     static BoxTexts Ninety(const char* segments) {
         return {{0, "40"}, {1, "100"}, {2, segments}, {3, "30"}, {4, "40"}};
     }

@@ -10,16 +10,16 @@
 #include "geometry/LapBits.h"
 #include "shapes/bends/Bends.h"
 #include "shapes/bends/model/CSegBendTapered.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class TaperedBendWindow : public testsupport::ShapeWindowTest<FrmSegBendTapered> {
 protected:
-    TaperedBendWindow() : ShapeWindowTest("Tapered Bend") {}
-    CSegBendTapered& Model() const { return static_cast<CSegBendTapered&>(*window->Model); }
+    CSegBendTapered& Model() const { return ModelOf<CSegBendTapered>(); }
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include "geometry/MathModule.h"
 #include "shell/services/GlobalProcesses.h"
-#include "tests/shapes/branches/PipeToConeWindowKit.h"
+#include "tests/support/PipeToConeWindowKit.h"
 
 namespace {
 
@@ -18,7 +18,6 @@ const double kTheta = std::atan(0.5);
 
 class CycloneConeWindow : public testsupport::PipeToConeWindowTest<frmCyclone2> {
 protected:
-    CycloneConeWindow() : PipeToConeWindowTest("Cyclone (Cone)") {}
 };
 
 TEST_F(CycloneConeWindow, OpensOnTheTrunkWithTheSettingsItAllows) {
@@ -238,7 +237,7 @@ TEST_F(CycloneConeWindow, OpensFromItsParameterFileWithTheInletChosen) {
     ASSERT_TRUE(window->ModelReady);
     ASSERT_TRUE(window->SaveFile(path));
     auto* reopened = CreateShapeWindow<frmCyclone2>();
-    reopened->SetCategory("Cyclone (Cone)");
+    reopened->SetCategory(reopened->KindDesign().category);
     reopened->resize(1100, 760);
     reopened->show();
     boxes->Clear();
@@ -248,7 +247,7 @@ TEST_F(CycloneConeWindow, OpensFromItsParameterFileWithTheInletChosen) {
     EXPECT_EQ(reopened->Miscellaneous, CPipeToCone::DevelopPipePattern);
     EXPECT_EQ(reopened->Picture1[0]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
               reopened->pboxPipe90->pixmap().toImage());
-    EXPECT_NEAR(static_cast<CPipeToCone&>(*reopened->Model).Offset, 344.0983, 5e-5);
+    EXPECT_NEAR(testsupport::ModelOf<CPipeToCone>(*reopened).Offset, 344.0983, 5e-5);
     EXPECT_EQ(reopened->txtParameter[4]->text(), "600");
     delete reopened;
 }

@@ -16,7 +16,7 @@
 #include "shell/services/GlobalProcesses.h"
 #include "tests/shapes/branches/MeetingCurves.h"
 #include "tests/support/ShapeWindowKit.h"
-#include "tests/shapes/branches/JoinDialogKit.h"
+#include "tests/support/JoinDialogKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -38,8 +38,7 @@ constexpr int16_t SetIn = frmBranchAdditional::SetIn, SetOn = frmBranchAdditiona
 
 class CycloneWindow : public testsupport::ShapeWindowTest<frmCyclone1> {
 protected:
-    CycloneWindow() : ShapeWindowTest("Cyclone (Cylinder)") {}
-    CBranch& Model() { return static_cast<CBranch&>(*window->Model); }
+    CBranch& Model() { return ModelOf<CBranch>(); }
     void Choose(int piece) { QTest::mouseClick(window->findChild<QRadioButton*>(QString("optPatternSelect%1").arg(piece)), Qt::LeftButton); }
     // A fresh window with its join, piece, thicknesses and boxes, and the pattern pressed.
     void BuildWith(int type, const BoxTexts& texts, int16_t join, double tA = 0, double tB = 0, int piece = 0,
@@ -385,7 +384,7 @@ TEST_F(CycloneWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndTh
     EXPECT_EQ(boxes->Last().text, "The branch and trunk thicknesses are not stored in parameter files: enter them "
                                   "again after opening this file.");
     auto* reopened = CreateShapeWindow<frmCyclone1>();
-    reopened->SetCategory("Cyclone (Cylinder)");
+    reopened->SetCategory(reopened->KindDesign().category);
     reopened->resize(1100, 760);
     reopened->show();
     boxes->Clear();
@@ -398,7 +397,7 @@ TEST_F(CycloneWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndTh
     EXPECT_EQ(reopened->Miscellaneous, CBranch::DevelopBranch);
     EXPECT_EQ(reopened->Picture1[1]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
               reopened->pboxPipeAngle->pixmap().toImage());
-    EXPECT_EQ(static_cast<CBranch&>(*reopened->Model).Offset, 400);
+    EXPECT_EQ(testsupport::ModelOf<CBranch>(*reopened).Offset, 400);
     boxes->Clear();
     ASSERT_TRUE(reopened->SaveFile(path));
     EXPECT_EQ(boxes->Count(), 0);

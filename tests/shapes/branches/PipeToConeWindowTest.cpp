@@ -6,7 +6,7 @@
 
 #include "geometry/MathModule.h"
 #include "shell/services/GlobalProcesses.h"
-#include "tests/shapes/branches/PipeToConeWindowKit.h"
+#include "tests/support/PipeToConeWindowKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -27,7 +27,6 @@ const double kAlpha = std::atan(0.25);
 
 class PipeToConeWindow : public testsupport::PipeToConeWindowTest<frmPipeToCone> {
 protected:
-    PipeToConeWindow() : PipeToConeWindowTest("Pipe to Cone") {}
 };
 
 TEST_F(PipeToConeWindow, OpensOnTheConeOfTheHorizontalPipeWithTheSettingsItAllows) {

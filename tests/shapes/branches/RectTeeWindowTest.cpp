@@ -12,8 +12,7 @@ namespace {
 
 class RectTeeWindow : public testsupport::ShapeWindowTest<frmRectTee> {
 protected:
-    RectTeeWindow() : ShapeWindowTest("Rectangular Tee") {}
-    CRectTee& Model() { return static_cast<CRectTee&>(*window->Model); }
+    CRectTee& Model() { return ModelOf<CRectTee>(); }
     // The worked square tee: stem 200 wide and 1000 long, left arm 400 x 150, right arm
     // 300 x 100, depth 250.
     static BoxTexts Square() { return {{0, "200"}, {1, "1000"}, {2, "400"}, {3, "300"}, {4, "150"}, {5, "100"}, {6, "250"}}; }

@@ -15,7 +15,6 @@ const QString kNoJoint = QStringLiteral("These dimensions give no joint between 
 
 class BreechReducingWindow : public testsupport::ShapeWindowTest<frmBreechReducing> {
 protected:
-    BreechReducingWindow() : ShapeWindowTest("Reducing Breech") {}
 
     QRadioButton* Piece(int i) const {
         return window->findChild<QRadioButton*>(QStringLiteral("optPatternSelect%1").arg(i));
@@ -31,7 +30,7 @@ protected:
         if (piece >= 0) Piece(piece)->click();
         PressPattern();
     }
-    CBreechReducing& Model() const { return static_cast<CBreechReducing&>(*window->Model); }
+    CBreechReducing& Model() const { return ModelOf<CBreechReducing>(); }
     const CRuleSurfs& Drawn() const { return *window->Display->Surfaces; }
 };
 

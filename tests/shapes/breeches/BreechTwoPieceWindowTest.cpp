@@ -41,7 +41,6 @@ class TwoPieceWindow : public testsupport::ShapeWindowTest<W> {
 protected:
     using Base = testsupport::ShapeWindowTest<W>;
     using typename Base::BoxTexts;
-    explicit TwoPieceWindow(const char* category) : Base(category) {}
 
     QRadioButton* Side(int i) const {
         return this->window->template findChild<QRadioButton*>(QStringLiteral("optFlushSide%1").arg(i));
@@ -117,11 +116,9 @@ protected:
 
 class AngleTopWindow : public TwoPieceWindow<frmBreechTwoPieceAngleTop> {
 protected:
-    AngleTopWindow() : TwoPieceWindow("Reducing Breech - Two Piece - Angle Top") {}
 };
 class ParallelTopWindow : public TwoPieceWindow<frmBreechTwoPieceParallelTop> {
 protected:
-    ParallelTopWindow() : TwoPieceWindow("Reducing Breech - Two Piece - Parallel Top") {}
 };
 
 } // namespace

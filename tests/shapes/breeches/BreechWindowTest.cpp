@@ -9,7 +9,6 @@
 namespace {
 class BreechWindow : public testsupport::ShapeWindowTest<frmBreech> {
 protected:
-    BreechWindow() : ShapeWindowTest("Breech") {}
 
     QRadioButton* Arrangement(int i) const {
         return window->findChild<QRadioButton*>(QStringLiteral("optPatternSelect%1").arg(i));
@@ -25,7 +24,7 @@ protected:
         if (arrangement >= 0) Arrangement(arrangement)->click();
         PressPattern();
     }
-    CBreech& Model() const { return static_cast<CBreech&>(*window->Model); }
+    CBreech& Model() const { return ModelOf<CBreech>(); }
     const CRuleSurfs& Drawn() const { return *window->Display->Surfaces; }
 };
 } // namespace

@@ -9,7 +9,6 @@
 namespace {
 class RightCylinderWindow : public testsupport::ShapeWindowTest<frmRightCylinder> {
 protected:
-    RightCylinderWindow() : ShapeWindowTest("Right Cylinder") {}
 };
 } // namespace
 
@@ -75,7 +74,7 @@ TEST_F(RightCylinderWindow, ThicknessMovesTheDiameterOntoTheMeanLine) {
         Type(1, "200");
         PressPattern();
         ASSERT_TRUE(window->ModelReady);
-        EXPECT_DOUBLE_EQ(static_cast<CRightCylinder&>(*window->Model).BaseRad, c.R);
+        EXPECT_DOUBLE_EQ(ModelOf<CRightCylinder>().BaseRad, c.R);
     }
     // Too thin a diameter for the thickness on the outside: message 17.
     window->PatternSettings->Thickness = 4;

@@ -9,23 +9,23 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CElbowPipeToCone.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 template <typename W>
 class ConePipeWindow : public testsupport::ShapeWindowTest<W> {
 protected:
     using Base = testsupport::ShapeWindowTest<W>;
     using typename Base::BoxTexts;
-    explicit ConePipeWindow(QString key) : Base(std::move(key)) {}
 
     QRadioButton* Choice(int i) const {
         return this->window->template findChild<QRadioButton*>(QStringLiteral("optPatternSelect%1").arg(i));
     }
-    CElbowPipeToCone& Model() const { return static_cast<CElbowPipeToCone&>(*this->window->Model); }
+    CElbowPipeToCone& Model() const { return this->template ModelOf<CElbowPipeToCone>(); }
     // A fresh window of the type on the material, filled in, a piece chosen (-1: none) and the
     // pattern pressed.
     void Enter(int type, const BoxTexts& texts, int choice = 1, double thickness = 0, int16_t side = 0) {
@@ -106,12 +106,10 @@ protected:
 
 class ConeToPipeWindow : public ConePipeWindow<frmElbowPipeCone1> {
 protected:
-    ConeToPipeWindow() : ConePipeWindow("Cone to Pipe Elbow") {}
 };
 
 class PipeToConeWindow : public ConePipeWindow<frmElbowPipeCone2> {
 protected:
-    PipeToConeWindow() : ConePipeWindow("Pipe to Cone Elbow") {}
 };
 
 } // namespace

@@ -8,16 +8,16 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CElbowReducing.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class ReducingElbowWindow : public testsupport::ShapeWindowTest<frmElbowReducing> {
 protected:
-    ReducingElbowWindow() : ShapeWindowTest("Reducing Elbow") {}
-    CElbowReducing& Model() const { return static_cast<CElbowReducing&>(*window->Model); }
+    CElbowReducing& Model() const { return ModelOf<CElbowReducing>(); }
 };
 
 // The lowest z of piece 1's joint for an elbow of these dimensions.

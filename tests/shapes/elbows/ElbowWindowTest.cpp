@@ -7,16 +7,16 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CElbow.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class ElbowWindow : public testsupport::ShapeWindowTest<frmElbow> {
 protected:
-    ElbowWindow() : ShapeWindowTest("Elbow") {}
-    CElbow& Model() const { return static_cast<CElbow&>(*window->Model); }
+    CElbow& Model() const { return ModelOf<CElbow>(); }
 };
 
 } // namespace

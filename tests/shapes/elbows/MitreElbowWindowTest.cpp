@@ -10,16 +10,16 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CMitreElbow.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class MitreElbowWindow : public testsupport::ShapeWindowTest<frmMitreElbow> {
 protected:
-    MitreElbowWindow() : ShapeWindowTest("Mitre Elbow") {}
-    CMitreElbow& Model() const { return static_cast<CMitreElbow&>(*window->Model); }
+    CMitreElbow& Model() const { return ModelOf<CMitreElbow>(); }
     // The drawn patterns' points, in order.
     std::vector<C3DPoint> Drawn() const {
         std::vector<C3DPoint> points;

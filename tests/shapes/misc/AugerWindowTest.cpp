@@ -7,8 +7,7 @@
 namespace {
 class AugerWindow : public testsupport::ShapeWindowTest<frmAuger> {
 protected:
-    AugerWindow() : ShapeWindowTest("Auger") {}
-    CAuger& Model() { return static_cast<CAuger&>(*window->Model); }
+    CAuger& Model() { return ModelOf<CAuger>(); }
 };
 } // namespace
 

@@ -8,8 +8,7 @@
 namespace {
 class EllipticalHoleWindow : public testsupport::ShapeWindowTest<frmEllipticalHole> {
 protected:
-    EllipticalHoleWindow() : ShapeWindowTest("Elliptical Hole") {}
-    CBaffle& Model() { return static_cast<CBaffle&>(*window->Model); }
+    CBaffle& Model() { return ModelOf<CBaffle>(); }
     const BoxTexts plate = {{0, "100"}, {1, "30"}, {2, "400"}, {3, "300"}, {4, "150"}, {5, "120"}};
 };
 } // namespace

@@ -21,7 +21,6 @@ using namespace meshfiles;
 
 class ImportMeshWindow : public testsupport::ShapeWindowTest<frmImportMesh> {
 protected:
-    ImportMeshWindow() : ShapeWindowTest("Imported Mesh") {}
     void TearDown() override {
         ShapeWindowTest::TearDown();
         AcadModule::AcadLink.reset();

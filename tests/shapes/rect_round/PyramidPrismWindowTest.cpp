@@ -17,14 +17,12 @@ namespace {
 
 class PyramidWindow : public testsupport::ShapeWindowTest<frmPyramid> {
 protected:
-    PyramidWindow() : ShapeWindowTest("Pyramid") {}
-    CPyramid& Model() { return static_cast<CPyramid&>(*window->Model); }
+    CPyramid& Model() { return ModelOf<CPyramid>(); }
 };
 
 class PrismWindow : public testsupport::ShapeWindowTest<frmPrism> {
 protected:
-    PrismWindow() : ShapeWindowTest("Prism") {}
-    CPrism& Model() { return static_cast<CPrism&>(*window->Model); }
+    CPrism& Model() { return ModelOf<CPrism>(); }
 };
 
 QString Limit(int message, double limit) { return Messages::MessageText(int16_t(message)) + GlobalProcesses::FormatRounded(limit); }

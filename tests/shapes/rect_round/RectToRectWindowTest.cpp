@@ -10,11 +10,7 @@ using MathModule::DegToRad;
 namespace {
 class RectToRectWindow : public testsupport::ShapeWindowTest<frmRectToRect> {
 protected:
-    RectToRectWindow() : ShapeWindowTest("Rectangle to Rectangle") {}
-    CRectToRect& Model() { return static_cast<CRectToRect&>(*window->Model); }
-    bool MoreShown(int type) const {
-        return window->pboxMore[size_t(type)]->isVisible() && !window->Picture1[size_t(type)]->isVisible();
-    }
+    CRectToRect& Model() { return ModelOf<CRectToRect>(); }
     bool TypeShown(int type) const {
         return window->Picture1[size_t(type)]->isVisible() && !window->pboxMore[size_t(type)]->isVisible();
     }

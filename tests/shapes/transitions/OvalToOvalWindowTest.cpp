@@ -2,7 +2,7 @@
 
 #include "geometry/LapBits.h"
 #include "shapes/transitions/Transitions.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ const std::vector<BoxTexts> Entries = {
 
 class OvalToOvalWindow : public transitiontest::TransitionWindowTest<frmOvalToOval> {
 protected:
-    OvalToOvalWindow() : TransitionWindowTest("Oval to Oval") {}
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "geometry/MathModule.h"
 #include "shapes/transitions/Transitions.h"
 #include "shapes/transitions/model/CTransition.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 #include "tests/support/DevelopmentIsometry.h"
 
 namespace {
@@ -15,7 +15,6 @@ const testsupport::BoxTexts Type2 = {{4, "300"}, {5, "500"}, {6, "400"}, {7, "60
 
 class RectRoundWindow : public transitiontest::TransitionWindowTest<frmRectRound1> {
 protected:
-    RectRoundWindow() : TransitionWindowTest("Rectangle to Round") {}
     // A fresh type 2 window with the given boxes changed from Type2, and the axes chosen.
     void BuildType2(const BoxTexts& changes, int topAxis = 1, int baseAxis = 1) {
         Reopen();

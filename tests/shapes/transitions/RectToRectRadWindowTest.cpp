@@ -3,7 +3,7 @@
 
 #include "geometry/LapBits.h"
 #include "shapes/transitions/Transitions.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ const std::vector<transitiontest::BoxTexts> Entries = {
 
 class RectToRectRadWindow : public transitiontest::TransitionWindowTest<frmRectToRectRad> {
 protected:
-    RectToRectRadWindow() : TransitionWindowTest("Rectangle to Rectangle (folded)") {}
 };
 
 } // namespace

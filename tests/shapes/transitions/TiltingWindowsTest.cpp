@@ -9,7 +9,7 @@
 #include "geometry/MathModule.h"
 #include "shapes/transitions/Transitions.h"
 #include "shapewindow/frmDimensionOptions.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 #include "tests/support/WhenModal.h"
 
 namespace {
@@ -41,7 +41,6 @@ struct RectangleToEllipse {
 template <typename K>
 class TiltingWindow : public transitiontest::TransitionWindowTest<typename K::Window> {
 protected:
-    TiltingWindow() : transitiontest::TransitionWindowTest<typename K::Window>(K::Category) {}
     // A fresh type 2 window, its entries changed and the two axes chosen (or none, -1).
     void BuildType2(const BoxTexts& changes, int topAxis, int baseAxis, bool half = false) {
         this->Reopen();

@@ -10,7 +10,7 @@ namespace printingtest {
 // Diameter 100, height 200, in the pattern view; ModelReady tells whether it built.
 inline frmRightCylinder* BuiltRightCylinder() {
     auto* window = CreateShapeWindow<frmRightCylinder>();
-    window->SetCategory("Right Cylinder");
+    window->SetCategory(window->KindDesign().category);
     window->resize(1000, 700);
     window->show();
     window->txtParameter[0]->setText("100");

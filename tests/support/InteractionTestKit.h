@@ -16,7 +16,7 @@
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
 #include "tests/shapewindow/TestPlateKind.h"
-#include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/DialogTestKit.h"
 
 namespace interactiontest {
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
         window = CreateShapeWindow<frmTestPlate>();
-        window->SetCategory("Test Plate");
+        window->SetCategory(window->KindDesign().category);
         window->resize(1000, 700);
         window->show();
         QApplication::processEvents();
