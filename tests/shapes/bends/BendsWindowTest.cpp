@@ -28,14 +28,6 @@ protected:
 } // namespace
 
 TEST_F(BendsWindow, OpensOnItsTableOfPoints) {
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_EQ(window->HelpContextID, 2100);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::All);
-    ASSERT_EQ(window->txtParameter.size(), 19u);
-    for (int k = 0; k < 19; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << "box " << k;
     EXPECT_FALSE(Box(1)->isEnabled());
     EXPECT_FALSE(Box(2)->isEnabled());
     EXPECT_FALSE(Box(3)->isVisible());

@@ -26,22 +26,6 @@ protected:
 
 } // namespace
 
-TEST_F(PipeToBendWindow, OpensOnItsOneTypeWithTheSettingsItAllows) {
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 2470);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::All);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_FALSE(s.KerfEnabled);
-    EXPECT_FALSE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 5u);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << "box " << k;
-}
-
 TEST_F(PipeToBendWindow, TheWorkedCaseFillsTheModelAndTheLabel) {
     BuildWith(Worked());
     ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();

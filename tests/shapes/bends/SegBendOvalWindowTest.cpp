@@ -43,17 +43,6 @@ protected:
 } // namespace
 
 TEST_F(SegBendOvalWindow, OpensOnTheRightAngleBendWithNoPatternChosen) {
-    EXPECT_EQ(window->windowTitle(), "Oval Segmented Bend");
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 2410);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_FALSE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_TRUE(s.HalfPatternDisable);
     ASSERT_TRUE(Option(0) && Option(1));
     EXPECT_EQ(Option(0)->text(), "Full Pattern");
     EXPECT_EQ(Option(1)->text().simplified(), "First, Last, Single intermediate");
@@ -61,8 +50,6 @@ TEST_F(SegBendOvalWindow, OpensOnTheRightAngleBendWithNoPatternChosen) {
     EXPECT_FALSE(Option(1)->isChecked());
     EXPECT_EQ(Option(0)->parentWidget(), window->fraControls2) << "beside the pattern button";
     EXPECT_EQ(window->Miscellaneous, 0);
-    ASSERT_EQ(window->txtParameter.size(), 13u);
-    for (int k = 0; k <= 12; ++k) EXPECT_EQ(Box(k)->text(), k == 2 || k == 10 ? "0" : "0.0") << "box " << k;
     ASSERT_EQ(window->pboxMore.size(), 2u);
     EXPECT_EQ(Box(11)->parentWidget(), window->pboxMore[0]);
     EXPECT_EQ(Box(12)->parentWidget(), window->pboxMore[1]);

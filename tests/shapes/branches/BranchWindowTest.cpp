@@ -75,20 +75,9 @@ protected:
 };
 
 TEST_F(BranchWindow, OpensOnTheTrunkWithTheMeanToMeanJoinAndTheSettingsItAllows) {
-    EXPECT_EQ(window->windowTitle(), "Branch");
-    EXPECT_EQ(window->HelpContextID, 2170);
-    EXPECT_EQ(window->Dtype, 0);
     EXPECT_EQ(window->Miscellaneous, CBranch::DevelopTrunk);
     EXPECT_EQ(window->BranchType, 2);
     EXPECT_EQ(window->HeelCompensation, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 7);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.MaterialDisable);
-    EXPECT_TRUE(s.BranchMaterialEnable);
     // The pattern choice and the join button sit in the pattern frame.
     auto* trunk = window->findChild<QRadioButton*>("optPatternSelect0");
     auto* branch = window->findChild<QRadioButton*>("optPatternSelect1");

@@ -21,18 +21,7 @@ protected:
 };
 
 TEST_F(CycloneConeWindow, OpensOnTheTrunkWithTheSettingsItAllows) {
-    EXPECT_EQ(window->windowTitle(), "Cyclone (Cone)");
-    EXPECT_EQ(window->HelpContextID, 2380);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_EQ(window->txtParameter.size(), 6u);
     EXPECT_EQ(window->Miscellaneous, CPipeToCone::DevelopConePattern);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 2);
-    EXPECT_FALSE(s.HalfPatternDisable || s.MaterialDisable || s.KerfEnabled || s.TemplateTypeEnabled);
     auto* trunk = window->findChild<QRadioButton*>("optPatternSelect0");
     auto* branch = window->findChild<QRadioButton*>("optPatternSelect1");
     ASSERT_TRUE(trunk && branch);

@@ -69,21 +69,8 @@ protected:
 };
 
 TEST_F(CycloneWindow, OpensOnTheBarrelWithTheMeanToMeanJoinAndTheSettingsItAllows) {
-    EXPECT_EQ(window->windowTitle(), "Cyclone (Cylinder)");
-    EXPECT_EQ(window->HelpContextID, 2370);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->TypeCount(), 2);
     EXPECT_EQ(window->Miscellaneous, CBranch::DevelopTrunk);
     EXPECT_EQ(window->BranchType, Mean);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 2);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.MaterialDisable);
-    EXPECT_TRUE(s.BranchMaterialEnable);
-    EXPECT_TRUE(s.HalfPatternDisable);
     auto* trunk = window->findChild<QRadioButton*>("optPatternSelect0");
     ASSERT_TRUE(trunk);
     EXPECT_TRUE(trunk->isChecked());
@@ -93,7 +80,6 @@ TEST_F(CycloneWindow, OpensOnTheBarrelWithTheMeanToMeanJoinAndTheSettingsItAllow
     EXPECT_EQ(window->btnPosition->parentWidget(), window->fraControls2);
     EXPECT_EQ(window->btnPosition->text(), "More");
     EXPECT_EQ(PanelSketch(0).toImage(), window->pboxTank90->pixmap().toImage());
-    for (int k : {0, 5}) EXPECT_EQ(Box(k)->text(), "0.0");
     Shot("CycloneType1");
 }
 

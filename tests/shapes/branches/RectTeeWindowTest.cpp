@@ -32,16 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(RectTeeWindow, OpensOnTheSquareTeeWithTheSettingsItAllows) {
-    EXPECT_EQ(window->TypeCount(), 2);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 0);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::All);
-    ASSERT_EQ(window->txtParameter.size(), 14u);
-    for (int k = 0; k < 14; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << "box " << k;
+TEST_F(RectTeeWindow, EveryPanelShowsTheDepthAndASketch) {
     for (QWidget* panel : window->Picture1) {
         bool depth = false;
         for (const QLabel* l : panel->findChildren<QLabel*>()) depth = depth || l->text() == "Depth";

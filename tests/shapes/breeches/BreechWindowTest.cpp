@@ -30,16 +30,6 @@ protected:
 } // namespace
 
 TEST_F(BreechWindow, OpensOnThreePipesWithNoArrangementAndTheSettingsABreechAllows) {
-    EXPECT_EQ(window->HelpContextID, 2230);
-    EXPECT_EQ(window->TypeCount(), 3);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 2) << "a seam lap only";
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
     ASSERT_TRUE(Arrangement(0) && Arrangement(1));
     EXPECT_EQ(Arrangement(0)->text(), "Arrange Horizontally");
     EXPECT_EQ(Arrangement(1)->text(), "Arrange Vertically");

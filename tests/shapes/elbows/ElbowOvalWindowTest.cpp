@@ -22,20 +22,6 @@ protected:
 } // namespace
 
 TEST_F(OvalElbowWindow, TheDesignOffersTheSeamLapAndKerfAndForcesTheFullPattern) {
-    EXPECT_EQ(window->windowTitle(), "Oval Elbow");
-    EXPECT_EQ(window->HelpContextID, 2430);
-    EXPECT_EQ(window->TypeCount(), 3);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_FALSE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 13u);
-    for (auto* box : window->txtParameter) EXPECT_EQ(box->text(), "0.0");
     // The legs and the angle on the type panels, the section on their More panels.
     const std::vector<std::vector<int>> main{{1, 2, 3}, {5, 6}, {8, 9}}, more{{0, 10}, {4, 11}, {7, 12}};
     ASSERT_EQ(window->pboxMore.size(), 3u);

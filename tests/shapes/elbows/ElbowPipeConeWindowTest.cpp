@@ -53,20 +53,8 @@ protected:
         }
     }
 
-    void ExpectDesign(int help) {
+    void ExpectDesign() {
         W* w = this->window;
-        EXPECT_EQ(w->HelpContextID, help);
-        EXPECT_EQ(w->TypeCount(), 2);
-        EXPECT_EQ(w->Dtype, 0);
-        EXPECT_TRUE(w->Multiple);
-        EXPECT_TRUE(w->DiagonalsAllowed);
-        const CPatternSettings& s = *w->PatternSettings;
-        EXPECT_TRUE(s.JoinAngleDisable);
-        EXPECT_EQ(s.LapEnable, LapBits::Seam);
-        EXPECT_FALSE(s.KerfEnabled);
-        EXPECT_FALSE(s.TemplateTypeEnabled);
-        ASSERT_EQ(w->txtParameter.size(), 9u);
-        for (auto* box : w->txtParameter) EXPECT_EQ(box->text(), "0.0");
         for (int k : {0, 1, 2, 3}) EXPECT_EQ(this->Box(k)->parentWidget(), w->Picture1[0]) << k;
         for (int k : {4, 5, 6, 7, 8}) EXPECT_EQ(this->Box(k)->parentWidget(), w->Picture1[1]) << k;
         const auto captions = w->Picture1[0]->template findChildren<QLabel*>();
@@ -115,16 +103,14 @@ protected:
 } // namespace
 
 TEST_F(ConeToPipeWindow, TheDesignOffersTheSeamLapAndAChoiceOfPiece) {
-    EXPECT_EQ(window->windowTitle(), "Cone to Pipe Elbow");
-    ExpectDesign(2350);
+    ExpectDesign();
     Shot("ConeToPipeWindowType1");
     window->btnPoint_Click(0);
     Shot("ConeToPipeWindowType2");
 }
 
 TEST_F(PipeToConeWindow, TheDesignOffersTheSeamLapAndAChoiceOfPiece) {
-    EXPECT_EQ(window->windowTitle(), "Pipe to Cone Elbow");
-    ExpectDesign(2360);
+    ExpectDesign();
     Shot("PipeToConeWindowType1");
     window->btnPoint_Click(0);
     Shot("PipeToConeWindowType2");

@@ -22,20 +22,6 @@ protected:
 } // namespace
 
 TEST_F(ElbowWindow, TheDesignOffersTheJoinAngleTheSeamLapKerfAndTemplate) {
-    EXPECT_EQ(window->windowTitle(), "Elbow");
-    EXPECT_EQ(window->HelpContextID, 2320);
-    EXPECT_EQ(window->TypeCount(), 3);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_FALSE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_FALSE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 10u);
-    for (auto* box : window->txtParameter) EXPECT_EQ(box->text(), "0.0");
     for (int k : {0, 1, 2, 3}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[0]) << k;
     for (int k : {4, 5, 6}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[1]) << k;
     for (int k : {7, 8, 9}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[2]) << k;

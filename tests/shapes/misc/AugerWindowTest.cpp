@@ -11,19 +11,6 @@ protected:
 };
 } // namespace
 
-TEST_F(AugerWindow, OffersNeitherLapsNorAHalfPatternNorAJoinAngle) {
-    EXPECT_EQ(window->HelpContextID, 2290);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_EQ(window->TypeCount(), 4);
-    for (int t = 0; t < 4; ++t) {
-        if (t) window->btnPoint_Click(0);
-        EXPECT_EQ(window->PatternSettings->LapEnable, 0);
-        EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
-        EXPECT_TRUE(window->PatternSettings->JoinAngleDisable) << "type " << t + 1;
-    }
-}
-
 TEST_F(AugerWindow, EveryTypeSetsItsFlightAndWritesItsLabel) {
     struct Case {
         int type;

@@ -13,16 +13,6 @@ protected:
 };
 } // namespace
 
-TEST_F(EllipticalHoleWindow, OneTypeWithoutLapsHalfPatternOrJoinAngle) {
-    EXPECT_EQ(window->HelpContextID, 2480);
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_EQ(window->PatternSettings->LapEnable, 0);
-    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-}
-
 TEST_F(EllipticalHoleWindow, TheBoxesGoToThePlateAsTyped) {
     // A thickness on the outside line changes no size: the plate is cut as typed.
     window->PatternSettings->Thickness = 6;

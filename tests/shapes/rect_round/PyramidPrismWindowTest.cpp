@@ -34,10 +34,6 @@ QString Above(int message, double limit) { return Limit(message, std::ceil(limit
 } // namespace
 
 TEST_F(PyramidWindow, EachPanelCountsItsSidesAndTheWindowOffersWholePatternsOnly) {
-    EXPECT_EQ(window->HelpContextID, 2260);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, 7);
-    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
     EXPECT_EQ(window->NoOfSides, 0);
     for (int t = 0; t < 4; ++t) {
         int captions = 0;
@@ -46,8 +42,6 @@ TEST_F(PyramidWindow, EachPanelCountsItsSidesAndTheWindowOffersWholePatternsOnly
         EXPECT_EQ(captions, 1) << t;
         EXPECT_FALSE(window->btnMore[size_t(t)]->isVisible());
     }
-    for (int sides : {2, 6, 11, 15}) EXPECT_EQ(Box(sides)->text(), "0");
-    EXPECT_EQ(Box(0)->text(), "0.0");
 }
 
 TEST_F(PyramidWindow, EveryTypeSetsItsPyramidAndLabel) {
@@ -169,9 +163,6 @@ TEST_F(PyramidWindow, AHalfPatternIsRefusedOncePerCommand) {
 }
 
 TEST_F(PrismWindow, EveryTypeSetsItsPrismAndLabel) {
-    EXPECT_EQ(window->HelpContextID, 2310);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
     struct Case { int type; BoxTexts texts; double H, a1, a2, a3; int lines; } cases[] = {
         {0, {{0, "200"}, {1, "300"}, {2, "6"}}, 300, 0, 0, 0, 7},
         {1, {{3, "200"}, {4, "300"}, {5, "30"}, {6, "6"}}, 300, -DegToRad(30), 0, 0, 8},

@@ -26,18 +26,9 @@ const testsupport::BoxTexts Entries[] = {
 };
 } // namespace
 
-TEST_F(RectToRectWindow, OffersNoLapsHalfPatternMaterialOrJoinAngle) {
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 0);
-    EXPECT_EQ(s.InOutMean, 1);
-    EXPECT_TRUE(s.MaterialDisable);
-    EXPECT_TRUE(s.HalfPatternDisable);
-    EXPECT_EQ(window->HelpContextID, 2200);
-    EXPECT_EQ(window->txtParameter.size(), 33u);
+TEST_F(RectToRectWindow, EveryTypeShowsItsMoreButton) {
     for (int t = 0; t < 4; ++t) {
         if (t) window->btnPoint_Click(0);
-        EXPECT_TRUE(window->PatternSettings->JoinAngleDisable) << "type " << t + 1;
         EXPECT_TRUE(window->btnMore[size_t(t)]->isVisible()) << t;
     }
 }

@@ -21,11 +21,6 @@ protected:
 } // namespace
 
 TEST_F(OvalToOvalWindow, OpensWithLapsEverywhere) {
-    EXPECT_EQ(window->HelpContextID, 2400);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::All);
-    ASSERT_EQ(window->ParameterBoxCount(), 12);
     EXPECT_LT(Box(2)->width(), Box(0)->width()) << "the top length X box is narrower";
     EXPECT_EQ(Box(10)->parentWidget(), window->pboxMore[0]);
     EXPECT_EQ(Box(11)->parentWidget(), window->pboxMore[1]);

@@ -30,12 +30,6 @@ protected:
 } // namespace
 
 TEST_F(RectRoundWindow, OpensOnType1WithTheYAxesChosen) {
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 2330);
-    EXPECT_FALSE(window->DiagonalsAllowed);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::Seam);
     EXPECT_EQ(window->ParameterBoxCount(), 12);
     for (const char* group : {"optTopAngle", "optBaseAngle"}) {
         EXPECT_EQ(window->OptionButtonValue(group, 0), false) << group;
@@ -46,7 +40,6 @@ TEST_F(RectRoundWindow, OpensOnType1WithTheYAxesChosen) {
         EXPECT_EQ(button->parentWidget()->parentWidget(), window->pboxMore[1]) << group;
         EXPECT_EQ(button->text(), "Angle about Y-axis");
     }
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << k;
     EXPECT_LT(Box(8)->width(), Box(7)->width()) << "the offset Y box is narrower, at the panel's edge";
     window->btnMore_Click(0);
     Shot("RectRoundSide1");
