@@ -32,6 +32,7 @@
 #include "shell/services/Messages.h"
 #include "tests/support/Environment.h"
 #include "tests/support/Measure.h"
+#include "tests/support/RecordedDrawing.h"
 #include "tests/support/ShapeVariants.h"
 #include "tests/support/Shots.h"
 
@@ -210,6 +211,8 @@ protected:
         return lines;
     }
     int Ink() const { return testsupport::Ink(*window); }
+    // The view's lines as the display engine draws them: see testsupport::DrawsItsSurfaces.
+    ::testing::AssertionResult DrawsItsSurfaces() { return testsupport::DrawsItsSurfaces(*window); }
     // The last press refused the build with `message` on box `focus`: see testsupport::Refused.
     ::testing::AssertionResult Refused(const QString& message, int focus) {
         return testsupport::Refused(*window, *boxes, message, focus);

@@ -68,7 +68,7 @@ TEST_F(BendsWindow, TheTableBecomesThePathAndTheLabel) {
     EXPECT_EQ(lines[3], "Thickness = 0");
     EXPECT_EQ(lines[4], "Dimensions are based on the mean");
     EXPECT_TRUE(lines[5].startsWith("Bends  Full pattern  ")) << lines[5].toStdString();
-    EXPECT_GT(Ink(), 0);
+    EXPECT_TRUE(DrawsItsSurfaces());
     EXPECT_EQ(window->Display->Surfaces->Item(1)->List1->Count(), 2 + 3 * (window->PatternSettings->segs + 1));
 
     // An empty table is a strip from the origin to the origin; a width of 0 or less is taken.

@@ -114,7 +114,7 @@ TEST_F(BranchWindow, TheSquareBranchBuildsWithTheMeanRadiiAndItsLabel) {
     BuildWith(0, kSquare, frmBranchAdditional::MeanToMean);
     ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
     EXPECT_EQ(boxes->Count(), 0);
-    EXPECT_GT(Ink(), 50);
+    EXPECT_TRUE(DrawsItsSurfaces());
     EXPECT_EQ(Model().AxialAngle, 1.570796326794895);
     EXPECT_EQ(Model().Offset, 0);
     EXPECT_EQ(Model().BranchRadiusPipeA, 50);

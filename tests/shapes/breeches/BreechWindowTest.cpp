@@ -185,7 +185,7 @@ TEST_F(BreechWindow, FivePipesInARowAndTheirModel) {
     for (int k = 2; k <= 5; ++k)
         EXPECT_NEAR(Drawn().Item(k)->List1->Item(1)->x, Drawn().Item(k - 1)->List1->Item(Drawn().Item(k - 1)->List1->Count())->x,
                     1e-9) << "with no kerf each starts where the one before ends";
-    EXPECT_GT(Ink(), 50);
+    EXPECT_TRUE(DrawsItsSurfaces());
     Shot("breech-five-row");
     window->btnView_Click(0);
     ASSERT_TRUE(window->ModelReady);

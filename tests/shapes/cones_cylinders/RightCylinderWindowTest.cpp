@@ -31,7 +31,7 @@ TEST_F(RightCylinderWindow, PatternButtonBuildsDrawsAndZoomsToExtents) {
     EXPECT_EQ(window->LabelList->Item(4)->LabelString, "Cutting plane height = 200");
     EXPECT_EQ(window->LabelList->Item(5)->LabelString, "Thickness = 0");
     EXPECT_TRUE(window->LabelList->Item(6)->LabelString.startsWith("Right Cylinder  Full pattern  "));
-    EXPECT_GT(Ink(), 50) << "something was drawn on the picture";
+    EXPECT_TRUE(DrawsItsSurfaces());
 }
 
 TEST_F(RightCylinderWindow, ABoxThatIsNoNumberStopsTheBuildWithMessage9) {

@@ -95,7 +95,7 @@ TEST_F(ElbowWindow, EachTypeSetsTheModelAndWritesItsLabel) {
         EXPECT_TRUE(lines.last().startsWith("Elbow  Full pattern  ")) << lines.last().toStdString();
         ASSERT_TRUE(window->Display->Surfaces);
         EXPECT_EQ(window->Display->Surfaces->Count(), 2) << "both patterns are drawn";
-        EXPECT_GT(Ink(), 50);
+        EXPECT_TRUE(DrawsItsSurfaces());
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(AugerWindow, EveryTypeSetsItsFlightAndWritesItsLabel) {
         EXPECT_TRUE(lines.last().startsWith("Auger  Full pattern  ")) << lines.last().toStdString();
         ASSERT_TRUE(window->Model->PatternSurfaceList);
         EXPECT_EQ(window->Model->PatternSurfaceList->Count(), c.pieces);
-        EXPECT_GT(Ink(), 50);
+        EXPECT_TRUE(DrawsItsSurfaces());
     }
 }
 

@@ -57,7 +57,7 @@ TEST_F(PyramidWindow, EveryTypeSetsItsPyramidAndLabel) {
         Build(c.type, c.texts);
         EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
         ASSERT_TRUE(window->ModelReady);
-        EXPECT_GT(Ink(), 50);
+        EXPECT_TRUE(DrawsItsSurfaces());
         EXPECT_DOUBLE_EQ(Model().BaseRad, c.R);
         EXPECT_DOUBLE_EQ(Model().ApexHeight, c.H);
         EXPECT_DOUBLE_EQ(Model().CPHeight, c.h);

@@ -73,7 +73,7 @@ TEST_F(RectRoundWindow, EachTypeBuildsItsTransition) {
     Build(0, Type1);
     EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
     ASSERT_TRUE(window->ModelReady);
-    EXPECT_GT(Ink(), 50);
+    EXPECT_TRUE(DrawsItsSurfaces());
     const QStringList type1 = {"", "", "Diameter = 300", "Rectangle length X = 500", "Rectangle length Y = 400",
                                "Offset X = 0", "Offset Y = 0", "Height = 350", "Thickness = 0"};
     ASSERT_EQ(window->LabelList->Count(), 10);
