@@ -20,6 +20,7 @@
 #include "shell/services/Options.h"
 #include "tests/support/DxfReadBack.h"
 #include "tests/support/Measure.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
 using testsupport::Pi;
@@ -33,10 +34,7 @@ protected:
         ProductWord = GlobalValues::ProductWordValue();
         AcadVersion = GlobalValues::AcadVersionValue;
         TransferFileName = QDir::current().filePath("Transfer.tmp");
-        window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory(window->KindDesign().category);
-        window->resize(1000, 700);
-        window->show();
+        window = testsupport::OpenShapeWindow<frmRightCylinder>(1000, 700);
         window->btnPoint_Click(0); // the cylinder under an inclined plane: a curved top edge
         window->txtParameter[2]->setText("100");
         window->txtParameter[3]->setText("200");

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "geometry/LapBits.h"
-#include "geometry/MathModule.h"
+#include "tests/support/Measure.h"
 
 namespace modelcontract {
 
@@ -18,7 +18,7 @@ void Settle(CShapeModel& m) {
     m.LapSize = 0.0;
 }
 
-static double Distance(const C3DPoint& a, const C3DPoint& b) { return MathModule::Distance3D(a, b); }
+using testsupport::Distance;
 
 Edges Snapshot(const CRuleSurfPtr& s) {
     Edges e;

@@ -103,6 +103,18 @@ inline void EnterVariant(frmShape& window, const ShapeVariant& v) {
     }
 }
 
+// A new window of class W under its design's category, sized and shown offscreen, as File New
+// opens it.
+template <typename W>
+W* OpenShapeWindow(int width = 1100, int height = 760) {
+    W* window = CreateShapeWindow<W>();
+    window->SetCategory(window->KindDesign().category);
+    window->resize(width, height);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
 // The window's model as its kind's model class M; a window of another kind fails the test with
 // std::bad_cast instead of reading a model it does not have.
 template <typename M>
@@ -142,11 +154,7 @@ protected:
         window = nullptr;
     }
     void Open() {
-        window = CreateShapeWindow<W>();
-        window->SetCategory(window->KindDesign().category);
-        window->resize(1100, 760);
-        window->show();
-        QApplication::processEvents();
+        window = OpenShapeWindow<W>();
     }
     void Reopen() {
         TearDown();
