@@ -11,16 +11,14 @@
 
 #include "display/CObjectDisplay.h"
 #include "platform/FileDialogService.h"
+#include "tests/support/Files.h"
 #include "tests/support/ProgramKit.h"
 
 namespace {
 
 using testsupport::ShapeVariant;
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::ReadBytes;
 
 class RoundTrip : public testsupport::ProgramTest, public ::testing::WithParamInterface<ShapeVariant> {
 protected:

@@ -38,8 +38,8 @@
 #include "shell/dialogs/frmOptions.h"
 #include "shell/dialogs/frmSplash.h"
 #include "shell/services/CPatternSettings.h"
-#include "tests/exchange/FakePrinters.h"
-#include "tests/shell/ShellTestKit.h"
+#include "tests/support/FakePrinters.h"
+#include "tests/support/ShellTestKit.h"
 #include "tests/support/ShapeWindowKit.h"
 #include "tests/support/Shots.h"
 

@@ -20,6 +20,7 @@
 #include "shell/dialogs/frmCategoryMenu.h"
 #include "tests/shapes/test_family/RegisterTestFamily.h"
 #include "tests/shapes/test_family/TestFamily.h"
+#include "tests/support/Files.h"
 #include "tests/support/ProgramKit.h"
 #include "tests/support/WhenModal.h"
 
@@ -31,10 +32,7 @@ const ShapeKindDesign frmMisplacedStrip::Design{.category = "Misplaced Strip", .
 
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::ReadBytes;
 
 // The drawn pattern spans the strip's width (y) and length (x).
 ::testing::AssertionResult SpansTheStrip(const CObjectDisplay& d, double width, double length) {

@@ -17,22 +17,15 @@
 #include "platform/FileDialogService.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
+#include "tests/support/Files.h"
 #include "tests/support/ProgramKit.h"
 
 using platform::MsgAnswer;
 
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 void KeepAsSeed(const QString& path) {
     const QString dir = qEnvironmentVariable("CORVANDEL_CVD_SEEDS");

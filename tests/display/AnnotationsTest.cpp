@@ -1,7 +1,7 @@
 // The pattern annotations (grid, true lengths, diagonals, point numbers, frame) and the label
 // block, on the recording device: 2.5 pixels a unit, the origin at pixel (500, 250), texts of
 // size 6 at zoom 1 written 27.6 points (pixels) high.
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 using testsupport::RecordingDevice;

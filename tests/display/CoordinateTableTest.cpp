@@ -2,7 +2,7 @@
 // printing (title, body, pages) on a recording printer.
 #include <QFile>
 
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 using testsupport::RecordingDevice;

@@ -1,6 +1,6 @@
 // The redraw as a whole: what it asks of the model, what it draws in which line type, the
 // turn and move of the patterns, the device scale, projection, zooming and failures.
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 using testsupport::RecordingDevice;

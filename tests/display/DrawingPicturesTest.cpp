@@ -5,7 +5,7 @@
 #include <QImage>
 
 #include "platform/PictureBoxDevice.h"
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 

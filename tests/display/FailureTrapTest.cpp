@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 using testsupport::RecordingDevice;

@@ -1,6 +1,6 @@
 // The engine hands the lines of one pen to the device in runs, in the order it draws them, and
 // a failure midway leaves drawn what drawing the lines one by one would have left.
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 

@@ -14,7 +14,7 @@
 #include "display/frmRotate.h"
 #include "shell/services/GlobalProcesses.h"
 #include "shell/services/Messages.h"
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 using MouseEvents::ModeFlags;

@@ -1,6 +1,6 @@
 // Snapping a position to the nearest drawn point, the user dimensions drawn from their point
 // references, and removing the dimension nearest a click.
-#include "tests/display/DisplayTestKit.h"
+#include "tests/support/DisplayTestKit.h"
 
 using namespace displaytest;
 

@@ -12,9 +12,10 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
+#include "tests/support/Measure.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979;
+using testsupport::Pi;
 
 // The entity layout of our DXF writer, with " n " number lines.
 QString Num(double v) { return (v < 0 ? QString() : QStringLiteral(" ")) + QString::number(v, 'g', 15) + QStringLiteral(" "); }
@@ -108,8 +109,8 @@ TEST_F(AcadLink, TransferDrawsEveryEntityMovedByThePickedPointOnItsLayer) {
     EXPECT_EQ(e[1].kind, "ARC");
     EXPECT_EQ(e[1].points, (std::vector<double>{1010, 2020, 30}));
     EXPECT_DOUBLE_EQ(e[1].radius, 5) << "radius is not moved";
-    EXPECT_NEAR(e[1].startAngle, kPi / 2, 1e-12);
-    EXPECT_NEAR(e[1].endAngle, kPi, 1e-12);
+    EXPECT_NEAR(e[1].startAngle, Pi / 2, 1e-12);
+    EXPECT_NEAR(e[1].endAngle, Pi, 1e-12);
 
     EXPECT_EQ(e[2].kind, "POLYLINE");
     EXPECT_EQ(e[2].layer, "FoldLayer");
@@ -121,7 +122,7 @@ TEST_F(AcadLink, TransferDrawsEveryEntityMovedByThePickedPointOnItsLayer) {
     EXPECT_EQ(e[3].layer, "TextLayer");
     EXPECT_EQ(e[3].points, (std::vector<double>{1040, 2060, 30}));
     EXPECT_DOUBLE_EQ(e[3].height, 2.5);
-    EXPECT_NEAR(e[3].rotation, kPi / 2, 1e-12);
+    EXPECT_NEAR(e[3].rotation, Pi / 2, 1e-12);
     EXPECT_EQ(e[3].alignment, 1);
     ASSERT_TRUE(e[3].alignmentPoint);
     EXPECT_EQ(*e[3].alignmentPoint, (platform::AcadPoint{1040, 2060, 30}));

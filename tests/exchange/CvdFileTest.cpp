@@ -20,6 +20,7 @@
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Options.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -69,16 +70,8 @@ CDimension Dim(int16_t p1, int16_t p2, int16_t l1, int16_t l2, int16_t s1, int16
 
 bool SamePoint(const C3DPoint& a, const C3DPoint& b) { return a.x == b.x && a.y == b.y && a.Z == b.Z; }
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
+using testsupport::ReadBytes;
+using testsupport::WriteBytes;
 
 // The seed corpus of the reader's fuzz target: every file these tests write, when asked.
 void KeepAsSeed(const QString& path) {

@@ -19,7 +19,7 @@
 #include "platform/Units.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
-#include "tests/exchange/FakePrinters.h"
+#include "tests/support/FakePrinters.h"
 
 using testprinting::Paper;
 

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-#include "GeometryTestKit.h"
+#include "tests/support/GeometryTestKit.h"
 #include "geometry/CTriangulation.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"

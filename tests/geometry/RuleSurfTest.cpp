@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "GeometryTestKit.h"
+#include "tests/support/GeometryTestKit.h"
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 

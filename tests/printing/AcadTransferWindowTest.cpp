@@ -19,12 +19,14 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Options.h"
 #include "tests/support/DxfReadBack.h"
+#include "tests/support/Measure.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
-constexpr double kPi = 3.14159265358979;
+using testsupport::Pi;
 constexpr double kTol = 1e-9;
 
-double Rad(double degrees) { return degrees * kPi / 180.0; }
+using testsupport::Rad;
 
 class AcadTransferWindow : public ::testing::Test {
 protected:
@@ -32,10 +34,7 @@ protected:
         ProductWord = GlobalValues::ProductWordValue();
         AcadVersion = GlobalValues::AcadVersionValue;
         TransferFileName = QDir::current().filePath("Transfer.tmp");
-        window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
-        window->resize(1000, 700);
-        window->show();
+        window = testsupport::OpenShapeWindow<frmRightCylinder>(1000, 700);
         window->btnPoint_Click(0); // the cylinder under an inclined plane: a curved top edge
         window->txtParameter[2]->setText("100");
         window->txtParameter[3]->setText("200");

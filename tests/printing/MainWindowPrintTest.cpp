@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/printing/PrintingTestKit.h"
+#include "tests/support/PrintingTestKit.h"
 #include "tests/support/ProgramFolderLock.h"
 
 #include "exchange/CPrintDialog.h"
@@ -21,7 +21,7 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
-#include "tests/exchange/FakePrinters.h"
+#include "tests/support/FakePrinters.h"
 
 namespace {
 // The main window's file commands, open to the test.

@@ -24,7 +24,8 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
-#include "tests/exchange/FakePrinters.h"
+#include "tests/support/FakePrinters.h"
+#include "tests/support/ShapeWindowKit.h"
 #include "tests/support/Shots.h"
 
 namespace {
@@ -72,11 +73,7 @@ protected:
         printers->AddPdf();
         printers->defaultPrinter = "Print to PDF file";
         printers->outputFile = QDir::current().filePath("pattern.pdf");
-        window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
+        window = testsupport::OpenShapeWindow<frmRightCylinder>(1000, 700);
     }
     void TearDown() override { delete window; }
 

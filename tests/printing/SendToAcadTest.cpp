@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/printing/PrintingTestKit.h"
+#include "tests/support/PrintingTestKit.h"
 #include "tests/support/ProgramFolderLock.h"
 
 #include "display/CObjectDisplay.h"

@@ -33,8 +33,9 @@
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
-#include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/DialogTestKit.h"
 #include "tests/support/DxfReadBack.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
@@ -65,11 +66,7 @@ protected:
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
         TransferFileName.clear();
-        window = CreateShapeWindow<frmRightCylinder>();
-        window->SetCategory("Right Cylinder");
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
+        window = testsupport::OpenShapeWindow<frmRightCylinder>(1000, 700);
         // The dialog answers at once: what it showed is kept, then `answer` presses its buttons.
         previousRunner = frmDXFOptions::SetRunner([this](frmDXFOptions& d) {
             shown = true;

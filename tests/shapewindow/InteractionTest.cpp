@@ -12,7 +12,7 @@
 #include "geometry/MathModule.h"
 #include "shapewindow/frmLabelDialog.h"
 #include "shell/services/GlobalProcesses.h"
-#include "tests/shapewindow/InteractionTestKit.h"
+#include "tests/support/InteractionTestKit.h"
 
 using namespace interactiontest;
 

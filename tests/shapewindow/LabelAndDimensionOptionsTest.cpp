@@ -12,7 +12,7 @@
 #include "shapewindow/frmDimensionOptions.h"
 #include "shapewindow/frmLabelDialog.h"
 #include "shell/dialogs/frmOptions.h"
-#include "tests/shapewindow/InteractionTestKit.h"
+#include "tests/support/InteractionTestKit.h"
 
 using namespace interactiontest;
 

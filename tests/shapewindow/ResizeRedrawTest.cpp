@@ -4,7 +4,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "tests/shapewindow/InteractionTestKit.h"
+#include "tests/support/InteractionTestKit.h"
 #include "tests/support/Shots.h"
 
 namespace {

@@ -26,6 +26,7 @@
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
 #include "tests/shapewindow/TestPlateKind.h"
+#include "tests/support/ShapeWindowKit.h"
 
 using ::testing::HasSubstr;
 
@@ -35,14 +36,7 @@ class ShapeKind : public ::testing::Test {
 protected:
     void SetUp() override { window = Open(); }
     void TearDown() override { delete window; }
-    static frmTestPlate* Open() {
-        auto* w = CreateShapeWindow<frmTestPlate>();
-        w->SetCategory("Test Plate");
-        w->resize(1000, 700);
-        w->show();
-        QApplication::processEvents();
-        return w;
-    }
+    static frmTestPlate* Open() { return testsupport::OpenShapeWindow<frmTestPlate>(1000, 700); }
     void Type(int box, const QString& text) { window->txtParameter.at(size_t(box))->setText(text); }
     QStringList Labels() const {
         QStringList lines;
@@ -210,11 +204,7 @@ const ShapeKindDesign frmNotedPlate::Design{
 
 TEST_F(ShapeKind, ANoteAFixedCaptionAndACaptionOnlyLabelLine) {
     EXPECT_EQ(window->Text1, nullptr) << "a design without a note has no note box";
-    auto* w = CreateShapeWindow<frmNotedPlate>();
-    w->SetCategory("Noted Plate");
-    w->resize(1000, 700);
-    w->show();
-    QApplication::processEvents();
+    auto* w = testsupport::OpenShapeWindow<frmNotedPlate>(1000, 700);
     ASSERT_NE(w->Text1, nullptr);
     EXPECT_EQ(w->Text1->parentWidget(), w->fraControls2);
     EXPECT_TRUE(w->Text1->isReadOnly());
@@ -253,10 +243,7 @@ const ShapeKindDesign frmChoosePlate::Design{
 };
 
 TEST_F(ShapeKind, AGroupThatStartsWithNoChoiceIsNeededForAPatternOnly) {
-    auto* w = CreateShapeWindow<frmChoosePlate>();
-    w->SetCategory("Choose Plate");
-    w->resize(1000, 700);
-    w->show();
+    auto* w = testsupport::OpenShapeWindow<frmChoosePlate>(1000, 700);
     for (auto* b : w->OptionGroups.at(0).second) EXPECT_FALSE(b->isChecked());
     EXPECT_EQ(w->Miscellaneous, 0);
     w->txtParameter[0]->setText("abc");
@@ -438,11 +425,7 @@ const ShapeKindDesign frmPlainRefusalPlate::Design{
 };
 
 TEST_F(ShapeKind, ARefusalInAPlainBoxFocusesNoBox) {
-    auto* w = CreateShapeWindow<frmPlainRefusalPlate>();
-    w->SetCategory("Plain Refusal Plate");
-    w->resize(1000, 700);
-    w->show();
-    QApplication::processEvents();
+    auto* w = testsupport::OpenShapeWindow<frmPlainRefusalPlate>(1000, 700);
     w->txtParameter[0]->setText("300");
     w->txtParameter[1]->setText("300");
     w->txtParameter[1]->setFocus();

@@ -14,7 +14,7 @@
 #include "platform/Clock.h"
 #include "shell/dialogs/frmAbout.h"
 #include "shell/services/MainWindowLink.h"
-#include "tests/shell/ShellTestKit.h"
+#include "tests/support/ShellTestKit.h"
 
 using platform::MsgIcon;
 using namespace ShellTestKit;

@@ -14,7 +14,7 @@
 #include "shell/MainPlacement.h"
 #include "shell/ShapeWindowRegistry.h"
 #include "shell/dialogs/frmSplash.h"
-#include "tests/shell/ShellTestKit.h"
+#include "tests/support/ShellTestKit.h"
 
 using namespace ShellTestKit;
 

@@ -5,7 +5,7 @@
 // strip between neighbouring generators keeps its sides. A triangulated strip A B C D (A, C on
 // List1, B, D on List2) is laid out as the triangle A B C, so |A C| and the diagonal |B C| are
 // always kept; the fourth side |B D| only where the strip is planar. Every triangulated shape's
-// tests use it.
+// tests use it, and the length of an edge walked in order, which a development keeps.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,14 +13,15 @@
 #include <sstream>
 
 #include "geometry/C3DPoint.h"
+#include <optional>
+
 #include "geometry/CRuleSurf.h"
+#include "tests/support/Measure.h"
 
 namespace testsupport {
 
 namespace isometry_detail {
-inline double Distance(const C3DPoint& a, const C3DPoint& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
+using testsupport::Distance;
 // Six times the volume of the tetrahedron a b c d, against the cube of its longest edge: 0 for
 // a planar strip (coincident corners included).
 inline bool Planar(const C3DPoint& a, const C3DPoint& b, const C3DPoint& c, const C3DPoint& d) {
@@ -39,6 +40,8 @@ struct IsometryCheck {
     double tolerance = 1e-9;
     // Every strip must be planar (a triangle or a flat quadrilateral), so that every side holds.
     bool everyStripPlanar = false;
+    // The plane the pattern must lie in exactly; without it, any plane z = const to the tolerance.
+    std::optional<double> plane = std::nullopt;
 };
 
 inline ::testing::AssertionResult IsExactDevelopment(const CRuleSurf& model, const CRuleSurf& pattern,
@@ -64,7 +67,12 @@ inline ::testing::AssertionResult IsExactDevelopment(const CRuleSurf& model, con
         if (++faults <= 5) wrong << ' ' << what << ' ' << i << ": " << developed << " instead of " << real << ';';
     };
     for (int i = 1; i <= n; ++i) {
-        if (a(i).Z != a(1).Z || b(i).Z != a(1).Z) compare("flat, generator", i, b(i).Z, a(1).Z);
+        const double z = check.plane.value_or(a(1).Z);
+        if (a(i).Z != z || b(i).Z != z) {
+            const double off = a(i).Z != z ? a(i).Z : b(i).Z;
+            if (!check.plane) compare("flat, generator", i, off, z);
+            else if (++faults <= 5) wrong << " generator " << i << " at z " << off << " off the plane " << z << ';';
+        }
         if (a(i).Flag != A(i).Flag || b(i).Flag != B(i).Flag) compare("flag of generator", i, a(i).Flag, A(i).Flag);
         compare("generator", i, Distance(a(i), b(i)), Distance(A(i), B(i)));
         if (i == n) break;
@@ -76,6 +84,13 @@ inline ::testing::AssertionResult IsExactDevelopment(const CRuleSurf& model, con
     }
     if (faults == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << faults << " faults:" << wrong.str();
+}
+
+// The length of a point list walked in order.
+inline double PathLength(const C3DPoints& list) {
+    double length = 0;
+    for (int i = 2; i <= list.Count(); ++i) length += Distance(*list.Item(i - 1), *list.Item(i));
+    return length;
 }
 
 } // namespace testsupport

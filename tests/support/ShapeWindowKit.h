@@ -1,7 +1,8 @@
 #pragma once
 // The shape-window tests of every family: a window of one kind opened offscreen under
-// start-up's globals with recorded message boxes, the steps its tests repeat, the check of a
-// refused build, and a variant of the shared table entered into a window.
+// start-up's globals with recorded message boxes, its model as its own class, the steps its
+// tests repeat, the checks of a refused build and of a plain box, and a variant of the shared
+// table entered into a window.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -13,20 +14,25 @@
 #include <optional>
 #include <ostream>
 #include <sstream>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "display/CLabels.h"
+#include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "geometry/C3DPoint.h"
 #include "geometry/CRuleSurf.h"
+#include "platform/AppIdentity.h"
 #include "platform/MessageBoxService.h"
 #include "shapewindow/frmShape.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/Messages.h"
 #include "tests/support/Environment.h"
+#include "tests/support/Measure.h"
+#include "tests/support/RecordedDrawing.h"
 #include "tests/support/ShapeVariants.h"
 #include "tests/support/Shots.h"
 
@@ -97,6 +103,35 @@ inline void EnterVariant(frmShape& window, const ShapeVariant& v) {
     }
 }
 
+// A new window of class W under its design's category, sized and shown offscreen, as File New
+// opens it.
+template <typename W>
+W* OpenShapeWindow(int width = 1100, int height = 760) {
+    W* window = CreateShapeWindow<W>();
+    window->SetCategory(window->KindDesign().category);
+    window->resize(width, height);
+    window->show();
+    QApplication::processEvents();
+    return window;
+}
+
+// The window's model as its kind's model class M; a window of another kind fails the test with
+// std::bad_cast instead of reading a model it does not have.
+template <typename M>
+M& ModelOf(const frmShape& window) {
+    return dynamic_cast<M&>(*window.Model);
+}
+
+// One plain box (no icon, the application's title) saying `text`, after the last press.
+inline ::testing::AssertionResult OnePlainBox(const platform::RecordingMessageBoxService& boxes, const QString& text) {
+    if (boxes.Count() != 1) return ::testing::AssertionFailure() << boxes.Count() << " boxes";
+    const auto& shown = boxes.Last();
+    if (shown.text != text) return ::testing::AssertionFailure() << "it says \"" << shown.text.toStdString() << '"';
+    if (shown.icon != platform::MsgIcon::None || shown.title != platform::ApplicationTitle())
+        return ::testing::AssertionFailure() << "not a plain box: titled \"" << shown.title.toStdString() << '"';
+    return ::testing::AssertionSuccess();
+}
+
 // The variant entered, `beforePattern` run (comments, annotations) and its view pressed (the
 // pattern, or the model view of a kind with no pattern).
 inline void BuildVariant(frmShape& window, const ShapeVariant& v,
@@ -107,13 +142,11 @@ inline void BuildVariant(frmShape& window, const ShapeVariant& v,
     window.btnView_Click(v.view);
 }
 
-// A fixture of one window of class W, opened as category `category` for every case.
+// A fixture of one window of class W, opened under its design's category for every case.
 template <typename W>
 class ShapeWindowTest : public ::testing::Test {
 protected:
     using BoxTexts = testsupport::BoxTexts;
-
-    explicit ShapeWindowTest(QString category) : category_(std::move(category)) {}
 
     void SetUp() override { Open(); }
     void TearDown() override {
@@ -121,11 +154,7 @@ protected:
         window = nullptr;
     }
     void Open() {
-        window = CreateShapeWindow<W>();
-        window->SetCategory(category_);
-        window->resize(1100, 760);
-        window->show();
-        QApplication::processEvents();
+        window = OpenShapeWindow<W>();
     }
     void Reopen() {
         TearDown();
@@ -162,6 +191,24 @@ protected:
     }
     static QString Msg(int n) { return Messages::MessageText(static_cast<int16_t>(n)); }
     QString LastMessage() { return boxes->Count() ? boxes->Last().text : QString(); }
+    // The last press showed one plain box saying `text`, or message n.
+    ::testing::AssertionResult OnePlainBox(const QString& text) { return testsupport::OnePlainBox(*boxes, text); }
+    ::testing::AssertionResult OnePlainBox(int n) { return OnePlainBox(Msg(n)); }
+    template <typename M>
+    M& ModelOf() const {
+        return testsupport::ModelOf<M>(*window);
+    }
+    // Entries followed by more.
+    static BoxTexts With(BoxTexts texts, const BoxTexts& more) {
+        texts.insert(texts.end(), more.begin(), more.end());
+        return texts;
+    }
+    // The surfaces the display draws, -1 before it has any.
+    int Drawn() const { return window->Display->Surfaces ? window->Display->Surfaces->Count() : -1; }
+    // Type `type` shows its overflow panel in place of its sketch.
+    bool MoreShown(int type) const {
+        return window->pboxMore.at(size_t(type))->isVisible() && !window->Picture1.at(size_t(type))->isVisible();
+    }
     QLineEdit* Box(int k) const { return window->txtParameter.at(static_cast<size_t>(k)); }
     bool HasFocus(int k) const { return window->focusWidget() == Box(k); }
     QString Label(int i) const { return window->LabelList->Item(i)->LabelString; }
@@ -172,22 +219,19 @@ protected:
         return lines;
     }
     int Ink() const { return testsupport::Ink(*window); }
+    // The view's lines as the display engine draws them: see testsupport::DrawsItsSurfaces.
+    ::testing::AssertionResult DrawsItsSurfaces() { return testsupport::DrawsItsSurfaces(*window); }
     // The last press refused the build with `message` on box `focus`: see testsupport::Refused.
     ::testing::AssertionResult Refused(const QString& message, int focus) {
         return testsupport::Refused(*window, *boxes, message, focus);
     }
     void Shot(const QString& name) const { SaveShot(window, name); }
 
-    static double Distance(const C3DPoint& a, const C3DPoint& b) {
-        return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.Z - b.Z) * (a.Z - b.Z));
-    }
+    static double Distance(const C3DPoint& a, const C3DPoint& b) { return testsupport::Distance(a, b); }
 
     Environment env;
     platform::ScopedMessageBoxRecorder& boxes = env.boxes;
     W* window = nullptr;
-
-private:
-    QString category_;
 };
 
 } // namespace testsupport

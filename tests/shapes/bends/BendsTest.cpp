@@ -7,10 +7,11 @@
 
 #include "geometry/GeometryError.h"
 #include "shapes/bends/model/CBends.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 struct XY {
     double x, y;

@@ -11,8 +11,7 @@ namespace {
 
 class BendsWindow : public testsupport::ShapeWindowTest<frmBends> {
 protected:
-    BendsWindow() : ShapeWindowTest("Bends") {}
-    CBends& Model() { return static_cast<CBends&>(*window->Model); }
+    CBends& Model() { return ModelOf<CBends>(); }
     // Width 50; bends at (300, 0) radius 60 and (300, 400) radius 80; the end at (-100, 500).
     static BoxTexts Path() {
         return {{0, "50"}, {4, "300"}, {6, "60"}, {7, "300"}, {8, "400"}, {9, "80"}, {16, "-100"}, {17, "500"}};
@@ -29,14 +28,6 @@ protected:
 } // namespace
 
 TEST_F(BendsWindow, OpensOnItsTableOfPoints) {
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_EQ(window->HelpContextID, 2100);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::All);
-    ASSERT_EQ(window->txtParameter.size(), 19u);
-    for (int k = 0; k < 19; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << "box " << k;
     EXPECT_FALSE(Box(1)->isEnabled());
     EXPECT_FALSE(Box(2)->isEnabled());
     EXPECT_FALSE(Box(3)->isVisible());
@@ -77,7 +68,7 @@ TEST_F(BendsWindow, TheTableBecomesThePathAndTheLabel) {
     EXPECT_EQ(lines[3], "Thickness = 0");
     EXPECT_EQ(lines[4], "Dimensions are based on the mean");
     EXPECT_TRUE(lines[5].startsWith("Bends  Full pattern  ")) << lines[5].toStdString();
-    EXPECT_GT(Ink(), 0);
+    EXPECT_TRUE(DrawsItsSurfaces());
     EXPECT_EQ(window->Display->Surfaces->Item(1)->List1->Count(), 2 + 3 * (window->PatternSettings->segs + 1));
 
     // An empty table is a strip from the origin to the origin; a width of 0 or less is taken.

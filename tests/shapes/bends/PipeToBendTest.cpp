@@ -13,10 +13,11 @@
 #include "geometry/MathModule.h"
 #include "shapes/bends/model/CPipeToBend.h"
 #include "shapes/bends/model/CSegBendParallel.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 struct Junction {
     double R = 100, rb = 50, rp = 30, H = 120, L = 300;  // the worked case

@@ -9,9 +9,7 @@ namespace {
 
 class PipeToBendWindow : public testsupport::ShapeWindowTest<frmPipeToBend> {
 protected:
-    PipeToBendWindow() : ShapeWindowTest("Pipe to Bend") {}
-    CPipeToBend& Model() { return static_cast<CPipeToBend&>(*window->Model); }
-    int Drawn() const { return window->Display->Surfaces ? window->Display->Surfaces->Count() : -1; }
+    CPipeToBend& Model() { return ModelOf<CPipeToBend>(); }
     // Pipe diameter, bend diameter, bend centre-line radius, pipe centre height, pipe length.
     static BoxTexts Entries(const char* pipe, const char* bend, const char* radius, const char* height, const char* length) {
         return {{0, pipe}, {1, bend}, {2, radius}, {3, height}, {4, length}};
@@ -27,22 +25,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(PipeToBendWindow, OpensOnItsOneTypeWithTheSettingsItAllows) {
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 2470);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::All);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_FALSE(s.KerfEnabled);
-    EXPECT_FALSE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 5u);
-    for (int k = 0; k < 5; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << "box " << k;
-}
 
 TEST_F(PipeToBendWindow, TheWorkedCaseFillsTheModelAndTheLabel) {
     BuildWith(Worked());

@@ -12,12 +12,12 @@
 #include "geometry/LapBits.h"
 #include "shapes/bends/model/CSegBendParallelOval.h"
 // The contract's tests are defined by the round bend's file; this one instantiates them.
-#define MODEL_CONTRACT_TESTS_ELSEWHERE
+#include "tests/support/Measure.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 struct Bend {
     int16_t segments = 3;  // BendSegments: pieces - 1
@@ -57,7 +57,7 @@ std::vector<CRuleSurfPtr> Pieces(const Bend& b) {
     return modelcontract::ModelPieces(m);
 }
 
-double Dist(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.Z - b.Z); }
+using testsupport::Distance;
 
 double Area(const CRuleSurf& s) {
     std::vector<C3DPoint> ring;
@@ -75,7 +75,7 @@ double Area(const CRuleSurf& s) {
 // The generator lengths of a surface, the closing one left out, in order of size.
 std::vector<double> SortedLengths(const CRuleSurf& s) {
     std::vector<double> lengths;
-    for (int i = 1; i < s.List1->Count(); ++i) lengths.push_back(Dist(*s.List1->Item(i), *s.List2->Item(i)));
+    for (int i = 1; i < s.List1->Count(); ++i) lengths.push_back(Distance(*s.List1->Item(i), *s.List2->Item(i)));
     std::sort(lengths.begin(), lengths.end());
     return lengths;
 }
@@ -126,7 +126,7 @@ TEST(SegBendOval, ThePiecesMeetWithoutGap) {
         ASSERT_EQ(pieces.size(), size_t(b.segments) + 1);
         for (size_t k = 1; k < pieces.size(); ++k)
             for (int i = 1; i <= pieces[k]->List2->Count(); ++i)
-                EXPECT_NEAR(Dist(*pieces[k]->List2->Item(i), *pieces[k - 1]->List1->Item(i)), 0, 1e-9) << k << " " << i;
+                EXPECT_NEAR(Distance(*pieces[k]->List2->Item(i), *pieces[k - 1]->List1->Item(i)), 0, 1e-9) << k << " " << i;
     }
 }
 
@@ -216,13 +216,13 @@ TEST(SegBendOval, ARoundSectionKeepsTwoCoincidentGeneratorsAtEachFlat) {
         const int n = p->List1->Count();
         ASSERT_EQ(n, 2 * b.segs + 3);
         for (int i : {b.segs + 1, 2 * b.segs + 2}) {
-            EXPECT_NEAR(Dist(*p->List1->Item(i), *p->List1->Item(i + 1)), 0, 1e-12) << i;
-            EXPECT_NEAR(Dist(*p->List2->Item(i), *p->List2->Item(i + 1)), 0, 1e-12) << i;
+            EXPECT_NEAR(Distance(*p->List1->Item(i), *p->List1->Item(i + 1)), 0, 1e-12) << i;
+            EXPECT_NEAR(Distance(*p->List2->Item(i), *p->List2->Item(i + 1)), 0, 1e-12) << i;
         }
         EXPECT_NEAR(p->List1->Item(n)->x, 2 * Pi * b.radius, 1e-9);
     }
     for (const auto& piece : Pieces(b))
-        EXPECT_NEAR(Dist(*piece->List1->Item(b.segs + 1), *piece->List1->Item(b.segs + 2)), 0, 1e-12);
+        EXPECT_NEAR(Distance(*piece->List1->Item(b.segs + 1), *piece->List1->Item(b.segs + 2)), 0, 1e-12);
 }
 
 // Neither a join angle nor a half-pattern request changes the pieces or the patterns.

@@ -18,8 +18,7 @@ using testsupport::BoxTexts;
 
 class SegBendOvalWindow : public testsupport::ShapeWindowTest<frmSegBendOval> {
 protected:
-    SegBendOvalWindow() : ShapeWindowTest("Oval Segmented Bend") {}
-    CSegBendParallelOval& Model() { return static_cast<CSegBendParallelOval&>(*window->Model); }
+    CSegBendParallelOval& Model() { return ModelOf<CSegBendParallelOval>(); }
     QRadioButton* Option(int i) const { return window->findChild<QRadioButton*>(QString("optPatternSelect%1").arg(i)); }
     // A fresh window of the type, filled in, the pattern option clicked (none for -1), the
     // pattern or a model view pressed.
@@ -33,7 +32,6 @@ protected:
         boxes->Clear();
         window->btnView_Click(view);
     }
-    int Drawn() const { return window->Display->Surfaces ? window->Display->Surfaces->Count() : -1; }
     static BoxTexts Ninety(const char* segments, const char* length = "100") {
         return {{0, "40"}, {11, length}, {1, "100"}, {2, segments}, {3, "30"}, {4, "40"}};
     }
@@ -45,17 +43,6 @@ protected:
 } // namespace
 
 TEST_F(SegBendOvalWindow, OpensOnTheRightAngleBendWithNoPatternChosen) {
-    EXPECT_EQ(window->windowTitle(), "Oval Segmented Bend");
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 2410);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_FALSE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_TRUE(s.HalfPatternDisable);
     ASSERT_TRUE(Option(0) && Option(1));
     EXPECT_EQ(Option(0)->text(), "Full Pattern");
     EXPECT_EQ(Option(1)->text().simplified(), "First, Last, Single intermediate");
@@ -63,8 +50,6 @@ TEST_F(SegBendOvalWindow, OpensOnTheRightAngleBendWithNoPatternChosen) {
     EXPECT_FALSE(Option(1)->isChecked());
     EXPECT_EQ(Option(0)->parentWidget(), window->fraControls2) << "beside the pattern button";
     EXPECT_EQ(window->Miscellaneous, 0);
-    ASSERT_EQ(window->txtParameter.size(), 13u);
-    for (int k = 0; k <= 12; ++k) EXPECT_EQ(Box(k)->text(), k == 2 || k == 10 ? "0" : "0.0") << "box " << k;
     ASSERT_EQ(window->pboxMore.size(), 2u);
     EXPECT_EQ(Box(11)->parentWidget(), window->pboxMore[0]);
     EXPECT_EQ(Box(12)->parentWidget(), window->pboxMore[1]);

@@ -9,11 +9,12 @@
 #include "shapes/bends/model/CPipeToBend.h"
 #include "shapes/bends/model/CSegBendParallel.h"
 #include "shapes/bends/model/CSegBendTapered.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 struct Bend {
     int16_t segments = 3;  // BendSegments: pieces - 1
@@ -56,7 +57,7 @@ std::vector<CRuleSurfPtr> Pieces(const Bend& b) {
     return modelcontract::ModelPieces(m);
 }
 
-double Dist(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.Z - b.Z); }
+using testsupport::Distance;
 
 // The area of a pattern: its lower edge forward, its upper edge back.
 double Area(const CRuleSurf& s) {
@@ -139,10 +140,10 @@ TEST(SegBendParallel, TheOutletLeavesAlongTheBendAngle) {
             const C3DPoint expected(-b.bendRadius * (1 - std::cos(A)) - b.length2 * std::sin(A), 0,
                                     b.bendRadius * std::sin(A) + b.length2 * std::cos(A));
             const C3DPoints& end = *pieces.back()->List1;
-            EXPECT_NEAR(Dist(Centre(end), expected), 0, 1e-9);
+            EXPECT_NEAR(Distance(Centre(end), expected), 0, 1e-9);
             for (const auto& p : end) {
                 EXPECT_NEAR(-(p->x - expected.x) * std::sin(A) + (p->Z - expected.Z) * std::cos(A), 0, 1e-9);
-                EXPECT_NEAR(Dist(*p, expected), b.radius, 1e-9);
+                EXPECT_NEAR(Distance(*p, expected), b.radius, 1e-9);
             }
             // The inlet: the circle of radius R about (0, 0, -L1) in a level plane.
             for (const auto& p : *pieces.front()->List2) {
@@ -169,7 +170,7 @@ TEST(SegBendParallel, ThePiecesMeetWithoutGap) {
         for (size_t k = 0; k + 1 < pieces.size(); ++k)
             for (int i = 1; i <= ring + 1; ++i) {
                 const int j = (i - 1 + b.segs) % ring + 1;
-                EXPECT_NEAR(Dist(*pieces[k + 1]->List2->Item(i), *pieces[k]->List1->Item(j)), 0, 1e-9)
+                EXPECT_NEAR(Distance(*pieces[k + 1]->List2->Item(i), *pieces[k]->List1->Item(j)), 0, 1e-9)
                     << "piece " << k + 1 << " point " << i;
             }
     }
@@ -256,8 +257,8 @@ TEST(SegBendParallel, TheReducedLayoutDevelopsThePiecesThatExist) {
     // The first and intermediate patterns are those of the full layout; the last is the full
     // layout's last piece cut on the other side, its seam on the first piece's side.
     for (int i = 1; i <= full[0]->List1->Count(); ++i) {
-        EXPECT_NEAR(Dist(*reduced[0]->List1->Item(i), *full[0]->List1->Item(i)), 0, 1e-9);
-        EXPECT_NEAR(Dist(*reduced[1]->List1->Item(i), *full[1]->List1->Item(i)), 0, 1e-9);
+        EXPECT_NEAR(Distance(*reduced[0]->List1->Item(i), *full[0]->List1->Item(i)), 0, 1e-9);
+        EXPECT_NEAR(Distance(*reduced[1]->List1->Item(i), *full[1]->List1->Item(i)), 0, 1e-9);
         EXPECT_NEAR(reduced[2]->List2->Item(i)->y - reduced[1]->List1->Item(i)->y, b.kerf, 1e-9);
     }
     // Both ends are half pieces: the first pattern's lower edge is the line y = 0.
@@ -302,8 +303,8 @@ TEST(SegBendParallel, AsThePipeToBendBuildsIt) {
     ASSERT_EQ(m.ModelSurfaceList->Count(), 13);
     const C3DPoint start = Centre(*m.ModelSurfaceList->Item(1)->List2);
     const C3DPoint end = Centre(*m.ModelSurfaceList->Item(13)->List1);
-    EXPECT_NEAR(Dist(start, C3DPoint(0, 0, 0)), 0, 1e-9);
-    EXPECT_NEAR(Dist(end, C3DPoint(-150, 0, 150)), 0, 1e-9);
+    EXPECT_NEAR(Distance(start, C3DPoint(0, 0, 0)), 0, 1e-9);
+    EXPECT_NEAR(Distance(end, C3DPoint(-150, 0, 150)), 0, 1e-9);
     for (const auto& p : *m.ModelSurfaceList->Item(1)->List2) EXPECT_NEAR(p->Z, 0, 1e-9);
     for (const auto& p : *m.ModelSurfaceList->Item(13)->List1) EXPECT_NEAR(p->x, -150, 1e-9);
 }

@@ -13,8 +13,7 @@ using testsupport::BoxTexts;
 
 class SegBendWindow : public testsupport::ShapeWindowTest<frmSegBendParallel> {
 protected:
-    SegBendWindow() : ShapeWindowTest("Segmented Bend") {}
-    CSegBendParallel& Model() { return static_cast<CSegBendParallel&>(*window->Model); }
+    CSegBendParallel& Model() { return ModelOf<CSegBendParallel>(); }
     QRadioButton* Option(int i) const { return window->findChild<QRadioButton*>(QString("optPatternSelect%1").arg(i)); }
     // A fresh window of the type, filled in, the pattern option clicked (none for -1), the
     // pattern or a model view pressed.
@@ -28,7 +27,6 @@ protected:
         boxes->Clear();
         window->btnView_Click(view);
     }
-    int Drawn() const { return window->Display->Surfaces ? window->Display->Surfaces->Count() : -1; }
     static BoxTexts Ninety(const char* segments) {
         return {{0, "40"}, {1, "100"}, {2, segments}, {3, "30"}, {4, "40"}};
     }
@@ -40,15 +38,6 @@ protected:
 } // namespace
 
 TEST_F(SegBendWindow, OpensOnTheRightAngleBendWithNoPatternChosen) {
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 2160);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::Seam);
-    EXPECT_TRUE(window->PatternSettings->KerfEnabled);
-    EXPECT_TRUE(window->PatternSettings->TemplateTypeEnabled);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_FALSE(window->PatternSettings->HalfPatternDisable);
     ASSERT_TRUE(Option(0) && Option(1));
     EXPECT_EQ(Option(0)->text(), "Full Pattern");
     EXPECT_EQ(Option(1)->text().simplified(), "First, Last, one intermediate");
@@ -56,7 +45,6 @@ TEST_F(SegBendWindow, OpensOnTheRightAngleBendWithNoPatternChosen) {
     EXPECT_FALSE(Option(1)->isChecked());
     EXPECT_EQ(Option(0)->parentWidget(), window->fraControls2) << "beside the pattern button";
     EXPECT_EQ(window->Miscellaneous, 0);
-    for (int k = 0; k <= 10; ++k) EXPECT_EQ(Box(k)->text(), k == 2 || k == 10 ? "0" : "0.0") << "box " << k;
     // The fixed labels of the two panels.
     for (int type : {0, 1}) {
         QStringList texts;

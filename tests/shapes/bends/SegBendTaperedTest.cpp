@@ -13,11 +13,12 @@
 #include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
 #include "shapes/bends/model/CSegBendTapered.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
-double Dist(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.Z - b.Z); }
+using testsupport::Pi;
+using testsupport::Distance;
 
 struct Bend {
     int16_t pieces = 4;
@@ -115,14 +116,14 @@ TEST(TaperedBend, EachBandIsTheDevelopmentOfItsPiece) {
                     EXPECT_NEAR(std::remainder(a - angle, 2 * Pi), 0, 1e-9) << i << " " << k;
                     EXPECT_EQ(q.Flag, k % 2 ? PointFlag::Key : PointFlag::Plain);
                 }
-                developed.push_back(Dist(*band->List1->Item(k), *band->List2->Item(k)));
-                built.push_back(Dist(*piece->List1->Item(k), *piece->List2->Item(k)));
+                developed.push_back(Distance(*band->List1->Item(k), *band->List2->Item(k)));
+                built.push_back(Distance(*piece->List1->Item(k), *piece->List2->Item(k)));
             }
             if (i == 1) {
-                for (const auto& q : *band->List2) EXPECT_NEAR(Dist(*q, mark), slant, 1e-12 * slant + 1e-9) << "the base circle";
+                for (const auto& q : *band->List2) EXPECT_NEAR(Distance(*q, mark), slant, 1e-12 * slant + 1e-9) << "the base circle";
             }
             if (i == b.pieces) {
-                for (const auto& q : *band->List1) EXPECT_NEAR(Dist(*q, mark), b.r / b.R * slant, 1e-12 * slant + 1e-9) << "the small end";
+                for (const auto& q : *band->List1) EXPECT_NEAR(Distance(*q, mark), b.r / b.R * slant, 1e-12 * slant + 1e-9) << "the small end";
             }
             if (!b.half) {
                 // The ring without its closing generator, which repeats the seam.
@@ -203,7 +204,7 @@ TEST(TaperedBend, TheEndsLieWhereTheCentreLineRunsFromAndTo) {
         const C3DPoint centre(-b.radius * (1 - std::cos(A)), 0, b.radius * std::sin(A), 0);
         const double ax = -std::sin(A), az = std::cos(A);
         for (const auto& q : *m.ModelSurfaceList->Item(b.pieces)->List1) {
-            EXPECT_NEAR(Dist(*q, centre), b.r, 1e-9);
+            EXPECT_NEAR(Distance(*q, centre), b.r, 1e-9);
             EXPECT_NEAR((q->x - centre.x) * ax + (q->Z - centre.Z) * az, 0, 1e-9) << "square to the centre line";
         }
     }

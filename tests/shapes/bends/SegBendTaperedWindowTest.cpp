@@ -10,36 +10,22 @@
 #include "geometry/LapBits.h"
 #include "shapes/bends/Bends.h"
 #include "shapes/bends/model/CSegBendTapered.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class TaperedBendWindow : public testsupport::ShapeWindowTest<FrmSegBendTapered> {
 protected:
-    TaperedBendWindow() : ShapeWindowTest("Tapered Bend") {}
-    CSegBendTapered& Model() const { return static_cast<CSegBendTapered&>(*window->Model); }
+    CSegBendTapered& Model() const { return ModelOf<CSegBendTapered>(); }
 };
 
 } // namespace
 
 TEST_F(TaperedBendWindow, TheDesignOffersTheSeamLapAndKerfAndTurnsThePatterns) {
-    EXPECT_EQ(window->windowTitle(), "Tapered Bend");
-    EXPECT_EQ(window->HelpContextID, 2340);
-    EXPECT_EQ(window->TypeCount(), 2);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
     EXPECT_EQ(window->Display->RotationAngle, 5.0);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_FALSE(s.TemplateTypeEnabled);
-    EXPECT_FALSE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 9u);
-    for (int k = 0; k < 9; ++k) EXPECT_EQ(Box(k)->text(), k == 3 || k == 8 ? "0" : "0.0") << k;
     for (int k : {0, 1, 2, 3}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[0]) << k;
     for (int k : {4, 5, 6, 7, 8}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[1]) << k;
     for (auto [panel, name, text] : {std::tuple{0, "lbl90deg", "90"}, {0, "lblSegNo1", "Segments"}, {1, "lblSegNo2", "Segments"}}) {

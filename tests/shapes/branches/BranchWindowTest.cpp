@@ -18,7 +18,7 @@
 #include "shapes/branches/model/CBranch.h"
 #include "shell/services/GlobalProcesses.h"
 #include "tests/support/ShapeWindowKit.h"
-#include "tests/shapes/branches/JoinDialogKit.h"
+#include "tests/support/JoinDialogKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -36,8 +36,7 @@ const testsupport::BoxTexts kAngled = {{5, "100"}, {6, "200"}, {7, "300"}, {8, "
 
 class BranchWindow : public testsupport::ShapeWindowTest<frmBranch> {
 protected:
-    BranchWindow() : ShapeWindowTest("Branch") {}
-    CBranch& Model() { return static_cast<CBranch&>(*window->Model); }
+    CBranch& Model() { return ModelOf<CBranch>(); }
     // A fresh window with its join, thicknesses and boxes, and the pattern pressed.
     void BuildWith(int type, const BoxTexts& texts, int16_t join, double tA = 0, double tB = 0, int16_t heel = 0) {
         Reopen();
@@ -73,36 +72,12 @@ protected:
             return ::testing::AssertionFailure() << "the hole spans " << lo << " to " << hi << ", clear of the edge of " << height;
         return ::testing::AssertionSuccess();
     }
-    static BoxTexts With(BoxTexts texts, const BoxTexts& more) {
-        texts.insert(texts.end(), more.begin(), more.end());
-        return texts;
-    }
-    // One plain box (no icon, the application's title) saying `text`.
-    ::testing::AssertionResult OnePlainBox(const QString& text) {
-        if (boxes->Count() != 1) return ::testing::AssertionFailure() << boxes->Count() << " boxes";
-        const auto& b = boxes->Last();
-        if (b.text != text) return ::testing::AssertionFailure() << "it says " << b.text.toStdString();
-        if (b.icon != platform::MsgIcon::None || b.title == QLatin1String("User Error"))
-            return ::testing::AssertionFailure() << "not a plain box";
-        return ::testing::AssertionSuccess();
-    }
 };
 
 TEST_F(BranchWindow, OpensOnTheTrunkWithTheMeanToMeanJoinAndTheSettingsItAllows) {
-    EXPECT_EQ(window->windowTitle(), "Branch");
-    EXPECT_EQ(window->HelpContextID, 2170);
-    EXPECT_EQ(window->Dtype, 0);
     EXPECT_EQ(window->Miscellaneous, CBranch::DevelopTrunk);
     EXPECT_EQ(window->BranchType, 2);
     EXPECT_EQ(window->HeelCompensation, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 7);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.MaterialDisable);
-    EXPECT_TRUE(s.BranchMaterialEnable);
     // The pattern choice and the join button sit in the pattern frame.
     auto* trunk = window->findChild<QRadioButton*>("optPatternSelect0");
     auto* branch = window->findChild<QRadioButton*>("optPatternSelect1");
@@ -139,7 +114,7 @@ TEST_F(BranchWindow, TheSquareBranchBuildsWithTheMeanRadiiAndItsLabel) {
     BuildWith(0, kSquare, frmBranchAdditional::MeanToMean);
     ASSERT_TRUE(window->ModelReady) << LastMessage().toStdString();
     EXPECT_EQ(boxes->Count(), 0);
-    EXPECT_GT(Ink(), 50);
+    EXPECT_TRUE(DrawsItsSurfaces());
     EXPECT_EQ(Model().AxialAngle, 1.570796326794895);
     EXPECT_EQ(Model().Offset, 0);
     EXPECT_EQ(Model().BranchRadiusPipeA, 50);
@@ -462,7 +437,7 @@ TEST_F(BranchWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndThe
     EXPECT_TRUE(OnePlainBox("The branch and trunk thicknesses are not stored in parameter files: enter them again "
                             "after opening this file."));
     auto* reopened = CreateShapeWindow<frmBranch>();
-    reopened->SetCategory("Branch");
+    reopened->SetCategory(reopened->KindDesign().category);
     reopened->resize(1100, 760);
     reopened->show();
     boxes->Clear();
@@ -473,7 +448,7 @@ TEST_F(BranchWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndThe
     EXPECT_EQ(reopened->PatternSettings->ThicknessA, 0);
     EXPECT_EQ(reopened->PatternSettings->ThicknessB, 0);
     EXPECT_EQ(reopened->LabelList->Item(reopened->LabelList->Count() - 1)->LabelString, Messages::MessageText(40));
-    EXPECT_EQ(static_cast<CBranch&>(*reopened->Model).AxialAngle, DegToRad(45));
+    EXPECT_EQ(testsupport::ModelOf<CBranch>(*reopened).AxialAngle, DegToRad(45));
     // The pattern choice comes back as a click on it: the branch, with its sketch.
     EXPECT_EQ(reopened->Miscellaneous, CBranch::DevelopBranch);
     EXPECT_EQ(reopened->Picture1[1]->findChild<QLabel*>("picSketch")->pixmap().toImage(),

@@ -8,7 +8,7 @@
 
 #include "geometry/MathModule.h"
 #include "shell/services/GlobalProcesses.h"
-#include "tests/shapes/branches/PipeToConeWindowKit.h"
+#include "tests/support/PipeToConeWindowKit.h"
 
 namespace {
 
@@ -18,22 +18,10 @@ const double kTheta = std::atan(0.5);
 
 class CycloneConeWindow : public testsupport::PipeToConeWindowTest<frmCyclone2> {
 protected:
-    CycloneConeWindow() : PipeToConeWindowTest("Cyclone (Cone)") {}
 };
 
 TEST_F(CycloneConeWindow, OpensOnTheTrunkWithTheSettingsItAllows) {
-    EXPECT_EQ(window->windowTitle(), "Cyclone (Cone)");
-    EXPECT_EQ(window->HelpContextID, 2380);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_EQ(window->txtParameter.size(), 6u);
     EXPECT_EQ(window->Miscellaneous, CPipeToCone::DevelopConePattern);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 2);
-    EXPECT_FALSE(s.HalfPatternDisable || s.MaterialDisable || s.KerfEnabled || s.TemplateTypeEnabled);
     auto* trunk = window->findChild<QRadioButton*>("optPatternSelect0");
     auto* branch = window->findChild<QRadioButton*>("optPatternSelect1");
     ASSERT_TRUE(trunk && branch);
@@ -238,7 +226,7 @@ TEST_F(CycloneConeWindow, OpensFromItsParameterFileWithTheInletChosen) {
     ASSERT_TRUE(window->ModelReady);
     ASSERT_TRUE(window->SaveFile(path));
     auto* reopened = CreateShapeWindow<frmCyclone2>();
-    reopened->SetCategory("Cyclone (Cone)");
+    reopened->SetCategory(reopened->KindDesign().category);
     reopened->resize(1100, 760);
     reopened->show();
     boxes->Clear();
@@ -248,7 +236,7 @@ TEST_F(CycloneConeWindow, OpensFromItsParameterFileWithTheInletChosen) {
     EXPECT_EQ(reopened->Miscellaneous, CPipeToCone::DevelopPipePattern);
     EXPECT_EQ(reopened->Picture1[0]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
               reopened->ChoiceSketch("pboxPipe90")->pixmap().toImage());
-    EXPECT_NEAR(static_cast<CPipeToCone&>(*reopened->Model).Offset, 344.0983, 5e-5);
+    EXPECT_NEAR(testsupport::ModelOf<CPipeToCone>(*reopened).Offset, 344.0983, 5e-5);
     EXPECT_EQ(reopened->txtParameter[4]->text(), "600");
     delete reopened;
 }

@@ -16,7 +16,7 @@
 #include "shell/services/GlobalProcesses.h"
 #include "tests/shapes/branches/MeetingCurves.h"
 #include "tests/support/ShapeWindowKit.h"
-#include "tests/shapes/branches/JoinDialogKit.h"
+#include "tests/support/JoinDialogKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -38,8 +38,7 @@ constexpr int16_t SetIn = frmBranchAdditional::SetIn, SetOn = frmBranchAdditiona
 
 class CycloneWindow : public testsupport::ShapeWindowTest<frmCyclone1> {
 protected:
-    CycloneWindow() : ShapeWindowTest("Cyclone (Cylinder)") {}
-    CBranch& Model() { return static_cast<CBranch&>(*window->Model); }
+    CBranch& Model() { return ModelOf<CBranch>(); }
     void Choose(int piece) { QTest::mouseClick(window->findChild<QRadioButton*>(QString("optPatternSelect%1").arg(piece)), Qt::LeftButton); }
     // A fresh window with its join, piece, thicknesses and boxes, and the pattern pressed.
     void BuildWith(int type, const BoxTexts& texts, int16_t join, double tA = 0, double tB = 0, int piece = 0,
@@ -70,21 +69,8 @@ protected:
 };
 
 TEST_F(CycloneWindow, OpensOnTheBarrelWithTheMeanToMeanJoinAndTheSettingsItAllows) {
-    EXPECT_EQ(window->windowTitle(), "Cyclone (Cylinder)");
-    EXPECT_EQ(window->HelpContextID, 2370);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->TypeCount(), 2);
     EXPECT_EQ(window->Miscellaneous, CBranch::DevelopTrunk);
     EXPECT_EQ(window->BranchType, Mean);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 2);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.MaterialDisable);
-    EXPECT_TRUE(s.BranchMaterialEnable);
-    EXPECT_TRUE(s.HalfPatternDisable);
     auto* trunk = window->findChild<QRadioButton*>("optPatternSelect0");
     ASSERT_TRUE(trunk);
     EXPECT_TRUE(trunk->isChecked());
@@ -94,7 +80,6 @@ TEST_F(CycloneWindow, OpensOnTheBarrelWithTheMeanToMeanJoinAndTheSettingsItAllow
     EXPECT_EQ(window->btnPosition->parentWidget(), window->fraControls2);
     EXPECT_EQ(window->btnPosition->text(), "More");
     EXPECT_EQ(PanelSketch(0).toImage(), window->ChoiceSketch("pboxTank90")->pixmap().toImage());
-    for (int k : {0, 5}) EXPECT_EQ(Box(k)->text(), "0.0");
     Shot("CycloneType1");
 }
 
@@ -385,7 +370,7 @@ TEST_F(CycloneWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndTh
     EXPECT_EQ(boxes->Last().text, "The branch and trunk thicknesses are not stored in parameter files: enter them "
                                   "again after opening this file.");
     auto* reopened = CreateShapeWindow<frmCyclone1>();
-    reopened->SetCategory("Cyclone (Cylinder)");
+    reopened->SetCategory(reopened->KindDesign().category);
     reopened->resize(1100, 760);
     reopened->show();
     boxes->Clear();
@@ -398,7 +383,7 @@ TEST_F(CycloneWindow, AParameterFileKeepsNeitherTheJoinNorTheTwoThicknessesAndTh
     EXPECT_EQ(reopened->Miscellaneous, CBranch::DevelopBranch);
     EXPECT_EQ(reopened->Picture1[1]->findChild<QLabel*>("picSketch")->pixmap().toImage(),
               reopened->ChoiceSketch("pboxPipeAngle")->pixmap().toImage());
-    EXPECT_EQ(static_cast<CBranch&>(*reopened->Model).Offset, 400);
+    EXPECT_EQ(testsupport::ModelOf<CBranch>(*reopened).Offset, 400);
     boxes->Clear();
     ASSERT_TRUE(reopened->SaveFile(path));
     EXPECT_EQ(boxes->Count(), 0);

@@ -6,7 +6,7 @@
 
 #include "geometry/MathModule.h"
 #include "shell/services/GlobalProcesses.h"
-#include "tests/shapes/branches/PipeToConeWindowKit.h"
+#include "tests/support/PipeToConeWindowKit.h"
 
 using MathModule::DegToRad;
 using MathModule::HalfPi;
@@ -27,21 +27,10 @@ const double kAlpha = std::atan(0.25);
 
 class PipeToConeWindow : public testsupport::PipeToConeWindowTest<frmPipeToCone> {
 protected:
-    PipeToConeWindow() : PipeToConeWindowTest("Pipe to Cone") {}
 };
 
 TEST_F(PipeToConeWindow, OpensOnTheConeOfTheHorizontalPipeWithTheSettingsItAllows) {
-    EXPECT_EQ(window->windowTitle(), "Pipe to Cone");
-    EXPECT_EQ(window->HelpContextID, 2190);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->TypeCount(), 3);
     EXPECT_EQ(window->Miscellaneous, CPipeToCone::DevelopConePattern);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 7);
-    EXPECT_FALSE(s.HalfPatternDisable || s.MaterialDisable || s.KerfEnabled || s.BranchMaterialEnable);
     auto* cone = window->findChild<QRadioButton*>("optPatternSelect0");
     auto* pipe = window->findChild<QRadioButton*>("optPatternSelect1");
     ASSERT_TRUE(cone && pipe);
@@ -51,7 +40,6 @@ TEST_F(PipeToConeWindow, OpensOnTheConeOfTheHorizontalPipeWithTheSettingsItAllow
     EXPECT_EQ(cone->parentWidget(), window->fraControls2);
     for (int type = 0; type < 3; ++type) EXPECT_EQ(window->btnMore[size_t(type)]->text(), "Offset");
     EXPECT_EQ(PanelSketch(0), window->ChoiceSketch("pboxHorizCone")->pixmap().toImage());
-    EXPECT_EQ(window->txtParameter.size(), 22u);
 }
 
 TEST_F(PipeToConeWindow, ThePatternChoiceAndTheTypeStepsShowTheirSketches) {

@@ -6,10 +6,11 @@
 #include <cmath>
 
 #include "shapes/branches/model/CRectTee.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 struct XY {
     double x, y;

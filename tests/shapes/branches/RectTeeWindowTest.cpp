@@ -12,8 +12,7 @@ namespace {
 
 class RectTeeWindow : public testsupport::ShapeWindowTest<frmRectTee> {
 protected:
-    RectTeeWindow() : ShapeWindowTest("Rectangular Tee") {}
-    CRectTee& Model() { return static_cast<CRectTee&>(*window->Model); }
+    CRectTee& Model() { return ModelOf<CRectTee>(); }
     // The worked square tee: stem 200 wide and 1000 long, left arm 400 x 150, right arm
     // 300 x 100, depth 250.
     static BoxTexts Square() { return {{0, "200"}, {1, "1000"}, {2, "400"}, {3, "300"}, {4, "150"}, {5, "100"}, {6, "250"}}; }
@@ -33,16 +32,7 @@ protected:
 
 } // namespace
 
-TEST_F(RectTeeWindow, OpensOnTheSquareTeeWithTheSettingsItAllows) {
-    EXPECT_EQ(window->TypeCount(), 2);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 0);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::All);
-    ASSERT_EQ(window->txtParameter.size(), 14u);
-    for (int k = 0; k < 14; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << "box " << k;
+TEST_F(RectTeeWindow, EveryPanelShowsTheDepthAndASketch) {
     for (QWidget* panel : window->Picture1) {
         bool depth = false;
         for (const QLabel* l : panel->findChildren<QLabel*>()) depth = depth || l->text() == "Depth";

@@ -11,6 +11,7 @@
 #include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
 #include "shapes/breeches/model/CBreechReducing.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ C3DPoint Apex(const CBreechReducing::Joints& j, bool legA) {
     return C3DPoint(a.x, 0, a.y, 0);
 }
 
-double Distance(const C3DPoint& a, const C3DPoint& b) { return MathModule::Distance3D(a, b); }
+using testsupport::Distance;
 
 } // namespace
 

@@ -15,7 +15,6 @@ const QString kNoJoint = QStringLiteral("These dimensions give no joint between 
 
 class BreechReducingWindow : public testsupport::ShapeWindowTest<frmBreechReducing> {
 protected:
-    BreechReducingWindow() : ShapeWindowTest("Reducing Breech") {}
 
     QRadioButton* Piece(int i) const {
         return window->findChild<QRadioButton*>(QStringLiteral("optPatternSelect%1").arg(i));
@@ -31,7 +30,7 @@ protected:
         if (piece >= 0) Piece(piece)->click();
         PressPattern();
     }
-    CBreechReducing& Model() const { return static_cast<CBreechReducing&>(*window->Model); }
+    CBreechReducing& Model() const { return ModelOf<CBreechReducing>(); }
     const CRuleSurfs& Drawn() const { return *window->Display->Surfaces; }
 };
 
@@ -41,14 +40,6 @@ const testsupport::BoxTexts kTypeThree = {{11, "100"}, {12, "60"}, {13, "80"}, {
 } // namespace
 
 TEST_F(BreechReducingWindow, OpensOnTypeOneWithNoPieceChosen) {
-    EXPECT_EQ(window->HelpContextID, 2240);
-    EXPECT_EQ(window->TypeCount(), 3);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 2) << "a seam lap only";
     EXPECT_EQ(window->Miscellaneous, 0);
     // From the top: "Trunk", "Right Branch", "Left Branch", beside the pattern button.
     const char* fromTheTop[] = {"Trunk", "Right Branch", "Left Branch"};

@@ -10,10 +10,11 @@
 #include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
 #include "shapes/breeches/model/CBreech.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 struct Angles {
     int16_t dtype;

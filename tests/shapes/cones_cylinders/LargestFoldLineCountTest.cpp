@@ -11,17 +11,18 @@
 #include "shapes/cones_cylinders/model/COffsetCone.h"
 #include "shapes/cones_cylinders/model/CRoundToRound.h"
 #include "tests/support/BoundedRun.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
 constexpr int32_t kMostFoldLines = 16383;
-constexpr double kPi = 3.14159265358979;
+using testsupport::Pi;
 
-double Dist(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.Z - b.Z); }
+using testsupport::Distance;
 
 double EdgeLength(const C3DPoints& edge) {
     double length = 0;
-    for (int32_t i = 1; i < edge.Count(); ++i) length += Dist(*edge.Item(i), *edge.Item(i + 1));
+    for (int32_t i = 1; i < edge.Count(); ++i) length += Distance(*edge.Item(i), *edge.Item(i + 1));
     return length;
 }
 
@@ -35,10 +36,10 @@ std::string Faults(CShapeModel& m, double R, const C3DPoints& developedBase) {
     for (const C3DPoints* list : {model.List1.get(), model.List2.get(), pattern.List1.get(), pattern.List2.get()})
         if (list->Count() != 2 * kMostFoldLines + 1) faults << "a list of " << list->Count() << " points; ";
     const C3DPoints& base = *model.List2;
-    if (Dist(*base.Item(1), *base.Item(base.Count())) > 1e-6 * R) faults << "the base does not close; ";
+    if (Distance(*base.Item(1), *base.Item(base.Count())) > 1e-6 * R) faults << "the base does not close; ";
     if (base.Item(base.Count())->Flag != 1) faults << "the seam is no fold line; ";
     const double length = EdgeLength(developedBase);
-    if (std::fabs(length - 2 * kPi * R) > 1e-6 * R) faults << "developed base " << length << " for " << 2 * kPi * R;
+    if (std::fabs(length - 2 * Pi * R) > 1e-6 * R) faults << "developed base " << length << " for " << 2 * Pi * R;
     return faults.str();
 }
 

@@ -5,14 +5,13 @@
 
 #include "geometry/GeometryError.h"
 #include "shapes/cones_cylinders/model/COffsetCone.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using testsupport::Pi;
 
-double Dist(const C3DPoint& a, const C3DPoint& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
+using testsupport::Distance;
 double Norm(const C3DPoint& p) { return std::sqrt(p.x * p.x + p.y * p.y + p.Z * p.Z); }
 
 struct ConeCase {
@@ -58,8 +57,8 @@ TEST_P(OffsetConeShapes, PatternPointsKeepTheirDistanceFromTheApex) {
     ASSERT_EQ(pat.List2->Count(), n);
     const C3DPoint apex(c.ax, c.ay, c.az);
     for (int i = 1; i <= n; ++i) {
-        EXPECT_NEAR(Norm(*pat.List1->Item(i)), Dist(*model.List1->Item(i), apex), 1e-9) << "top " << i;
-        EXPECT_NEAR(Norm(*pat.List2->Item(i)), Dist(*model.List2->Item(i), apex), 1e-9) << "base " << i;
+        EXPECT_NEAR(Norm(*pat.List1->Item(i)), Distance(*model.List1->Item(i), apex), 1e-9) << "top " << i;
+        EXPECT_NEAR(Norm(*pat.List2->Item(i)), Distance(*model.List2->Item(i), apex), 1e-9) << "base " << i;
         EXPECT_EQ(pat.List1->Item(i)->Z, 0.0);
         EXPECT_EQ(pat.List2->Item(i)->Flag, i % 2);
         EXPECT_EQ(pat.List1->Item(i)->Flag, i % 2);
@@ -74,8 +73,8 @@ TEST_P(OffsetConeShapes, PatternPointsKeepTheirDistanceFromTheApex) {
         EXPECT_NEAR(pat.List1->Item(i)->y, ratio * pat.List2->Item(i)->y, 1e-9);
     }
     // Neighbouring base points lie one arc step of the full base circle apart.
-    const double step = 2 * kPi * c.baseRad / (2 * c.segs);
-    for (int i = 1; i < n; ++i) EXPECT_NEAR(Dist(*pat.List2->Item(i), *pat.List2->Item(i + 1)), step, 1e-9) << i;
+    const double step = 2 * Pi * c.baseRad / (2 * c.segs);
+    for (int i = 1; i < n; ++i) EXPECT_NEAR(Distance(*pat.List2->Item(i), *pat.List2->Item(i + 1)), step, 1e-9) << i;
     // The apex mark.
     ASSERT_TRUE(pat.RefPoint);
     EXPECT_TRUE(pat.RefPointDisplay);
@@ -94,12 +93,12 @@ TEST_P(OffsetConeShapes, ModelSectionsAreCirclesOnTheAxisLine) {
     for (int i = 1; i <= n; ++i) {
         const C3DPoint& t = *m.ModelSurface->List1->Item(i);
         const C3DPoint& b = *m.ModelSurface->List2->Item(i);
-        EXPECT_NEAR(Dist(t, topCentre), (1 - k) * c.baseRad, 1e-9);
+        EXPECT_NEAR(Distance(t, topCentre), (1 - k) * c.baseRad, 1e-9);
         EXPECT_NEAR(t.Z, c.cpHeight, 1e-9);
         EXPECT_NEAR(std::hypot(b.x, b.y), c.baseRad, 1e-9);
         EXPECT_EQ(b.Z, 0.0);
         // Both ends of a generator at the same plan angle about their centres.
-        const double a = c.joinAngle + (i - 1) * kPi / c.segs;
+        const double a = c.joinAngle + (i - 1) * Pi / c.segs;
         EXPECT_NEAR(b.x, c.baseRad * std::cos(a), 1e-9);
         EXPECT_NEAR(b.y, c.baseRad * std::sin(a), 1e-9);
     }
@@ -135,7 +134,7 @@ TEST(OffsetCone, FullPatternEndsOnFoldLinesHalfPatternOnlyForEvenSegs) {
 TEST(OffsetCone, ApexAboveTheCentreConvergesToTheRightConeSector) {
     const double R = 300, H = 400, h = 100;
     const double slant = std::sqrt(R * R + H * H);
-    const double sector = 2 * kPi * R / slant;
+    const double sector = 2 * Pi * R / slant;
     double previousError = 1e9;
     for (int segs : {6, 12, 24, 48, 96, 144}) {
         COffsetCone m = Make({"", 0, 0, H, R, h, segs, 0.4, false});
@@ -148,7 +147,7 @@ TEST(OffsetCone, ApexAboveTheCentreConvergesToTheRightConeSector) {
             const C3DPoint expectedBase(slant * std::cos(psi), slant * std::sin(psi), 0);
             const double topSlant = slant * (H - h) / H;
             const C3DPoint expectedTop(topSlant * std::cos(psi), topSlant * std::sin(psi), 0);
-            worst = std::max({worst, Dist(*base.Item(i), expectedBase), Dist(*top.Item(i), expectedTop)});
+            worst = std::max({worst, Distance(*base.Item(i), expectedBase), Distance(*top.Item(i), expectedTop)});
             EXPECT_NEAR(Norm(*base.Item(i)), slant, 1e-9);
         }
         EXPECT_LT(worst, previousError) << segs;
@@ -166,11 +165,11 @@ TEST(OffsetCone, ObliqueFanAngleConvergesWithSegs) {
     const int N = 200000;
     double reference = 0.0;
     for (int j = 0; j < N; ++j) {
-        const double a = 2 * kPi * (j + 0.5) / N;
+        const double a = 2 * Pi * (j + 0.5) / N;
         const double px = R * std::cos(a) - ax, py = R * std::sin(a), pz = -az;
         const double dx = -R * std::sin(a), dy = R * std::cos(a);
         const double cx = py * 0 - pz * dy, cy = pz * dx - px * 0, cz = px * dy - py * dx;
-        reference += std::sqrt(cx * cx + cy * cy + cz * cz) / (px * px + py * py + pz * pz) * (2 * kPi / N);
+        reference += std::sqrt(cx * cx + cy * cy + cz * cz) / (px * px + py * py + pz * pz) * (2 * Pi / N);
     }
     double previous = 1e9;
     for (int segs : {12, 48, 144}) {
@@ -199,7 +198,7 @@ TEST(OffsetConeLaps, AllLapsOnAnOrdinaryCone) {
     ASSERT_TRUE(pat.LapList1 && pat.LapList2);
     EXPECT_EQ(pat.List1->Count(), 26);
     for (int i = 1; i <= 25; ++i)
-        EXPECT_NEAR(Dist(*pat.List1->Item(i), *pat.List2->Item(i)), Dist(*pat.LapList1->Item(i), *pat.LapList2->Item(i)) + 10, 1e-9);
+        EXPECT_NEAR(Distance(*pat.List1->Item(i), *pat.List2->Item(i)), Distance(*pat.LapList1->Item(i), *pat.LapList2->Item(i)) + 10, 1e-9);
     EXPECT_TRUE(m.TakeWarnings().empty());
 }
 

@@ -6,8 +6,7 @@
 namespace {
 class OffsetConeWindow : public testsupport::ShapeWindowTest<frmOffsetCone> {
 protected:
-    OffsetConeWindow() : ShapeWindowTest("Offset Cone") {}
-    COffsetCone& Model() { return static_cast<COffsetCone&>(*window->Model); }
+    COffsetCone& Model() { return ModelOf<COffsetCone>(); }
 };
 } // namespace
 

@@ -7,8 +7,7 @@
 namespace {
 class OffsetCylinderWindow : public testsupport::ShapeWindowTest<frmOffsetCylinder> {
 protected:
-    OffsetCylinderWindow() : ShapeWindowTest("Offset Cylinder") {}
-    CRoundToRound& Model() { return static_cast<CRoundToRound&>(*window->Model); }
+    CRoundToRound& Model() { return ModelOf<CRoundToRound>(); }
 };
 } // namespace
 

@@ -5,10 +5,11 @@
 
 #include "geometry/GeometryError.h"
 #include "shapes/cones_cylinders/model/CRightCylinderOval.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using testsupport::Pi;
 
 CRightCylinderOval Oval(double r, double ocd, int segs, double h1 = 200, double h2 = 0) {
     CRightCylinderOval m;
@@ -54,7 +55,7 @@ TEST(OvalCylinder, WorkedExampleLevelCuts) {
     const CRuleSurf& pat = *m.PatternSurface;
     ASSERT_EQ(pat.List1->Count(), 27);
     struct At { int k; double x; };
-    for (const At& a : {At{1, 0}, At{13, 50 * kPi}, At{14, 50 * kPi + 100}, At{26, 100 * kPi + 100}, At{27, 100 * kPi + 200}}) {
+    for (const At& a : {At{1, 0}, At{13, 50 * Pi}, At{14, 50 * Pi + 100}, At{26, 100 * Pi + 100}, At{27, 100 * Pi + 200}}) {
         EXPECT_NEAR(pat.List1->Item(a.k)->x, a.x, 1e-9) << a.k;
         EXPECT_NEAR(pat.List2->Item(a.k)->x, a.x, 1e-9) << a.k;
     }
@@ -75,7 +76,7 @@ TEST_P(OvalLevelCuts, PatternLengthIsThePerimeterAndAreaIsHeightTimesPerimeter) 
     CRightCylinderOval m = Oval(c.r, c.ocd, c.segs, c.h1, c.h2);
     m.DevelopModel();
     const CRuleSurf& pat = *m.PatternSurface;
-    const double perimeter = 2 * kPi * c.r + 2 * c.ocd;
+    const double perimeter = 2 * Pi * c.r + 2 * c.ocd;
     const int n = pat.List1->Count();
     EXPECT_EQ(n, 2 * c.segs + 3);
     EXPECT_NEAR(pat.List1->Item(n)->x - pat.List1->Item(1)->x, perimeter, 1e-9 * perimeter);
@@ -84,7 +85,7 @@ TEST_P(OvalLevelCuts, PatternLengthIsThePerimeterAndAreaIsHeightTimesPerimeter) 
     // Along x each step is the length of the section between neighbouring generators:
     // the arc of one step on the half circles, the straight's plan length between them.
     const CRuleSurf& model = *m.ModelSurface;
-    const double arc = c.r * kPi / c.segs;
+    const double arc = c.r * Pi / c.segs;
     for (int k = 1; k < n; ++k) {
         const double dx = pat.List2->Item(k + 1)->x - pat.List2->Item(k)->x;
         const bool straight = (k == c.segs + 1) || (k == 2 * c.segs + 2);
@@ -137,7 +138,7 @@ TEST(OvalCylinder, ZeroCentreDistanceDoublesTwoGenerators) {
     };
     same(13, 14);
     same(26, 27);
-    EXPECT_NEAR(m.PatternSurface->List1->Item(27)->x, 2 * kPi * 60, 1e-9);
+    EXPECT_NEAR(m.PatternSurface->List1->Item(27)->x, 2 * Pi * 60, 1e-9);
 }
 
 TEST(OvalCylinder, FoldLinesAtTheStraightsDependOnParity) {
@@ -172,7 +173,7 @@ TEST(OvalCylinder, LapsOnlyWhenAsked) {
     EXPECT_EQ(pat.List1->Count(), 28);
     EXPECT_NEAR(pat.List1->Item(1)->y, 210.0, 1e-9);
     EXPECT_NEAR(pat.List2->Item(1)->y, -10.0, 1e-9);
-    EXPECT_NEAR(pat.List1->Item(28)->x, 100 * kPi + 200 + 10, 1e-9);
+    EXPECT_NEAR(pat.List1->Item(28)->x, 100 * Pi + 200 + 10, 1e-9);
     EXPECT_TRUE(lapped.TakeWarnings().empty());
 }
 

@@ -9,12 +9,7 @@ using MathModule::Pi;
 namespace {
 class OvalRightCylinderWindow : public testsupport::ShapeWindowTest<frmOvalRightCylinder> {
 protected:
-    OvalRightCylinderWindow() : ShapeWindowTest("Oval Right Cylinder") {}
-    CRightCylinderOval& Model() { return static_cast<CRightCylinderOval&>(*window->Model); }
-    bool MoreShown(int type) const {
-        return window->pboxMore[static_cast<size_t>(type)]->isVisible() &&
-               !window->Picture1[static_cast<size_t>(type)]->isVisible();
-    }
+    CRightCylinderOval& Model() { return ModelOf<CRightCylinderOval>(); }
     // Every generator of the model runs upwards from the bottom cut to the top cut.
     double ShortestGenerator() {
         window->Model->ConstructModel();

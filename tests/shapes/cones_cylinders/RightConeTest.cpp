@@ -9,7 +9,7 @@
 
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
-#include "tests/shapes/cones_cylinders/ModelTestKit.h"
+#include "tests/support/ModelTestKit.h"
 #include "shapes/cones_cylinders/model/CRightCone.h"
 #include "shapes/cones_cylinders/model/CutPlanes.h"
 

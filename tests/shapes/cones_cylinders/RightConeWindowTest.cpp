@@ -3,27 +3,26 @@
 #include "display/CObjectDisplay.h"
 #include "geometry/MathModule.h"
 #include "platform/Clock.h"
-#include "shapes/cones_cylinders/model/CRightCone.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
+#include "shapes/cones_cylinders/model/CRightCone.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
-constexpr double Pi = 3.14159265358979;
-double Rad(double degrees) { return degrees * Pi / 180; }
+using testsupport::Pi;
+using testsupport::Rad;
 
 // Distance of a pattern point from the pattern's apex at the origin.
 double Radius(const C3DPoint& p) { return std::hypot(p.x, p.y); }
 
 class RightCone1Window : public testsupport::ShapeWindowTest<frmRightCone1> {
 protected:
-    RightCone1Window() : ShapeWindowTest("Right Cone") {}
-    CRightCone& Model() { return static_cast<CRightCone&>(*window->Model); }
+    CRightCone& Model() { return ModelOf<CRightCone>(); }
 };
 
 class RightCone2Window : public testsupport::ShapeWindowTest<frmRightCone2> {
 protected:
-    RightCone2Window() : ShapeWindowTest("Truncated Right Cone") {}
-    CRightCone& Model() { return static_cast<CRightCone&>(*window->Model); }
+    CRightCone& Model() { return ModelOf<CRightCone>(); }
     // A fresh window of the type, filled in and refused with the message on the box.
     void ExpectRefused(int type, const BoxTexts& texts, int focus, const QString& message) {
         Build(type, texts);
@@ -142,12 +141,8 @@ TEST_F(RightCone1Window, ThicknessMovesTheBaseRadiusAndChecksBothRadii) {
 }
 
 TEST_F(RightCone1Window, OpensOnTheCutHeightTypeAndBuildsItAsAHalfPattern) {
-    EXPECT_EQ(window->Dtype, 1);
     EXPECT_EQ(window->lblDtype->text(), "Type 2");
     EXPECT_TRUE(window->Picture1[1]->isVisible());
-    EXPECT_EQ(window->HelpContextID, 2100);
-    EXPECT_EQ(window->PatternSettings->LapEnable, 7);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
     // The boxes of that type build without a step; a half pattern ends the label with its kind.
     platform::FixedClock clock(QDate(2024, 3, 9));
     platform::Clock* before = platform::SetClock(&clock);

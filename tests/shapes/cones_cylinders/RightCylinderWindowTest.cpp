@@ -9,7 +9,6 @@
 namespace {
 class RightCylinderWindow : public testsupport::ShapeWindowTest<frmRightCylinder> {
 protected:
-    RightCylinderWindow() : ShapeWindowTest("Right Cylinder") {}
 };
 } // namespace
 
@@ -32,7 +31,7 @@ TEST_F(RightCylinderWindow, PatternButtonBuildsDrawsAndZoomsToExtents) {
     EXPECT_EQ(window->LabelList->Item(4)->LabelString, "Cutting plane height = 200");
     EXPECT_EQ(window->LabelList->Item(5)->LabelString, "Thickness = 0");
     EXPECT_TRUE(window->LabelList->Item(6)->LabelString.startsWith("Right Cylinder  Full pattern  "));
-    EXPECT_GT(Ink(), 50) << "something was drawn on the picture";
+    EXPECT_TRUE(DrawsItsSurfaces());
 }
 
 TEST_F(RightCylinderWindow, ABoxThatIsNoNumberStopsTheBuildWithMessage9) {
@@ -75,7 +74,7 @@ TEST_F(RightCylinderWindow, ThicknessMovesTheDiameterOntoTheMeanLine) {
         Type(1, "200");
         PressPattern();
         ASSERT_TRUE(window->ModelReady);
-        EXPECT_DOUBLE_EQ(static_cast<CRightCylinder&>(*window->Model).BaseRad, c.R);
+        EXPECT_DOUBLE_EQ(ModelOf<CRightCylinder>().BaseRad, c.R);
     }
     // Too thin a diameter for the thickness on the outside: message 17.
     window->PatternSettings->Thickness = 4;

@@ -6,14 +6,13 @@
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "shapes/cones_cylinders/model/CRoundToRound.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+using testsupport::Pi;
 
-double Dist(const C3DPoint& a, const C3DPoint& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
+using testsupport::Distance;
 
 struct RoundCase {
     const char* name;
@@ -60,24 +59,24 @@ TEST_P(RoundToRoundShapes, DevelopmentKeepsBaseArcsAndGeneratorLengths) {
     ASSERT_EQ(pat.List2->Count(), n);
 
     // The developed base (List2) steps exactly one arc of the base circle.
-    const double arc = c.baseRad * 2.0 * kPi / (2.0 * c.segs);
+    const double arc = c.baseRad * 2.0 * Pi / (2.0 * c.segs);
     double baseLength = 0.0;
     for (int i = 1; i < n; ++i) {
-        const double step = Dist(*pat.List2->Item(i), *pat.List2->Item(i + 1));
+        const double step = Distance(*pat.List2->Item(i), *pat.List2->Item(i + 1));
         EXPECT_NEAR(step, arc, 1e-9 * (1 + arc)) << "base step " << i;
         baseLength += step;
     }
-    EXPECT_NEAR(baseLength, 2.0 * kPi * c.baseRad, 1e-8 * (1 + c.baseRad));
+    EXPECT_NEAR(baseLength, 2.0 * Pi * c.baseRad, 1e-8 * (1 + c.baseRad));
 
     // ... and the developed top (List1) one arc of the top circle.
-    const double topArc = c.topRad * 2.0 * kPi / (2.0 * c.segs);
+    const double topArc = c.topRad * 2.0 * Pi / (2.0 * c.segs);
     for (int i = 1; i < n; ++i)
-        EXPECT_NEAR(Dist(*pat.List1->Item(i), *pat.List1->Item(i + 1)), topArc, 1e-9 * (1 + c.baseRad)) << "top step " << i;
+        EXPECT_NEAR(Distance(*pat.List1->Item(i), *pat.List1->Item(i + 1)), topArc, 1e-9 * (1 + c.baseRad)) << "top step " << i;
 
     // Every generator keeps its true length; the pattern is flat.
     for (int i = 1; i <= n; ++i) {
-        const double g3 = Dist(*model.List1->Item(i), *model.List2->Item(i));
-        const double g2 = Dist(*pat.List1->Item(i), *pat.List2->Item(i));
+        const double g3 = Distance(*model.List1->Item(i), *model.List2->Item(i));
+        const double g2 = Distance(*pat.List1->Item(i), *pat.List2->Item(i));
         EXPECT_NEAR(g2, g3, 1e-9 * (1 + g3)) << "generator " << i;
         EXPECT_EQ(pat.List1->Item(i)->Z, 0.0);
         EXPECT_EQ(pat.List2->Item(i)->Z, 0.0);
@@ -91,7 +90,7 @@ TEST_P(RoundToRoundShapes, DevelopmentKeepsBaseArcsAndGeneratorLengths) {
     EXPECT_EQ(b1.x, 0.0);
     EXPECT_EQ(b1.y, 0.0);
     EXPECT_NEAR(t1.y, 0.0, 1e-12);
-    EXPECT_NEAR(t1.x, Dist(*model.List1->Item(1), *model.List2->Item(1)), 1e-9);
+    EXPECT_NEAR(t1.x, Distance(*model.List1->Item(1), *model.List2->Item(1)), 1e-9);
 
     // Model base circle about the origin, closed on itself.
     for (int i = 1; i <= n; ++i) {
@@ -99,8 +98,8 @@ TEST_P(RoundToRoundShapes, DevelopmentKeepsBaseArcsAndGeneratorLengths) {
         EXPECT_NEAR(std::hypot(p.x, p.y), c.baseRad, 1e-9);
         EXPECT_EQ(p.Z, 0.0);
     }
-    EXPECT_NEAR(Dist(*model.List1->Item(1), *model.List1->Item(n)), 0.0, 1e-9);
-    EXPECT_NEAR(Dist(*model.List2->Item(1), *model.List2->Item(n)), 0.0, 1e-9);
+    EXPECT_NEAR(Distance(*model.List1->Item(1), *model.List1->Item(n)), 0.0, 1e-9);
+    EXPECT_NEAR(Distance(*model.List2->Item(1), *model.List2->Item(n)), 0.0, 1e-9);
     EXPECT_FALSE(m.ModelSurfaceList);
     EXPECT_FALSE(m.PatternSurfaceList);
 }
@@ -162,8 +161,8 @@ TEST(RoundToRound, OffsetCylinderGeneratorsAllHaveTheSlantedLength) {
         m.DevelopModel();
         const double expected = std::sqrt(c.h * c.h + c.off * c.off);
         for (int i = 1; i <= m.ModelSurface->List1->Count(); ++i) {
-            EXPECT_NEAR(Dist(*m.ModelSurface->List1->Item(i), *m.ModelSurface->List2->Item(i)), expected, 1e-9);
-            EXPECT_NEAR(Dist(*m.PatternSurface->List1->Item(i), *m.PatternSurface->List2->Item(i)), expected, 1e-9);
+            EXPECT_NEAR(Distance(*m.ModelSurface->List1->Item(i), *m.ModelSurface->List2->Item(i)), expected, 1e-9);
+            EXPECT_NEAR(Distance(*m.PatternSurface->List1->Item(i), *m.PatternSurface->List2->Item(i)), expected, 1e-9);
         }
     }
 }
@@ -189,8 +188,8 @@ TEST(RoundToRound, UprightTopStandsInThePlaneOfItsCentre) {
 double MaxDifference(const CRuleSurf& a, const CRuleSurf& b) {
     double worst = 0.0;
     for (int i = 1; i <= a.List1->Count(); ++i) {
-        worst = std::max(worst, Dist(*a.List1->Item(i), *b.List1->Item(i)));
-        worst = std::max(worst, Dist(*a.List2->Item(i), *b.List2->Item(i)));
+        worst = std::max(worst, Distance(*a.List1->Item(i), *b.List1->Item(i)));
+        worst = std::max(worst, Distance(*a.List2->Item(i), *b.List2->Item(i)));
     }
     return worst;
 }
@@ -222,9 +221,9 @@ TEST(RoundToRoundLaps, AllLapsOnACylinder) {
     EXPECT_EQ(pat.LapList1->Count(), 26);
     EXPECT_EQ(pat.LapList2->Count(), 26);
     // Each generator grows by a lap at both ends.
-    for (int i = 1; i <= 25; ++i) EXPECT_NEAR(Dist(*pat.List1->Item(i), *pat.List2->Item(i)), 1020.0, 1e-9);
+    for (int i = 1; i <= 25; ++i) EXPECT_NEAR(Distance(*pat.List1->Item(i), *pat.List2->Item(i)), 1020.0, 1e-9);
     // The seam lap starts one lap width beyond the last generator.
-    EXPECT_NEAR(Dist(*pat.LapList2->Item(25), *pat.LapList2->Item(26)), 10.0, 1e-9);
+    EXPECT_NEAR(Distance(*pat.LapList2->Item(25), *pat.LapList2->Item(26)), 10.0, 1e-9);
     EXPECT_TRUE(m.TakeWarnings().empty()); // the ends of a cylinder lie far apart
 }
 
@@ -257,7 +256,7 @@ TEST(RoundToRoundDevelopment, ARingOfAnyHeightUnrollsToTheExactRectangle) {
         CRoundToRound m = Make(c);
         m.DevelopModel();
         const CRuleSurf& pat = *m.PatternSurface;
-        const double width = 2.0 * kPi * c.baseRad;
+        const double width = 2.0 * Pi * c.baseRad;
         const double tol = 1e-6 * width;
         const int n = pat.List1->Count();
         for (int i = 1; i <= n; ++i) {
@@ -297,22 +296,22 @@ TEST(RoundToRoundDevelopment, AFlatFrustumDevelopsToConcentricCircles) {
             const CRuleSurf& pat = *m.PatternSurface;
             const int n = pat.List1->Count();
             const C3DPoint O = Circumcentre(*pat.List2->Item(1), *pat.List2->Item(segs + 1), *pat.List2->Item(n));
-            const double rb = Dist(O, *pat.List2->Item(1));
-            const double rt = Dist(O, *pat.List1->Item(1));
+            const double rb = Distance(O, *pat.List2->Item(1));
+            const double rt = Distance(O, *pat.List1->Item(1));
             for (int i = 1; i <= n; ++i) {
-                EXPECT_NEAR(Dist(O, *pat.List2->Item(i)), rb, 1e-6 * rb) << "base point " << i;
-                EXPECT_NEAR(Dist(O, *pat.List1->Item(i)), rt, 1e-6 * rb) << "top point " << i;
+                EXPECT_NEAR(Distance(O, *pat.List2->Item(i)), rb, 1e-6 * rb) << "base point " << i;
+                EXPECT_NEAR(Distance(O, *pat.List1->Item(i)), rt, 1e-6 * rb) << "top point " << i;
                 const C3DPoint& b = *pat.List2->Item(i);
                 const C3DPoint& t = *pat.List1->Item(i);
                 const double across = (b.x - O.x) * (t.y - O.y) - (b.y - O.y) * (t.x - O.x);
-                EXPECT_NEAR(across / (Dist(O, b) * Dist(O, t)), 0.0, 1e-6) << "generator " << i << " on a radius";
+                EXPECT_NEAR(across / (Distance(O, b) * Distance(O, t)), 0.0, 1e-6) << "generator " << i << " on a radius";
             }
             const double turn = std::atan2(pat.List2->Item(n)->y - O.y, pat.List2->Item(n)->x - O.x) -
                                 std::atan2(pat.List2->Item(1)->y - O.y, pat.List2->Item(1)->x - O.x);
             const C3DPoint& t1 = *pat.List1->Item(1);
             const C3DPoint turned(O.x + (t1.x - O.x) * std::cos(turn) - (t1.y - O.y) * std::sin(turn),
                                   O.y + (t1.x - O.x) * std::sin(turn) + (t1.y - O.y) * std::cos(turn), 0.0);
-            EXPECT_NEAR(Dist(turned, *pat.List1->Item(n)), 0.0, 1e-6 * rb);
+            EXPECT_NEAR(Distance(turned, *pat.List1->Item(n)), 0.0, 1e-6 * rb);
         }
     }
 }

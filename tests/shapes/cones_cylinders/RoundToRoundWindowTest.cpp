@@ -7,8 +7,7 @@
 namespace {
 class RoundToRoundWindow : public testsupport::ShapeWindowTest<frmRoundToRound> {
 protected:
-    RoundToRoundWindow() : ShapeWindowTest("Round to Round") {}
-    CRoundToRound& Model() { return static_cast<CRoundToRound&>(*window->Model); }
+    CRoundToRound& Model() { return ModelOf<CRoundToRound>(); }
 };
 } // namespace
 

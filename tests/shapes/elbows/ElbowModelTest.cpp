@@ -10,18 +10,20 @@
 #include <vector>
 
 #include "geometry/LapBits.h"
+#include "geometry/MathModule.h"
 #include "shapes/elbows/model/CElbow.h"
 #include "shapes/elbows/model/CElbowOval.h"
 #include "shapes/elbows/model/CElbowPipeToCone.h"
 #include "shapes/elbows/model/CElbowReducing.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 constexpr double R = 50, L1 = 200, L2 = 300;
 
-double Rad(double degrees) { return degrees * Pi / 180; }
+using testsupport::Rad;
 
 void ValidElbow(CElbow& m) {
     m.BaseRad = R;

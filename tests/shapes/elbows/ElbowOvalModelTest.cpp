@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "geometry/LapBits.h"
-#include "shapes/elbows/model/CElbowOval.h"
 #include "geometry/MathModule.h"
+#include "shapes/elbows/model/CElbowOval.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 constexpr int Segs = 12;
 
-double Rad(double degrees) { return degrees * Pi / 180; }
+using testsupport::Rad;
 
 struct Case {
     std::string name;

@@ -7,43 +7,21 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CElbowOval.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class OvalElbowWindow : public testsupport::ShapeWindowTest<frmElbowOval> {
 protected:
-    OvalElbowWindow() : ShapeWindowTest("Oval Elbow") {}
-    CElbowOval& Model() const { return static_cast<CElbowOval&>(*window->Model); }
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
-        return lines;
-    }
-    bool ShowsMore(int type) const {
-        return window->pboxMore[size_t(type)]->isVisible() && !window->Picture1[size_t(type)]->isVisible();
-    }
+    CElbowOval& Model() const { return ModelOf<CElbowOval>(); }
 };
 
 } // namespace
 
 TEST_F(OvalElbowWindow, TheDesignOffersTheSeamLapAndKerfAndForcesTheFullPattern) {
-    EXPECT_EQ(window->windowTitle(), "Oval Elbow");
-    EXPECT_EQ(window->HelpContextID, 2430);
-    EXPECT_EQ(window->TypeCount(), 3);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_FALSE(s.TemplateTypeEnabled);
-    EXPECT_TRUE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 13u);
-    for (auto* box : window->txtParameter) EXPECT_EQ(box->text(), "0.0");
     // The legs and the angle on the type panels, the section on their More panels.
     const std::vector<std::vector<int>> main{{1, 2, 3}, {5, 6}, {8, 9}}, more{{0, 10}, {4, 11}, {7, 12}};
     ASSERT_EQ(window->pboxMore.size(), 3u);
@@ -78,7 +56,7 @@ TEST_F(OvalElbowWindow, TheDesignOffersTheSeamLapAndKerfAndForcesTheFullPattern)
 TEST_F(OvalElbowWindow, ANewWindowAsksForTheBaseDiameterOnItsMorePanel) {
     PressPattern();
     EXPECT_TRUE(Refused(Msg(10), 0));
-    EXPECT_TRUE(ShowsMore(0));
+    EXPECT_TRUE(MoreShown(0));
 }
 
 // Each type's values in the model, its label lines and both patterns drawn; the flats are the
@@ -161,7 +139,7 @@ TEST_F(OvalElbowWindow, LimitFailuresShowTheirUserError) {
         SCOPED_TRACE(c.what);
         Build(c.type, c.texts);
         EXPECT_TRUE(Refused(c.message, c.focus));
-        EXPECT_EQ(ShowsMore(c.type), c.more);
+        EXPECT_EQ(MoreShown(c.type), c.more);
     }
 }
 
@@ -177,7 +155,7 @@ TEST_F(OvalElbowWindow, TheThicknessAndBendRadiusChecksLeaveThePanels) {
         PressPattern();
         ASSERT_EQ(boxes->Count(), 1);
         EXPECT_EQ(LastMessage(), Msg(17));
-        EXPECT_FALSE(ShowsMore(0)) << "the section stays hidden";
+        EXPECT_FALSE(MoreShown(0)) << "the section stays hidden";
         EXPECT_FALSE(window->ModelReady);
     }
     // On the inside the radius only grows: no thickness refuses it.
@@ -195,7 +173,7 @@ TEST_F(OvalElbowWindow, TheThicknessAndBendRadiusChecksLeaveThePanels) {
     PressPattern();
     ASSERT_EQ(boxes->Count(), 1);
     EXPECT_EQ(LastMessage(), Msg(12) + "50");
-    EXPECT_TRUE(ShowsMore(2)) << "the section stays in view";
+    EXPECT_TRUE(MoreShown(2)) << "the section stays in view";
 }
 
 TEST_F(OvalElbowWindow, TheEdgesOfTheLimitsPass) {

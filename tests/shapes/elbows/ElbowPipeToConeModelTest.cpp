@@ -9,15 +9,16 @@
 #include <tuple>
 #include <vector>
 
-#include "geometry/LapBits.h"
 #include "geometry/CRuleSurf.h"
-#include "shapewindow/model/CShapeModel.h"
+#include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
 #include "shapes/elbows/model/CElbowPipeToCone.h"
+#include "shapewindow/model/CShapeModel.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 constexpr const char* ConeToPipe = "Cone to Pipe Elbow";
 constexpr const char* PipeToCone = "Pipe to Cone Elbow";
 

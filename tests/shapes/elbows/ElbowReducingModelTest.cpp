@@ -10,12 +10,13 @@
 #include "geometry/LapBits.h"
 #include "geometry/MathModule.h"
 #include "shapes/elbows/model/CElbowReducing.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
-double Rad(double degrees) { return degrees * Pi / 180; }
-double Dist(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - b.x, a.y - b.y, a.Z - b.Z); }
+using testsupport::Pi;
+using testsupport::Rad;
+using testsupport::Distance;
 
 struct Elbow {
     double R = 100, r = 50, L1 = 120, L2 = 150, angle = 90;  // angle: the included angle, degrees
@@ -68,7 +69,7 @@ TEST(ReducingElbow, TheWorkedCase) {
     EXPECT_NEAR(j1.Z, 58.73, 0.005);
     EXPECT_NEAR(jm.x, -61.27, 0.005);
     EXPECT_NEAR(jm.Z, 209.12, 0.005);
-    EXPECT_NEAR(Dist(*s2->List2->Item(1), jm), 0, 1e-9) << "piece 2's seam point moved onto piece 1's point segs + 1";
+    EXPECT_NEAR(Distance(*s2->List2->Item(1), jm), 0, 1e-9) << "piece 2's seam point moved onto piece 1's point segs + 1";
     const C3DPoint& p = *m.PatternSurfaceList->Item(1)->List1->Item(1);
     EXPECT_NEAR(p.x, 489.46, 0.005);
     EXPECT_NEAR(p.y, 0, 1e-9);
@@ -106,22 +107,22 @@ TEST(ReducingElbow, EachPatternIsTheDevelopmentOfItsFrustum) {
                     // Piece 2 is turned and moved in the model: its small end lies r / sin(phi)
                     // from the apex, and its joint that and the generator further.
                     const double small = std::hypot(e.r, H * e.r / e.R);
-                    const double generator = Dist(*model->List1->Item(i), *model->List2->Item(i));
-                    const double d = k == 1 ? Dist(apex, built) : small + (l == 1 ? 0 : generator);
-                    EXPECT_NEAR(Dist(q, mark), d, 1e-12 * H + 1e-9);
+                    const double generator = Distance(*model->List1->Item(i), *model->List2->Item(i));
+                    const double d = k == 1 ? Distance(apex, built) : small + (l == 1 ? 0 : generator);
+                    EXPECT_NEAR(Distance(q, mark), d, 1e-12 * H + 1e-9);
                     const double a = std::atan2(q.y - mark.y, q.x - mark.x);
                     EXPECT_NEAR(std::remainder(a - start - angle, 2 * Pi), 0, 1e-9) << "piece " << k << " point " << i;
                     (void)built;
                     EXPECT_EQ(q.Flag, i % 2 ? PointFlag::Key : PointFlag::Plain);
                 }
-                const double inModel = Dist(*model->List1->Item(i), *model->List2->Item(i));
-                const double inPattern = Dist(*pattern->List1->Item(i), *pattern->List2->Item(i));
+                const double inModel = Distance(*model->List1->Item(i), *model->List2->Item(i));
+                const double inPattern = Distance(*pattern->List1->Item(i), *pattern->List2->Item(i));
                 EXPECT_NEAR(inPattern, inModel, 1e-9) << "piece " << k << " generator " << i;
             }
         }
         // Piece 1's ends: the large end circle at the slant height.
         const CRuleSurfPtr p1 = m.PatternSurfaceList->Item(1);
-        for (const auto& q : *p1->List2) EXPECT_NEAR(Dist(*q, C3DPoint()), std::hypot(e.R, H), 1e-12 * H + 1e-9);
+        for (const auto& q : *p1->List2) EXPECT_NEAR(Distance(*q, C3DPoint()), std::hypot(e.R, H), 1e-12 * H + 1e-9);
     }
 }
 
@@ -148,11 +149,11 @@ TEST(ReducingElbow, ThePatternsShareTheirCutEdgeAKerfApart) {
                 EXPECT_NEAR(q.x - p.x, dx, 1e-9) << i;
                 EXPECT_NEAR(q.y - p.y, dy, 1e-9) << i;
             }
-            EXPECT_NEAR(Dist(*p1->RefPoint, C3DPoint()), 0, 1e-12) << "pattern 1 stays";
+            EXPECT_NEAR(Distance(*p1->RefPoint, C3DPoint()), 0, 1e-12) << "pattern 1 stays";
             EXPECT_NEAR(p2->RefPoint->x, dx, 1e-9);
             EXPECT_NEAR(p2->RefPoint->y, dy, 1e-9);
             // The middle generator points away from the apex: the kerf is towards it.
-            EXPECT_LT(Dist(*p2->RefPoint, *p2->List2->Item(mid)), Dist(C3DPoint(), *p1->List1->Item(mid)) + kerf + 1e-9);
+            EXPECT_LT(Distance(*p2->RefPoint, *p2->List2->Item(mid)), Distance(C3DPoint(), *p1->List1->Item(mid)) + kerf + 1e-9);
         }
     }
 }
@@ -210,7 +211,7 @@ TEST(ReducingElbow, PieceTwoLiesOnTheJointAndEndsWhereTheCentreLinesPutIt) {
         const C3DPoint centre(e.L2 * std::sin(A), 0, e.L1 - e.L2 * std::cos(A), 0);
         const double ax = std::sin(A), az = -std::cos(A);
         for (const auto& q : *s2->List1) {
-            EXPECT_NEAR(Dist(*q, centre), e.r, 1e-9);
+            EXPECT_NEAR(Distance(*q, centre), e.r, 1e-9);
             EXPECT_NEAR((q->x - centre.x) * ax + (q->Z - centre.Z) * az, 0, 1e-9) << "square to leg 2";
         }
     }

@@ -8,16 +8,16 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CElbowReducing.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class ReducingElbowWindow : public testsupport::ShapeWindowTest<frmElbowReducing> {
 protected:
-    ReducingElbowWindow() : ShapeWindowTest("Reducing Elbow") {}
-    CElbowReducing& Model() const { return static_cast<CElbowReducing&>(*window->Model); }
+    CElbowReducing& Model() const { return ModelOf<CElbowReducing>(); }
 };
 
 // The lowest z of piece 1's joint for an elbow of these dimensions.
@@ -33,20 +33,6 @@ double LowestJoint(double R, double r, double L1, double L2, double bend) {
 } // namespace
 
 TEST_F(ReducingElbowWindow, TheDesignOffersTheSeamLapAndKerfButNoJoinAngle) {
-    EXPECT_EQ(window->windowTitle(), "Reducing Elbow");
-    EXPECT_EQ(window->HelpContextID, 2270);
-    EXPECT_EQ(window->TypeCount(), 2);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_FALSE(s.TemplateTypeEnabled);
-    EXPECT_FALSE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 9u);
-    for (auto* box : window->txtParameter) EXPECT_EQ(box->text(), "0.0");
     for (int k : {0, 1, 2, 3}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[0]) << k;
     for (int k : {4, 5, 6, 7, 8}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[1]) << k;
     auto* ninety = window->Picture1[0]->findChild<QLabel*>("Label1");

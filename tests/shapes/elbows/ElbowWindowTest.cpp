@@ -7,35 +7,21 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CElbow.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class ElbowWindow : public testsupport::ShapeWindowTest<frmElbow> {
 protected:
-    ElbowWindow() : ShapeWindowTest("Elbow") {}
-    CElbow& Model() const { return static_cast<CElbow&>(*window->Model); }
+    CElbow& Model() const { return ModelOf<CElbow>(); }
 };
 
 } // namespace
 
 TEST_F(ElbowWindow, TheDesignOffersTheJoinAngleTheSeamLapKerfAndTemplate) {
-    EXPECT_EQ(window->windowTitle(), "Elbow");
-    EXPECT_EQ(window->HelpContextID, 2320);
-    EXPECT_EQ(window->TypeCount(), 3);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_FALSE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::Seam);
-    EXPECT_TRUE(s.KerfEnabled);
-    EXPECT_TRUE(s.TemplateTypeEnabled);
-    EXPECT_FALSE(s.HalfPatternDisable);
-    ASSERT_EQ(window->txtParameter.size(), 10u);
-    for (auto* box : window->txtParameter) EXPECT_EQ(box->text(), "0.0");
     for (int k : {0, 1, 2, 3}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[0]) << k;
     for (int k : {4, 5, 6}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[1]) << k;
     for (int k : {7, 8, 9}) EXPECT_EQ(Box(k)->parentWidget(), window->Picture1[2]) << k;
@@ -109,7 +95,7 @@ TEST_F(ElbowWindow, EachTypeSetsTheModelAndWritesItsLabel) {
         EXPECT_TRUE(lines.last().startsWith("Elbow  Full pattern  ")) << lines.last().toStdString();
         ASSERT_TRUE(window->Display->Surfaces);
         EXPECT_EQ(window->Display->Surfaces->Count(), 2) << "both patterns are drawn";
-        EXPECT_GT(Ink(), 50);
+        EXPECT_TRUE(DrawsItsSurfaces());
     }
 }
 

@@ -13,14 +13,14 @@
 
 #include "geometry/LapBits.h"
 #include "shapes/elbows/model/CMitreElbow.h"
-#define MODEL_CONTRACT_TESTS_ELSEWHERE
 #include "tests/support/DevelopmentIsometry.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ModelContract.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
-double Rad(double degrees) { return degrees * Pi / 180; }
+using testsupport::Pi;
+using testsupport::Rad;
 double Plan(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 struct Mitre {

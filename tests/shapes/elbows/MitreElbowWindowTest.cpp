@@ -10,16 +10,16 @@
 #include "geometry/LapBits.h"
 #include "shapes/elbows/Elbows.h"
 #include "shapes/elbows/model/CMitreElbow.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
 
-constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 class MitreElbowWindow : public testsupport::ShapeWindowTest<frmMitreElbow> {
 protected:
-    MitreElbowWindow() : ShapeWindowTest("Mitre Elbow") {}
-    CMitreElbow& Model() const { return static_cast<CMitreElbow&>(*window->Model); }
+    CMitreElbow& Model() const { return ModelOf<CMitreElbow>(); }
     // The drawn patterns' points, in order.
     std::vector<C3DPoint> Drawn() const {
         std::vector<C3DPoint> points;
@@ -35,21 +35,8 @@ const testsupport::BoxTexts Worked = {{0, "100"}, {1, "200"}, {2, "300"}, {3, "9
 } // namespace
 
 TEST_F(MitreElbowWindow, TheDesignHasOnePanelNoHelpAndNoLaps) {
-    EXPECT_EQ(window->windowTitle(), "Mitre Elbow");
-    EXPECT_EQ(window->HelpContextID, 0);
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_EQ(window->Dtype, 0);
     EXPECT_EQ(window->lblDtype->text(), "Type 1");
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, LapBits::None) << "the model adds no laps";
-    EXPECT_FALSE(s.KerfEnabled);
-    EXPECT_FALSE(s.TemplateTypeEnabled);
-    ASSERT_EQ(window->txtParameter.size(), 5u);
     for (auto* box : window->txtParameter) {
-        EXPECT_EQ(box->text(), "0.0");
         EXPECT_EQ(box->parentWidget(), window->Picture1[0]);
     }
     const auto captions = window->Picture1[0]->findChildren<QLabel*>();

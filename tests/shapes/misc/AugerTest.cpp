@@ -9,12 +9,12 @@
 #include "geometry/GeometryError.h"
 #include "geometry/MathModule.h"
 #include "shapes/misc/model/CAuger.h"
-#include "tests/shapes/misc/Isometry.h"
+#include "tests/support/DevelopmentIsometry.h"
 
 using MathModule::Pi;
 using MathModule::TwoPi;
-using misc_test::DevelopsIsometrically;
-using misc_test::PathLength;
+using testsupport::IsExactDevelopment;
+using testsupport::PathLength;
 
 namespace {
 
@@ -184,7 +184,7 @@ TEST_F(Flight, EachTurnDevelopsIsometricallyAndTheTurnsLieSideBySide) {
         double start = 0;
         for (int k = 1; k <= 3; ++k) {
             const CRuleSurf &model = Turn(k), &piece = Piece(k);
-            EXPECT_TRUE(DevelopsIsometrically(model, piece)) << "turn " << k;
+            EXPECT_TRUE(IsExactDevelopment(model, piece, {.plane = 0.0})) << "turn " << k;
             EXPECT_NEAR(PathLength(*piece.List1), PathLength(*model.List1), 1e-9) << "turn " << k;
             // The first generator lies from the turn's base point along +x.
             const int n = piece.List1->Count();

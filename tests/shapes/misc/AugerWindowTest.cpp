@@ -10,8 +10,7 @@
 namespace {
 class AugerWindow : public testsupport::ShapeWindowTest<frmAuger> {
 protected:
-    AugerWindow() : ShapeWindowTest("Auger") {}
-    CAuger& Model() { return static_cast<CAuger&>(*window->Model); }
+    CAuger& Model() { return ModelOf<CAuger>(); }
 };
 using Outline = std::vector<std::pair<double, double>>;
 
@@ -73,19 +72,6 @@ bool Overlap(const Outline& a, const Outline& b, double tol) {
 
 } // namespace
 
-TEST_F(AugerWindow, OffersNeitherLapsNorAHalfPatternNorAJoinAngle) {
-    EXPECT_EQ(window->HelpContextID, 2290);
-    EXPECT_TRUE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_EQ(window->TypeCount(), 4);
-    for (int t = 0; t < 4; ++t) {
-        if (t) window->btnPoint_Click(0);
-        EXPECT_EQ(window->PatternSettings->LapEnable, 0);
-        EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
-        EXPECT_TRUE(window->PatternSettings->JoinAngleDisable) << "type " << t + 1;
-    }
-}
-
 TEST_F(AugerWindow, EveryTypeSetsItsFlightAndWritesItsLabel) {
     struct Case {
         int type;
@@ -128,7 +114,7 @@ TEST_F(AugerWindow, EveryTypeSetsItsFlightAndWritesItsLabel) {
         EXPECT_TRUE(lines.last().startsWith("Auger  Full pattern  ")) << lines.last().toStdString();
         ASSERT_TRUE(window->Model->PatternSurfaceList);
         EXPECT_EQ(window->Model->PatternSurfaceList->Count(), c.pieces);
-        EXPECT_GT(Ink(), 50);
+        EXPECT_TRUE(DrawsItsSurfaces());
     }
 }
 

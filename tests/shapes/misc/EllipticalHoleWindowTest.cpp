@@ -8,21 +8,10 @@
 namespace {
 class EllipticalHoleWindow : public testsupport::ShapeWindowTest<frmEllipticalHole> {
 protected:
-    EllipticalHoleWindow() : ShapeWindowTest("Elliptical Hole") {}
-    CBaffle& Model() { return static_cast<CBaffle&>(*window->Model); }
+    CBaffle& Model() { return ModelOf<CBaffle>(); }
     const BoxTexts plate = {{0, "100"}, {1, "30"}, {2, "400"}, {3, "300"}, {4, "150"}, {5, "120"}};
 };
 } // namespace
-
-TEST_F(EllipticalHoleWindow, OneTypeWithoutLapsHalfPatternOrJoinAngle) {
-    EXPECT_EQ(window->HelpContextID, 2480);
-    EXPECT_EQ(window->TypeCount(), 1);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_EQ(window->PatternSettings->LapEnable, 0);
-    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-}
 
 TEST_F(EllipticalHoleWindow, TheBoxesGoToThePlateAsTyped) {
     // A thickness on the outside line changes no size: the plate is cut as typed.

@@ -7,14 +7,13 @@
 #include "geometry/GeometryError.h"
 #include "shapes/misc/model/CImportMesh.h"
 #include "tests/shapes/misc/MeshFiles.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
 using namespace meshfiles;
 
-double Dist(const C3DPoint& a, const C3DPoint& b) {
-    return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.Z - b.Z) * (a.Z - b.Z));
-}
+using testsupport::Distance;
 
 // Every point of a surface, row 1 then row 2; `reversed` walks each row from its end.
 std::vector<C3DPoint> Points(const CRuleSurf& s, bool reversed = false) {
@@ -69,7 +68,7 @@ TEST(ImportMesh, APlanarMeshDevelopsCongruently) {
     for (const C3DPoint& q : flat) EXPECT_EQ(q.Z, 0);
     for (size_t i = 0; i < model.size(); ++i)
         for (size_t j = i + 1; j < model.size(); ++j)
-            EXPECT_NEAR(Dist(flat[i], flat[j]), Dist(model[i], model[j]), 1e-9) << i << "-" << j;
+            EXPECT_NEAR(Distance(flat[i], flat[j]), Distance(model[i], model[j]), 1e-9) << i << "-" << j;
 }
 
 TEST(ImportMesh, ACylinderMeshDevelopsToARectangleOfItsChordsByItsHeight) {
@@ -78,7 +77,7 @@ TEST(ImportMesh, ACylinderMeshDevelopsToARectangleOfItsChordsByItsHeight) {
     const CImportMesh m = Developed(Cylinder(n, R, H));
     const CRuleSurf& p = *m.PatternSurface;
     ASSERT_EQ(p.List1->Count(), n);
-    const double chord = 2 * R * std::sin(1.5 * kPi / (n - 1) / 2);
+    const double chord = 2 * R * std::sin(1.5 * Pi / (n - 1) / 2);
     for (int i = 1; i <= n; ++i) {
         const C3DPoint &a = *p.List1->Item(i), &b = *p.List2->Item(i);
         // Every generator runs along +x from the edge of row 1 on the y axis.
@@ -112,6 +111,6 @@ TEST(ImportMesh, EveryPatternPointIsAKeyCornerAndTheFirstGeneratorLiesAlongXFrom
     const C3DPoint &a = *p.List1->Item(6), &b = *p.List2->Item(6);
     EXPECT_EQ(a.x, 0);
     EXPECT_EQ(a.y, 0);
-    EXPECT_NEAR(b.x, Dist(*m.DXFMesh->List1->Item(1), *m.DXFMesh->List2->Item(1)), 1e-9);
+    EXPECT_NEAR(b.x, Distance(*m.DXFMesh->List1->Item(1), *m.DXFMesh->List2->Item(1)), 1e-9);
     EXPECT_NEAR(b.y, 0, 1e-12);
 }

@@ -21,7 +21,6 @@ using namespace meshfiles;
 
 class ImportMeshWindow : public testsupport::ShapeWindowTest<frmImportMesh> {
 protected:
-    ImportMeshWindow() : ShapeWindowTest("Imported Mesh") {}
     void TearDown() override {
         ShapeWindowTest::TearDown();
         AcadModule::AcadLink.reset();
@@ -57,11 +56,7 @@ protected:
 
 } // namespace
 
-TEST_F(ImportMeshWindow, OpensWithItsButtonsAHiddenBoxAndNoJoinAngleLapsOrHalfPattern) {
-    EXPECT_EQ(window->HelpContextID, 2460);
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->DiagonalsAllowed);
+TEST_F(ImportMeshWindow, OpensWithItsButtonsAndAHiddenBox) {
     ASSERT_EQ(window->btnImportMesh.size(), 2u);
     EXPECT_EQ(window->btnImportMesh[0]->findChild<QLabel*>()->text(), "Import mesh from DXF file");
     EXPECT_EQ(window->btnImportMesh[1]->findChild<QLabel*>()->text(), "Import mesh from AutoCAD");
@@ -69,10 +64,6 @@ TEST_F(ImportMeshWindow, OpensWithItsButtonsAHiddenBoxAndNoJoinAngleLapsOrHalfPa
     EXPECT_TRUE(window->btnImportMesh[1]->isVisible()) << "AutoCAD version 15";
     ASSERT_EQ(window->txtParameter.size(), 1u);
     EXPECT_FALSE(window->txtParameter[0]->isVisible());
-    EXPECT_EQ(window->txtParameter[0]->text(), "0.0");
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, 0);
-    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
     EXPECT_FALSE(window->ImportedSurface);
 
     AcadVersion = 0;

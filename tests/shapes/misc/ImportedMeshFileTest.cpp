@@ -14,14 +14,12 @@
 #include "shapewindow/frmDXFOptions.h"
 #include "tests/shapes/misc/MeshFiles.h"
 #include "tests/support/DxfReadBack.h"
+#include "tests/support/Files.h"
 #include "tests/support/ProgramKit.h"
 
 namespace {
 
-QByteArray ReadBytes(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using testsupport::ReadBytes;
 
 std::vector<std::pair<double, double>> PatternPoints(const CObjectDisplay& d) {
     std::vector<std::pair<double, double>> points;

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "geometry/CRuleSurf.h"
+#include "tests/support/Measure.h"
 
 namespace meshfiles {
 
 using Vertex = std::array<double, 3>;
-constexpr double kPi = 3.14159265358979;
+using testsupport::Pi;
 
 struct Rows {
     std::vector<Vertex> row1, row2;
@@ -47,7 +48,7 @@ inline Rows Planar(int n) {
 inline Rows Cylinder(int n, double R, double H) {
     Rows r;
     for (int i = 0; i < n; ++i) {
-        const double t = 1.5 * kPi * i / (n - 1);
+        const double t = 1.5 * Pi * i / (n - 1);
         r.row1.push_back({R * std::cos(t), R * std::sin(t), 0});
         r.row2.push_back({R * std::cos(t), R * std::sin(t), H});
     }

@@ -17,14 +17,12 @@ namespace {
 
 class PyramidWindow : public testsupport::ShapeWindowTest<frmPyramid> {
 protected:
-    PyramidWindow() : ShapeWindowTest("Pyramid") {}
-    CPyramid& Model() { return static_cast<CPyramid&>(*window->Model); }
+    CPyramid& Model() { return ModelOf<CPyramid>(); }
 };
 
 class PrismWindow : public testsupport::ShapeWindowTest<frmPrism> {
 protected:
-    PrismWindow() : ShapeWindowTest("Prism") {}
-    CPrism& Model() { return static_cast<CPrism&>(*window->Model); }
+    CPrism& Model() { return ModelOf<CPrism>(); }
 };
 
 QString Limit(int message, double limit) { return Messages::MessageText(int16_t(message)) + GlobalProcesses::FormatRounded(limit); }
@@ -36,10 +34,6 @@ QString Above(int message, double limit) { return Limit(message, std::ceil(limit
 } // namespace
 
 TEST_F(PyramidWindow, EachPanelCountsItsSidesAndTheWindowOffersWholePatternsOnly) {
-    EXPECT_EQ(window->HelpContextID, 2260);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, 7);
-    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
     EXPECT_EQ(window->NoOfSides, 0);
     for (int t = 0; t < 4; ++t) {
         int captions = 0;
@@ -48,8 +42,6 @@ TEST_F(PyramidWindow, EachPanelCountsItsSidesAndTheWindowOffersWholePatternsOnly
         EXPECT_EQ(captions, 1) << t;
         EXPECT_FALSE(window->btnMore[size_t(t)]->isVisible());
     }
-    for (int sides : {2, 6, 11, 15}) EXPECT_EQ(Box(sides)->text(), "0");
-    EXPECT_EQ(Box(0)->text(), "0.0");
 }
 
 TEST_F(PyramidWindow, EveryTypeSetsItsPyramidAndLabel) {
@@ -65,7 +57,7 @@ TEST_F(PyramidWindow, EveryTypeSetsItsPyramidAndLabel) {
         Build(c.type, c.texts);
         EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
         ASSERT_TRUE(window->ModelReady);
-        EXPECT_GT(Ink(), 50);
+        EXPECT_TRUE(DrawsItsSurfaces());
         EXPECT_DOUBLE_EQ(Model().BaseRad, c.R);
         EXPECT_DOUBLE_EQ(Model().ApexHeight, c.H);
         EXPECT_DOUBLE_EQ(Model().CPHeight, c.h);
@@ -171,9 +163,6 @@ TEST_F(PyramidWindow, AHalfPatternIsRefusedOncePerCommand) {
 }
 
 TEST_F(PrismWindow, EveryTypeSetsItsPrismAndLabel) {
-    EXPECT_EQ(window->HelpContextID, 2310);
-    EXPECT_FALSE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_TRUE(window->PatternSettings->HalfPatternDisable);
     struct Case { int type; BoxTexts texts; double H, a1, a2, a3; int lines; } cases[] = {
         {0, {{0, "200"}, {1, "300"}, {2, "6"}}, 300, 0, 0, 0, 7},
         {1, {{3, "200"}, {4, "300"}, {5, "30"}, {6, "6"}}, 300, -DegToRad(30), 0, 0, 8},

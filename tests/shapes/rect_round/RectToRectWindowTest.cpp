@@ -10,11 +10,7 @@ using MathModule::DegToRad;
 namespace {
 class RectToRectWindow : public testsupport::ShapeWindowTest<frmRectToRect> {
 protected:
-    RectToRectWindow() : ShapeWindowTest("Rectangle to Rectangle") {}
-    CRectToRect& Model() { return static_cast<CRectToRect&>(*window->Model); }
-    bool MoreShown(int type) const {
-        return window->pboxMore[size_t(type)]->isVisible() && !window->Picture1[size_t(type)]->isVisible();
-    }
+    CRectToRect& Model() { return ModelOf<CRectToRect>(); }
     bool TypeShown(int type) const {
         return window->Picture1[size_t(type)]->isVisible() && !window->pboxMore[size_t(type)]->isVisible();
     }
@@ -30,18 +26,9 @@ const testsupport::BoxTexts Entries[] = {
 };
 } // namespace
 
-TEST_F(RectToRectWindow, OffersNoLapsHalfPatternMaterialOrJoinAngle) {
-    const CPatternSettings& s = *window->PatternSettings;
-    EXPECT_TRUE(s.JoinAngleDisable);
-    EXPECT_EQ(s.LapEnable, 0);
-    EXPECT_EQ(s.InOutMean, 1);
-    EXPECT_TRUE(s.MaterialDisable);
-    EXPECT_TRUE(s.HalfPatternDisable);
-    EXPECT_EQ(window->HelpContextID, 2200);
-    EXPECT_EQ(window->txtParameter.size(), 33u);
+TEST_F(RectToRectWindow, EveryTypeShowsItsMoreButton) {
     for (int t = 0; t < 4; ++t) {
         if (t) window->btnPoint_Click(0);
-        EXPECT_TRUE(window->PatternSettings->JoinAngleDisable) << "type " << t + 1;
         EXPECT_TRUE(window->btnMore[size_t(t)]->isVisible()) << t;
     }
 }

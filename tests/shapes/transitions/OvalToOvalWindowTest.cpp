@@ -2,7 +2,7 @@
 
 #include "geometry/LapBits.h"
 #include "shapes/transitions/Transitions.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 
 namespace {
 
@@ -16,17 +16,11 @@ const std::vector<BoxTexts> Entries = {
 
 class OvalToOvalWindow : public transitiontest::TransitionWindowTest<frmOvalToOval> {
 protected:
-    OvalToOvalWindow() : TransitionWindowTest("Oval to Oval") {}
 };
 
 } // namespace
 
 TEST_F(OvalToOvalWindow, OpensWithLapsEverywhere) {
-    EXPECT_EQ(window->HelpContextID, 2400);
-    EXPECT_TRUE(window->DiagonalsAllowed);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::All);
-    ASSERT_EQ(window->ParameterBoxCount(), 12);
     EXPECT_LT(Box(2)->width(), Box(0)->width()) << "the top length X box is narrower";
     EXPECT_EQ(Box(10)->parentWidget(), window->pboxMore[0]);
     EXPECT_EQ(Box(11)->parentWidget(), window->pboxMore[1]);

@@ -2,7 +2,7 @@
 
 #include "geometry/MathModule.h"
 #include "shapes/transitions/Transitions.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ const std::vector<transitiontest::BoxTexts> Entries = {
 
 class RectEllipseWindow : public transitiontest::TransitionWindowTest<frmRectEllipse> {
 protected:
-    RectEllipseWindow() : TransitionWindowTest("Rectangle to Ellipse") {}
 };
 
 } // namespace

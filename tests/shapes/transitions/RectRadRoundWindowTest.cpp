@@ -1,6 +1,6 @@
 #include "geometry/MathModule.h"
 #include "shapes/transitions/Transitions.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 
 namespace {
 
@@ -13,7 +13,6 @@ const std::vector<transitiontest::BoxTexts> Entries = {
 
 class RectRadRoundWindow : public transitiontest::TransitionWindowTest<frmRectRound2> {
 protected:
-    RectRadRoundWindow() : TransitionWindowTest("Rectangle (Radius) to Round") {}
 };
 
 } // namespace

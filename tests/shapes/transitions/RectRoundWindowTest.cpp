@@ -4,7 +4,7 @@
 #include "geometry/MathModule.h"
 #include "shapes/transitions/Transitions.h"
 #include "shapes/transitions/model/CTransition.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 #include "tests/support/DevelopmentIsometry.h"
 
 namespace {
@@ -15,7 +15,6 @@ const testsupport::BoxTexts Type2 = {{4, "300"}, {5, "500"}, {6, "400"}, {7, "60
 
 class RectRoundWindow : public transitiontest::TransitionWindowTest<frmRectRound1> {
 protected:
-    RectRoundWindow() : TransitionWindowTest("Rectangle to Round") {}
     // A fresh type 2 window with the given boxes changed from Type2, and the axes chosen.
     void BuildType2(const BoxTexts& changes, int topAxis = 1, int baseAxis = 1) {
         Reopen();
@@ -31,12 +30,6 @@ protected:
 } // namespace
 
 TEST_F(RectRoundWindow, OpensOnType1WithTheYAxesChosen) {
-    EXPECT_EQ(window->Dtype, 0);
-    EXPECT_EQ(window->HelpContextID, 2330);
-    EXPECT_FALSE(window->DiagonalsAllowed);
-    EXPECT_FALSE(window->Multiple);
-    EXPECT_TRUE(window->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(window->PatternSettings->LapEnable, LapBits::Seam);
     EXPECT_EQ(window->ParameterBoxCount(), 12);
     for (const char* group : {"optTopAngle", "optBaseAngle"}) {
         EXPECT_EQ(window->OptionButtonValue(group, 0), false) << group;
@@ -47,7 +40,6 @@ TEST_F(RectRoundWindow, OpensOnType1WithTheYAxesChosen) {
         EXPECT_EQ(button->parentWidget()->parentWidget(), window->pboxMore[1]) << group;
         EXPECT_EQ(button->text(), "Angle about Y-axis");
     }
-    for (int k = 0; k < 12; ++k) EXPECT_EQ(Box(k)->text(), "0.0") << k;
     EXPECT_LT(Box(8)->width(), Box(7)->width()) << "the offset Y box is narrower, at the panel's edge";
     window->btnMore_Click(0);
     Shot("RectRoundSide1");
@@ -81,7 +73,7 @@ TEST_F(RectRoundWindow, EachTypeBuildsItsTransition) {
     Build(0, Type1);
     EXPECT_EQ(boxes->Count(), 0) << LastMessage().toStdString();
     ASSERT_TRUE(window->ModelReady);
-    EXPECT_GT(Ink(), 50);
+    EXPECT_TRUE(DrawsItsSurfaces());
     const QStringList type1 = {"", "", "Diameter = 300", "Rectangle length X = 500", "Rectangle length Y = 400",
                                "Offset X = 0", "Offset Y = 0", "Height = 350", "Thickness = 0"};
     ASSERT_EQ(window->LabelList->Count(), 10);

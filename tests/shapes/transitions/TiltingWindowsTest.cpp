@@ -9,7 +9,7 @@
 #include "geometry/MathModule.h"
 #include "shapes/transitions/Transitions.h"
 #include "shapewindow/frmDimensionOptions.h"
-#include "tests/shapes/transitions/TransitionWindowKit.h"
+#include "tests/support/TransitionWindowKit.h"
 #include "tests/support/WhenModal.h"
 
 namespace {
@@ -41,7 +41,6 @@ struct RectangleToEllipse {
 template <typename K>
 class TiltingWindow : public transitiontest::TransitionWindowTest<typename K::Window> {
 protected:
-    TiltingWindow() : transitiontest::TransitionWindowTest<typename K::Window>(K::Category) {}
     // A fresh type 2 window, its entries changed and the two axes chosen (or none, -1).
     void BuildType2(const BoxTexts& changes, int topAxis, int baseAxis, bool half = false) {
         this->Reopen();
@@ -64,14 +63,6 @@ TYPED_TEST_SUITE(TiltingWindow, Kinds);
 
 TYPED_TEST(TiltingWindow, OpensOnType1WithTheYAxesChosenAndDiagonalsOffered) {
     auto* w = this->window;
-    EXPECT_EQ(w->Dtype, 0);
-    EXPECT_EQ(w->HelpContextID, TypeParam::Help);
-    EXPECT_TRUE(w->DiagonalsAllowed);
-    EXPECT_FALSE(w->Multiple);
-    EXPECT_TRUE(w->PatternSettings->JoinAngleDisable);
-    EXPECT_EQ(w->PatternSettings->LapEnable, LapBits::Seam);
-    ASSERT_EQ(w->ParameterBoxCount(), TypeParam::Boxes);
-    for (int k = 0; k < TypeParam::Boxes; ++k) EXPECT_EQ(this->Box(k)->text(), "0.0") << k;
     for (const char* group : {"optTopAngle", "optBaseAngle"}) {
         EXPECT_EQ(w->OptionButtonValue(group, 0), false) << group;
         EXPECT_EQ(w->OptionButtonValue(group, 1), true) << group;

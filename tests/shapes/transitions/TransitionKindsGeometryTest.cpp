@@ -20,6 +20,7 @@
 #include "shell/services/CPatternSettings.h"
 #include "tests/support/DevelopmentIsometry.h"
 #include "tests/support/Environment.h"
+#include "tests/support/Measure.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
@@ -27,7 +28,7 @@ namespace {
 using MathModule::Pi;
 using testsupport::ShapeVariant;
 
-double Distance(const C3DPoint& a, const C3DPoint& b) { return MathModule::Distance3D(a, b); }
+using testsupport::Distance;
 C3DPoint Mid(const C3DPoint& a, const C3DPoint& b) { return C3DPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.Z + b.Z) / 2); }
 
 double EdgeLength(const C3DPoints& list) {
@@ -186,7 +187,7 @@ TEST_P(TransitionKind, OutlinesAndPatternAreTheShapes) {
     window->PatternSettings->segs = c.segs;
     testsupport::BuildVariant(*window, c.entry);
     ASSERT_TRUE(window->ModelReady) << (env.boxes->Count() ? env.boxes->Last().text.toStdString() : "");
-    auto& m = static_cast<CTransition&>(*window->Model);
+    auto& m = testsupport::ModelOf<CTransition>(*window);
     m.DevelopModel();
     const CRuleSurf &model = *m.ModelSurface, &pattern = *m.PatternSurface;
 

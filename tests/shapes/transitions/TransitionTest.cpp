@@ -11,13 +11,14 @@
 #include "geometry/MathModule.h"
 #include "shapes/transitions/model/CTransition.h"
 #include "tests/support/DevelopmentIsometry.h"
+#include "tests/support/Measure.h"
 
 namespace {
 
 using MathModule::Pi;
 using testsupport::IsExactDevelopment;
 
-double Distance(const C3DPoint& a, const C3DPoint& b) { return MathModule::Distance3D(a, b); }
+using testsupport::Distance;
 
 C3DPoint Mid(const C3DPoint& a, const C3DPoint& b) { return C3DPoint((a.x + b.x) / 2, (a.y + b.y) / 2, (a.Z + b.Z) / 2); }
 

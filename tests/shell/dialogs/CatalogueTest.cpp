@@ -11,7 +11,7 @@
 #include "shell/dialogs/DialogSupport.h"
 #include "shell/dialogs/ShapeCatalogue.h"
 #include "shell/dialogs/frmCategoryMenu.h"
-#include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/DialogTestKit.h"
 #include "tests/support/ProgramKit.h"
 
 namespace {

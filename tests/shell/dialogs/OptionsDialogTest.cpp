@@ -13,7 +13,7 @@
 #include "shell/dialogs/frmOptions.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Options.h"
-#include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/DialogTestKit.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Options.h"
-#include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/DialogTestKit.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 #pragma once
-// What the model tests of this family share: the program's pi and a surface's generators as
+// What the cone and cylinder model tests share: the kit's pi and a surface's generators as
 // pairs of points.
 #include <cstdint>
 #include <vector>
 
 #include "geometry/CRuleSurf.h"
+#include "tests/support/Measure.h"
 
 namespace modeltest {
 
-inline constexpr double Pi = 3.14159265358979;
+using testsupport::Pi;
 
 // One generator: List1(i) and List2(i).
 struct Generator {

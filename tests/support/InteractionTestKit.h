@@ -16,7 +16,8 @@
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
 #include "tests/shapewindow/TestPlateKind.h"
-#include "tests/shell/dialogs/DialogTestKit.h"
+#include "tests/support/DialogTestKit.h"
+#include "tests/support/ShapeWindowKit.h"
 
 namespace interactiontest {
 
@@ -28,11 +29,7 @@ class ShapeWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
-        window = CreateShapeWindow<frmTestPlate>();
-        window->SetCategory("Test Plate");
-        window->resize(1000, 700);
-        window->show();
-        QApplication::processEvents();
+        window = testsupport::OpenShapeWindow<frmTestPlate>(1000, 700);
     }
     void TearDown() override { delete window; }
 

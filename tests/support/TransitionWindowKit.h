@@ -1,15 +1,12 @@
 #pragma once
 // The transition windows' tests: a window of one kind with its transition model, its option
-// buttons chosen by group and index, the check of one plain message box and a table of
-// refused entries.
+// buttons chosen by group and index, and the tables of refused entries and of half patterns.
 #include <QString>
 
 #include <cmath>
 #include <sstream>
 #include <vector>
 
-#include "platform/AppIdentity.h"
-#include "platform/MessageBoxService.h"
 #include "shapes/transitions/model/CTransition.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/Messages.h"
@@ -71,9 +68,7 @@ struct HalfPatternCase {
 template <typename W>
 class TransitionWindowTest : public testsupport::ShapeWindowTest<W> {
 protected:
-    explicit TransitionWindowTest(QString category) : testsupport::ShapeWindowTest<W>(std::move(category)) {}
-
-    CTransition& Model() { return static_cast<CTransition&>(*this->window->Model); }
+    CTransition& Model() { return this->template ModelOf<CTransition>(); }
     CPatternSettings& Settings() { return *this->window->PatternSettings; }
     void Choose(const char* group, int index, bool value = true) {
         ASSERT_TRUE(this->window->SetOptionButtonValue(group, index, value)) << group << index;
@@ -110,7 +105,7 @@ protected:
             if (c.kept) {
                 EXPECT_EQ(this->boxes->Count(), 0) << this->LastMessage().toStdString();
             } else {
-                EXPECT_TRUE(OnePlainBox(19));
+                EXPECT_TRUE(this->OnePlainBox(19));
             }
             EXPECT_EQ(Settings().HalfPattern, c.kept);
             const QString title = this->window->Category + (c.kept ? "  Half pattern  " : "  Full pattern  ");
@@ -118,17 +113,6 @@ protected:
             const int n = Settings().segs / 2 + 1;
             EXPECT_EQ(Model().PatternSurface->List1->Count(), c.kept ? 2 * n + 2 : 4 * n + 2);
         }
-    }
-    // The last press showed one plain box saying message n.
-    ::testing::AssertionResult OnePlainBox(int n) {
-        auto& boxes = this->boxes;
-        if (boxes->Count() != 1) return ::testing::AssertionFailure() << boxes->Count() << " boxes";
-        const auto& shown = boxes->Last();
-        if (shown.text != Message(n) || shown.icon != platform::MsgIcon::None ||
-            shown.title != platform::ApplicationTitle())
-            return ::testing::AssertionFailure() << '"' << shown.text.toStdString() << "\" under \""
-                                                 << shown.title.toStdString() << '"';
-        return ::testing::AssertionSuccess();
     }
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the pipe-to-cone and cone cyclone window tests share: a fixture of a window of either
-// kind with its model, the pattern choice clicked, the panel's sketch and the plain box, and
-// the check of the hole in the cone's pattern.
+// kind with its model, the pattern choice clicked and the panel's sketch, and the check of
+// the hole in the cone's pattern.
 #include <QRadioButton>
 #include <QTest>
 
@@ -93,16 +93,13 @@ inline ::testing::AssertionResult OneClosedHoleInsideTheFan(const CRuleSurf& pat
 template <typename W>
 class PipeToConeWindowTest : public ShapeWindowTest<W> {
 protected:
-    using ShapeWindowTest<W>::ShapeWindowTest;
     using ShapeWindowTest<W>::window;
     using ShapeWindowTest<W>::boxes;
     using typename ShapeWindowTest<W>::BoxTexts;
+    using ShapeWindowTest<W>::OnePlainBox;
+    using ShapeWindowTest<W>::With;
 
-    CPipeToCone& Model() { return static_cast<CPipeToCone&>(*window->Model); }
-    static BoxTexts With(BoxTexts texts, const BoxTexts& more) {
-        texts.insert(texts.end(), more.begin(), more.end());
-        return texts;
-    }
+    CPipeToCone& Model() { return this->template ModelOf<CPipeToCone>(); }
     QImage PanelSketch(int type = 0) const {
         return window->Picture1[size_t(type)]->template findChild<QLabel*>("picSketch")->pixmap().toImage();
     }
@@ -110,15 +107,6 @@ protected:
     void Choose(int index) {
         QTest::mouseClick(window->template findChild<QRadioButton*>("optPatternSelect" + QString::number(index)),
                           Qt::LeftButton);
-    }
-    // One plain box (no icon, the application's title) saying `text`.
-    ::testing::AssertionResult OnePlainBox(const QString& text) {
-        if (boxes->Count() != 1) return ::testing::AssertionFailure() << boxes->Count() << " boxes";
-        const auto& b = boxes->Last();
-        if (b.text != text) return ::testing::AssertionFailure() << "it says " << b.text.toStdString();
-        if (b.icon != platform::MsgIcon::None || b.title == QLatin1String("User Error"))
-            return ::testing::AssertionFailure() << "not a plain box";
-        return ::testing::AssertionSuccess();
     }
 };
 
