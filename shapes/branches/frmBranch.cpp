@@ -118,16 +118,18 @@ double frmBranch::FittedOffset(double off, const JoinRadii& j) {
     return o;
 }
 
+bool frmBranch::FitsOrSays(double rA, double off, double rB) {
+    if (Fits(rA, off, rB)) return true;
+    platform::MessageBoxes().Show(Messages::MessageText(Messages::BranchOrOffsetTooLarge));
+    return false;
+}
+
 bool frmBranch::CheckBranchFit(double rb, double rm, double tA, double tB) {
     auto& m = ModelAs<CBranch>();
     const JoinRadii j = Radii(rb, rm, tA, tB);
     m.BranchRadiusPipeA = j.branchA;
     m.BranchRadiusPipeB = j.branchB;
-    if (!Fits(m.BranchRadiusPipeA, offset_, m.BranchRadiusPipeB)) {
-        platform::MessageBoxes().Show(Messages::MessageText(Messages::BranchOrOffsetTooLarge));
-        return false;
-    }
-    return true;
+    return FitsOrSays(m.BranchRadiusPipeA, offset_, m.BranchRadiusPipeB);
 }
 
 bool frmBranch::CheckTrunkFit(double rb, double rm, double tA, double tB) {
@@ -135,11 +137,7 @@ bool frmBranch::CheckTrunkFit(double rb, double rm, double tA, double tB) {
     const JoinRadii j = Radii(rb, rm, tA, tB);
     m.TrunkRadiusPipeB = j.trunkB;
     m.TrunkRadiusPipeA = j.holeA;
-    if (!Fits(m.TrunkRadiusPipeA, offset_, m.TrunkRadiusPipeB)) {
-        platform::MessageBoxes().Show(Messages::MessageText(Messages::BranchOrOffsetTooLarge));
-        return false;
-    }
-    return true;
+    return FitsOrSays(m.TrunkRadiusPipeA, offset_, m.TrunkRadiusPipeB);
 }
 
 void frmBranch::BuildModel(ShapeBuild& b) {

@@ -47,6 +47,8 @@ private:
     // A pipe of radius rA set off by off lies within the cylinder of radius rB, to within a
     // part in 1e9 of it.
     static bool Fits(double rA, double off, double rB);
+    // Fits, or message 29 shown.
+    static bool FitsOrSays(double rA, double off, double rB);
     // The offset brought within both cylinders where Fits let it a hair beyond one of them.
     static double FittedOffset(double off, const JoinRadii& j);
 
