@@ -203,8 +203,8 @@ TEST_F(DxfClosure, EveryVariantOfTheTableExportsItsArcsClosedAndNoneThroughACorn
         }
         // The cone cyclone's inlet runs almost tangent into the cone: the tip of its hole, and
         // the matching turn of the inlet's end, bend through most of a right angle within one
-        // fold line, which the turn test takes for a corner. The tip's points carry no corner
-        // flag, so these rows are left out here.
+        // fold line, which the turn test takes for a corner. It is none: with 200 or 2000 fold
+        // lines the tip is cut as an arc of about 1.4 mm radius, so these rows are left out.
         if (QLatin1String(shape.key) == QLatin1String("Cyclone (Cone)")) continue;
         // A corner ends the entities that meet there: no arc runs through it.
         for (const C3DPointsPtr& list : CutLists(*window->Display->Surfaces)) {
