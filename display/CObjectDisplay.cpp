@@ -508,8 +508,13 @@ std::shared_ptr<CNearestPoint> CObjectDisplay::FindClosestPoint(const C3DPoint& 
         for (int16_t l = 1; l <= 3; ++l) {
             const C3DPointsPtr& list = l == 1 ? surface->List1 : l == 2 ? surface->List2 : surface->List3;
             if (!list || (l == 3 && list->Count() < 2)) continue;
-            int16_t k = 0;
-            for (const auto& p : *list) consider(s, l, ++k, *p);
+            // A point is referred to by a 16-bit number, as dimensions are stored: the few points
+            // a seam lap adds past 32767 are not offered.
+            int k = 0;
+            for (const auto& p : *list) {
+                if (++k > INT16_MAX) break;
+                consider(s, l, static_cast<int16_t>(k), *p);
+            }
         }
         if (surface->RefPointDisplay && surface->RefPoint) consider(s, 0, 0, *surface->RefPoint);
     }

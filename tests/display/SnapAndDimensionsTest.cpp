@@ -31,6 +31,27 @@ TEST_F(Snap, NearestPointOfTheListsFirstFoundWinsATie) {
     ExpectRef(At(-500, -500), 1, 1, 1); // there is no largest distance
 }
 
+// Mended: the count of a list's points wrapped past 32767, so a point beyond it snapped with a
+// negative number that no dimension could find. Such points are not offered.
+TEST_F(Snap, APointPastTheSixteenBitCountIsNotOffered) {
+    auto model = std::make_shared<CylinderModel>();
+    model->EditPattern = [](CRuleSurf& s) {
+        while (s.List1->Count() < 32767) {
+            s.List1->Add(C3DPoint(100, 0, 0));
+            s.List2->Add(C3DPoint(100, 50, 0));
+        }
+        s.List1->Add(C3DPoint(300, 0, 0));
+        s.List2->Add(C3DPoint(300, 50, 0));
+    };
+    ASSERT_TRUE(Draw(model));
+    ASSERT_EQ(display.Surfaces->Item(1)->List1->Count(), 32768);
+    auto p = At(300, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_GE(p->PointNo, 1);
+    EXPECT_LE(p->PointNo, 32767);
+    EXPECT_EQ(p->TruePoint->x, 100);
+}
+
 TEST_F(Snap, EquallyNearTwoSurfacesGivesTheFirst) {
     ASSERT_TRUE(Draw(std::make_shared<TwoPieceModel>(), true)); // right edge x 60, left edge x 80
     ExpectRef(At(70, 0), 1, 1, 3);
