@@ -8,6 +8,7 @@
 
 #include "bench/support/Interleaved.h"
 #include "bench/support/ShownWindow.h"
+#include "tests/support/EveryAnnotation.h"
 #include "display/CDimensions.h"
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
@@ -27,21 +28,7 @@ std::unique_ptr<W> Window(const Boxes& boxes, int segs, bool annotated) {
     auto window = benchsupport::ShownWindow<W>(segs);
     QApplication::processEvents();
     for (const auto& [box, text] : boxes) window->txtParameter[static_cast<size_t>(box)]->setText(text);
-    if (annotated) {
-        CObjectDisplay& d = *window->Display;
-        d.TrueLengthsRequested = d.DiagonalsRequested = d.CoordTableRequested = true;
-        d.CoordGridRequested = d.FrameRequested = true;
-        d.LabelPoint = std::make_shared<C3DPoint>(0, -100, 0);
-        for (int16_t k : {1, 7}) {
-            CDimension dim;
-            dim.SurfaceNo1 = dim.SurfaceNo2 = 1;
-            dim.ListNo1 = 1;
-            dim.ListNo2 = 2;
-            dim.PointNo1 = k;
-            dim.PointNo2 = static_cast<int16_t>(k + 2);
-            window->DimensionList->Add(dim);
-        }
-    }
+    if (annotated) testsupport::RequestEveryAnnotation(*window);
     return window;
 }
 

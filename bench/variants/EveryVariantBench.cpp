@@ -36,6 +36,7 @@
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Options.h"
+#include "tests/support/EveryAnnotation.h"
 #include "tests/support/ShapeVariants.h"
 
 namespace {
@@ -95,19 +96,7 @@ std::unique_ptr<frmShape> Window(const ShapeVariant& v, std::string& error) {
         }
         button->click();
     }
-    CObjectDisplay& d = *window->Display;
-    d.TrueLengthsRequested = d.DiagonalsRequested = d.CoordTableRequested = true;
-    d.CoordGridRequested = d.FrameRequested = true;
-    d.LabelPoint = std::make_shared<C3DPoint>(0, -100, 0);
-    for (int16_t k : {1, 7}) {
-        CDimension dim;
-        dim.SurfaceNo1 = dim.SurfaceNo2 = 1;
-        dim.ListNo1 = 1;
-        dim.ListNo2 = 2;
-        dim.PointNo1 = k;
-        dim.PointNo2 = static_cast<int16_t>(k + 2);
-        window->DimensionList->Add(dim);
-    }
+    testsupport::RequestEveryAnnotation(*window);
     return window;
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include "tests/support/Files.h"
 #include "tests/support/ProgramKit.h"
 
 namespace {
@@ -44,20 +45,6 @@ ToolRun Cvd2Dxf(const QString& in, const QString& out) {
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.errors = QString::fromLocal8Bit(p.readAllStandardError());
     return r;
-}
-
-// The parameter file at `from` with its fold-line count (the second line of the pattern
-// settings) replaced, written to `to`.
-void WithFoldLines(const QString& from, int segs, const QString& to) {
-    QFile f(from);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = f.readAll().split('\n');
-    const qsizetype start = lines.indexOf("Start Pattern Settings\r");
-    ASSERT_GE(start, 0);
-    lines[start + 2] = QByteArray::number(segs) + "\r";
-    QFile g(to);
-    ASSERT_TRUE(g.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    g.write(lines.join('\n'));
 }
 
 // Exported: the tool says so and the drawing is whole.
@@ -95,7 +82,7 @@ TEST_P(LargestFoldLineCount, ExportsOrNamesTheCountItCanHold) {
     }
     auto runAt = [&](int segs) {
         const QString cvd = Path(QStringLiteral("at%1.Cvd").arg(segs));
-        WithFoldLines(saved, segs, cvd);
+        testsupport::SetPatternSetting(saved, 2, QByteArray::number(segs), cvd);
         return Cvd2Dxf(cvd, Path(QStringLiteral("at%1.dxf").arg(segs)));
     };
     const ToolRun most = runAt(kMostAccepted);

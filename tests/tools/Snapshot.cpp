@@ -18,6 +18,7 @@
 #include "display/CObjectDisplay.h"
 #include "platform/PictureBoxDevice.h"
 #include "shell/services/CPatternSettings.h"
+#include "tests/support/EveryAnnotation.h"
 #include "tests/support/ProgramKit.h"
 
 namespace {
@@ -29,22 +30,11 @@ void Annotate(frmShape& w) {
     s.LapSize = 10;
     s.JoinType = s.LapEnable;
     CObjectDisplay& d = *w.Display;
-    d.TrueLengthsRequested = d.DiagonalsRequested = d.CoordTableRequested = true;
-    d.CoordGridRequested = d.FrameRequested = true;
-    d.LabelPoint = std::make_shared<C3DPoint>(0, -100, 0);
     d.RotationAngle = 0.25;
     d.RotationPoint = std::make_shared<C3DPoint>(0, 0, 0);
     d.MovePoint1 = std::make_shared<C3DPoint>(0, 0, 0);
     d.MovePoint2 = std::make_shared<C3DPoint>(30, -20, 0);
-    for (int16_t k : {1, 7}) {
-        CDimension dim;
-        dim.SurfaceNo1 = dim.SurfaceNo2 = 1;
-        dim.ListNo1 = 1;
-        dim.ListNo2 = 2;
-        dim.PointNo1 = k;
-        dim.PointNo2 = static_cast<int16_t>(k + 2);
-        w.DimensionList->Add(dim);
-    }
+    testsupport::RequestEveryAnnotation(w);
 }
 
 void Picture(frmShape& w, const QString& path) {

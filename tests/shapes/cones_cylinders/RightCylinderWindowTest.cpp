@@ -4,6 +4,7 @@
 #include "display/CObjectDisplay.h"
 #include "shapes/cones_cylinders/model/CRightCylinder.h"
 #include "shapes/cones_cylinders/ConesCylinders.h"
+#include "tests/support/Files.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
@@ -169,17 +170,7 @@ TEST_F(RightCylinderWindow, AFileWithMoreFoldLinesThanARidgeHoldsOpensAndSaysHow
     ASSERT_TRUE(window->ModelReady);
     const QString path = QDir::current().filePath("ridge.Cvd");
     ASSERT_TRUE(window->SaveFile(path));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        QList<QByteArray> lines = f.readAll().split('\n');
-        f.close();
-        const qsizetype start = lines.indexOf("Start Pattern Settings\r");
-        ASSERT_GE(start, 0);
-        lines[start + 2] = "16383\r";
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(lines.join('\n'));
-    }
+    testsupport::SetPatternSetting(path, 2, "16383");  // the fold lines
     Reopen();
     boxes->Clear();
     ASSERT_TRUE(window->LoadFile(path));

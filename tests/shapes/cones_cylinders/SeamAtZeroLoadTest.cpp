@@ -15,6 +15,7 @@
 #include "shapes/cones_cylinders/RegisterConesCylinders.h"
 #include "shell/services/CPatternSettings.h"
 #include "shell/services/Options.h"
+#include "tests/support/Files.h"
 #include "tests/support/ShapeWindowKit.h"
 
 namespace {
@@ -40,18 +41,6 @@ frmShape* Open(const QString& key) {
     return nullptr;
 }
 
-// The file with its join angle line (the third of the pattern settings) replaced.
-void SetJoinAngle(const QString& path, const QByteArray& degrees) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = f.readAll().split('\n');
-    f.close();
-    const qsizetype start = lines.indexOf("Start Pattern Settings\r");
-    ASSERT_GE(start, 0);
-    lines[start + 3] = degrees + "\r";
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(lines.join('\n'));
-}
 
 std::vector<std::pair<double, double>> Pattern(const frmShape& w) {
     std::vector<std::pair<double, double>> points;
@@ -83,7 +72,7 @@ TEST_P(SeamAtZeroLoad, TheFilesJoinAngleIsKeptOnlyWhereTheVariantAllowsOne) {
     const QString path = QDir::current().filePath("seam.Cvd");
     ASSERT_TRUE(saved->SaveFile(path));
     delete saved;
-    SetJoinAngle(path, "40");
+    testsupport::SetPatternSetting(path, 3, "40");  // the join angle
     if (HasFatalFailure()) return;
 
     frmShape* loaded = Open(c.key);
