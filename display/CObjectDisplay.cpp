@@ -83,7 +83,7 @@ void Measuring(CShapeModel& model, Step step) {
 // ---------------------------------------------------------------------------------------
 // Draw pipeline
 
-bool CObjectDisplay::DisplayObject() {
+bool CObjectDisplay::DisplayObject(DrawScope scope) {
     drawSucceeded_ = false;
     scaleRefusal_.reset();
     try {
@@ -139,7 +139,7 @@ bool CObjectDisplay::DisplayObject() {
             if ((scaleRefusal_ = CheckScale(model, &drawn, nullptr))) return false;
             ViewPoint = view;
             DisplayPattern();
-            if (developed) DrawPatternExtras();
+            if (developed && scope == DrawScope::Everything) DrawPatternExtras();
         } else {
             model.ConstructModel();
             if (Multiple)
@@ -154,7 +154,7 @@ bool CObjectDisplay::DisplayObject() {
             DisplayModel();
         }
 
-        if (LabelPoint) WriteLabelBlock();
+        if (LabelPoint && scope == DrawScope::Everything) WriteLabelBlock();
         settings.UpdateSettings();
         drawSucceeded_ = true;
         return true;

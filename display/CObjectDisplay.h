@@ -15,6 +15,7 @@
 #include "display/CNearestPoint.h"
 #include "display/CText.h"
 #include "display/CViewPoint.h"
+#include "display/DrawScope.h"
 #include "geometry/C3DPoint.h"
 #include "geometry/CRuleSurf.h"
 #include "platform/DrawingDevice.h"
@@ -78,7 +79,7 @@ public:
     // user dimensions, the label block and the pattern settings' status text. A failure ends
     // the redraw quietly where it happens and gives false; so does a device with no drawing
     // area. What was drawn so far stays on the device.
-    bool DisplayObject();
+    bool DisplayObject(DrawScope scope = DrawScope::Everything);
     // Why the last redraw drew nothing though the model built: its model or its patterns are too
     // small, too large or too far from the origin for any view to be fitted to them (see
     // DrawingScale). Nothing when the redraw did not stop there.

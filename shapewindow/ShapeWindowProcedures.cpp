@@ -289,7 +289,7 @@ int16_t RequirePatternViewFlag(const CViewList* views, int16_t dimensionType) {
     return RequirePatternView(views) ? dimensionType : int16_t(0);
 }
 
-bool DisplayShape(frmShape& window) {
+bool DisplayShape(frmShape& window, DrawScope scope) {
     // The hourglass for the whole draw, whatever happens inside it.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Restore {
@@ -317,7 +317,7 @@ bool DisplayShape(frmShape& window) {
     display.DimensionList = window.DimensionList;
     display.LabelList = window.LabelList;
     display.ViewList = window.ViewList;
-    const bool drawn = display.DisplayObject();
+    const bool drawn = display.DisplayObject(scope);
 
     // Once a shape has been shown its variant is fixed, whether or not this draw succeeded.
     window.btnPoint[0]->setEnabled(false);

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "display/DrawScope.h"
+
 class frmShape;
 class CLabels;
 class CViewList;
@@ -37,5 +39,5 @@ bool RequirePatternView(const CViewList* views);
 int16_t RequirePatternViewFlag(const CViewList* views, int16_t dimensionType);
 // Hands the settings to the model and the model to the display engine, and draws. False when
 // the drawing failed inside the model or the engine.
-bool DisplayShape(frmShape& window);
+bool DisplayShape(frmShape& window, DrawScope scope = DrawScope::Everything);
 } // namespace GlobalProcesses

@@ -537,7 +537,7 @@ void frmShape::AddLabelLine(const QString& text) {
     GlobalProcesses::AddLabelLine(text, *LabelList);
 }
 
-void frmShape::RefreshDisplay() {
+void frmShape::RefreshDisplay(DrawScope scope) {
     if (!ViewList || ViewList->Count() == 0) return;
     try {
         BuildFrame();
@@ -549,7 +549,7 @@ void frmShape::RefreshDisplay() {
         return;
     }
     if (!ModelReady) return;
-    if (!GlobalProcesses::DisplayShape(*this)) {
+    if (!GlobalProcesses::DisplayShape(*this, scope)) {
         ModelReady = false;
         // Sizes no view can be fitted to are refused as the checks refuse an entry, before
         // anything is drawn; any other failure is told once per command.
@@ -617,7 +617,8 @@ void frmShape::btnView_Click(int index) {
     CommandScope command(*this);
     DisplayProcesses::SetStandardView(static_cast<int16_t>(index), *ViewList);
     const int32_t buttonView = ViewList->Count();
-    RefreshDisplay();
+    // The zoom below draws the shape in full.
+    RefreshDisplay(DrawScope::ExtentsOnly);
     if (ModelReady) {
         const int32_t before = ViewList->Count();
         ZoomExtents();

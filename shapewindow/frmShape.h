@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "exchange/CvdForm.h"
+#include "display/DrawScope.h"
 #include "geometry/C3DPoint.h"
 #include "platform/PictureBoxDevice.h"
 #include "shapewindow/ShapeKindDesign.h"
@@ -75,8 +76,9 @@ public:
     // Form QueryUnload: false when the user cancelled the close.
     bool QueryUnload() override;
 
-    // The window's own build and draw.
-    void RefreshDisplay();
+    // The window's own build and draw; a draw only for the extents leaves out what the zoom
+    // to them draws anew (see DrawScope).
+    void RefreshDisplay(DrawScope scope = DrawScope::Everything);
     const ShapeKindDesign& KindDesign() const { return design_; }
     void AddLabelLine(const QString& text);
     // The view buttons, the type step buttons and the overflow buttons, as their clicks.

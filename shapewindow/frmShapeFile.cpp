@@ -119,7 +119,8 @@ bool frmShape::LoadFile(const QString& path) {
         else close();
         return false;
     }
-    RefreshDisplay();
+    // The zoom below draws the shape in full.
+    RefreshDisplay(DrawScope::ExtentsOnly);
     ZoomExtents();
     return true;
 }
