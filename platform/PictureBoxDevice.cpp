@@ -91,7 +91,11 @@ void PictureBoxDevice::FlushPending() const {
     // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
     std::stable_sort(pendingTexts_.begin(), pendingTexts_.end(),
                      [](const PendingText& a, const PendingText& b) { return InTextLayerOrder(a.font, b.font); });
+    // The turned texts lie only over each other and the drawing below: their blends can be
+    // done together.
+    if (shortcuts_) texts_.GatherBlends();
     for (const PendingText& t : pendingTexts_) DrawPendingText(p, t);
+    if (shortcuts_) texts_.BlendGathered();
     pendingTexts_.clear();
 }
 

@@ -1,12 +1,14 @@
 #include "platform/RasterShortcuts.h"
 
 #include <QGlyphRun>
+#include <QThreadPool>
 #include <QTextLayout>
 #include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <latch>
 #include <utility>
 
 #include "platform/QtDrawing.h"
@@ -322,37 +324,76 @@ namespace {
 // A glyph picture blended over the image with its corner at (x0, y0), as drawImage blends
 // it: s + d·(255 − alpha of s)/255, which leaves d where s is empty and gives s where it is
 // opaque.
-void BlendOver(QImage& target, int x0, int y0, const KeptGlyph& g, const CoverageColours& colours) {
+// Only the rows from `top` up to, not including, `bottom` are written.
+void BlendOver(QImage& target, int x0, int y0, const KeptGlyph& g, const CoverageColours& colours, int top,
+               int bottom) {
+    if (y0 + g.image.height() <= top || y0 >= bottom) return;
     auto* bits = const_cast<uchar*>(target.constBits());
     const qsizetype perLine = target.bytesPerLine();
-    const int width = target.width(), height = target.height();
+    const int width = target.width();
     const bool byCoverage = g.ink.empty();
     size_t first = 0;
     for (const KeptGlyph::Run& r : g.runs) {
         const size_t at = first;
         first += r.length;
         const int y = y0 + r.y;
-        if (y < 0 || y >= height) continue;
+        if (y < top || y >= bottom) continue;
         const int left = std::max(0, x0 + r.x), right = std::min(width, x0 + r.x + r.length);
         if (left >= right) continue;
         auto* to = reinterpret_cast<quint32*>(bits + y * perLine) + left;
         const size_t from = at + size_t(left - x0 - r.x);
+        // No coverage leaves a pixel as it is and full coverage gives the ink alone, exactly
+        // as the blend would: most pixels of a glyph are one or the other.
         if (byCoverage) {
             const quint8* c = g.coverage.data() + from;
             for (int i = 0; i < right - left; ++i) {
-                const quint32 s = colours.at[c[i]];
-                to[i] = s + ChannelsTimes(to[i], 255 - c[i]);
+                const quint32 a = c[i];
+                if (a == 0) continue;
+                to[i] = a == 255 ? colours.at[255] : colours.at[a] + ChannelsTimes(to[i], 255 - a);
             }
         } else {
             const quint32* ink = g.ink.data() + from;
-            for (int i = 0; i < right - left; ++i) to[i] = ink[i] + ChannelsTimes(to[i], 255 - (ink[i] >> 24));
+            for (int i = 0; i < right - left; ++i) {
+                const quint32 s = ink[i];
+                if (s == 0) continue;
+                const quint32 a = s >> 24;
+                to[i] = a == 255 ? s : s + ChannelsTimes(to[i], 255 - a);
+            }
         }
     }
 }
 } // namespace
 
 void BlendKeptText(QImage& target, int x, int y, const KeptText& text, const CoverageColours& colours) {
-    for (const KeptGlyph& g : text.glyphs) BlendOver(target, x + g.offset.x(), y + g.offset.y(), g, colours);
+    for (const KeptGlyph& g : text.glyphs)
+        BlendOver(target, x + g.offset.x(), y + g.offset.y(), g, colours, 0, target.height());
+}
+
+void BlendKeptTexts(QImage& target, std::span<const PlacedKeptText> texts) {
+    auto blendRows = [&](int top, int bottom) {
+        for (const PlacedKeptText& t : texts)
+            for (const KeptGlyph& g : t.text->glyphs)
+                BlendOver(target, t.x + g.offset.x(), t.y + g.offset.y(), g, *t.colours, top, bottom);
+    };
+    // Below a few hundred texts, handing them out costs more than it saves.
+    constexpr size_t kTextsWorthSharing = 256;
+    constexpr int kLeastRows = 32;
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int height = target.height();
+    const int bands = std::min({pool.maxThreadCount() + 1, 8, height / kLeastRows});
+    if (texts.size() < kTextsWorthSharing || bands < 2) {
+        blendRows(0, height);
+        return;
+    }
+    std::latch done(bands - 1);
+    auto rowOf = [&](int band) { return int(qint64(height) * band / bands); };
+    for (int band = 1; band < bands; ++band)
+        pool.start([&, band] {
+            blendRows(rowOf(band), rowOf(band + 1));
+            done.count_down();
+        });
+    blendRows(0, rowOf(1));
+    done.wait();
 }
 
 } // namespace platform::shortcuts

@@ -79,4 +79,17 @@ struct CoverageColours {
 // `colours` is the text's colour at every coverage, for pictures kept as coverage alone.
 void BlendKeptText(QImage& target, int x, int y, const KeptText& text, const CoverageColours& colours);
 
+// A kept text where it is to be blended.
+struct PlacedKeptText {
+    const KeptText* text;
+    int x, y;
+    const CoverageColours* colours;
+};
+// Blends the texts over the image one after another, exactly as BlendKeptText would one by
+// one. A long stretch is shared out among worker threads by rows of the image: each writes
+// only its own rows and blends every text there in the same order, so every pixel meets the
+// same blends in the same order. The texts and their colours are only read, and must stay
+// as they are until the call returns.
+void BlendKeptTexts(QImage& target, std::span<const PlacedKeptText> texts);
+
 } // namespace platform::shortcuts

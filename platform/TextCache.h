@@ -3,7 +3,8 @@
 // numbers again in the same fonts: the Qt fonts and their metrics, the texts laid out per
 // angle, the widths measured and, for the picture box, the glyph pictures of texts that came
 // again (see platform/RasterShortcuts.h). Each device owns its cache and uses it from the
-// thread it draws on; nothing is shared between devices. Clear empties it; Bytes says what its
+// thread it draws on; nothing is shared between devices. Only the blends of a gathered layer
+// of texts run on worker threads, for the length of one call, reading what is kept. Clear empties it; Bytes says what its
 // glyph pictures and layouts hold.
 #include <QFont>
 #include <QFontMetricsF>
@@ -40,6 +41,13 @@ public:
     void DrawKeptText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
                       ColorRef color);
 
+    // Between the two, the texts DrawKeptText would blend one by one are gathered and blended
+    // together, pixel for pixel alike (see shortcuts::BlendKeptTexts): at the end, or before
+    // anything else is drawn or anything kept is let go. For a layer of texts that lie only
+    // over each other; the painter must stay as it is until the end.
+    void GatherBlends();
+    void BlendGathered();
+
     // Forgets everything kept.
     void Clear();
     // The memory the kept texts take: their glyph pictures and stretches exactly, their layouts
@@ -70,6 +78,12 @@ private:
     DeviceFont lastMetricsFont_;
     int lastMetricsDpi_ = -1;
     std::shared_ptr<MetricsEntry> lastMetrics_;
+
+    // Blends what was gathered so far; the gathering goes on.
+    void BlendWaiting();
+    bool gathering_ = false;
+    QImage* gatherTarget_ = nullptr;
+    std::vector<shortcuts::PlacedKeptText> gathered_;
 
     // The few colours a drawing writes its texts in, at every coverage.
     std::vector<std::pair<ColorRef, std::unique_ptr<shortcuts::CoverageColours>>> colours_;

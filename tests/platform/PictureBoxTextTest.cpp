@@ -175,3 +175,39 @@ TEST(PictureBoxText, EveryChangeAfterThePictureWasTakenTellsTheWidgetAgain) {
     box.Clear();
     EXPECT_EQ(told, before + 2);
 }
+
+TEST(PictureBoxText, ALayerOfTextsBlendedTogetherHasQtsPixels) {
+    // Enough texts for the blends to be shared out by rows, lying over each other, over the
+    // rows where the shares meet and off the picture's edges, in three colours; some come
+    // once only (Qt writes those), and a new one between the others.
+    std::vector<TurnedCase> cases;
+    for (int i = 0; i < 900; ++i)
+        cases.push_back({i % 3 ? "159.26" : "W.W 8", -9 - i % 5, (i * 137) % 3600,
+                         i % 7 ? 0x00FF00u : i % 2 ? 0x0000C0u : 0xFFFFFFu, (i * 37) % 240 - 20, (i * 53) % 200 - 20});
+    const QImage background = Shaded(QSize(200, 160));
+    TextCache qtCache, keptCache;
+    auto kept = [&](bool withNewcomers) {
+        QImage img = background.copy();
+        QPainter p(&img);
+        keptCache.GatherBlends();
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const TurnedCase& c = cases[i];
+            keptCache.DrawKeptText(p, c.x, c.y, c.text, TextFont{"Arial", c.height, c.escapement}, c.color);
+            if (withNewcomers && i % 300 == 150)
+                keptCache.DrawKeptText(p, 50, 50, QString::number(i), TextFont{"Arial", -12, 450}, 0x00FF00);
+        }
+        keptCache.BlendGathered();
+        return img;
+    };
+    QImage qt = background.copy();
+    {
+        QPainter p(&qt);
+        for (size_t i = 0; i < cases.size(); ++i) {
+            const TurnedCase& c = cases[i];
+            qtCache.DrawText(p, c.x, c.y, c.text, TextFont{"Arial", c.height, c.escapement}, c.color);
+            if (i % 300 == 150) qtCache.DrawText(p, 50, 50, QString::number(i), TextFont{"Arial", -12, 450}, 0x00FF00);
+        }
+    }
+    kept(false); // keeps what comes again
+    EXPECT_TRUE(kept(true) == qt) << "Qt " << qVersion() << " against the replica of " << shortcuts::kReplicatedQtVersion;
+}
