@@ -193,3 +193,31 @@ TEST_F(Annotations, TheLabelBlockIsWrittenLineUnderLineFromTheLabelPoint) {
     display.AddLabel();
     EXPECT_EQ(device.Texts().size(), 3u);
 }
+
+TEST_F(Annotations, ADrawForTheExtentsOnlyWritesNoAnnotationAndFitsTheSameView) {
+    display.CoordGridRequested = display.CoordTableRequested = display.DiagonalsRequested = true;
+    display.FrameRequested = display.TrueLengthsRequested = true;
+    labels->Add(CLabel{"Label"});
+    display.LabelPoint = std::make_shared<C3DPoint>(20, -30, 0);
+    auto fitted = [&](DrawScope scope) {
+        device.ClearLog();
+        EXPECT_TRUE(Draw(model));
+        device.ClearLog();
+        EXPECT_TRUE(display.DisplayObject(scope));
+        const size_t texts = device.Texts().size();
+        const int32_t before = views->Count();
+        display.ZoomExtents();
+        EXPECT_EQ(views->Count(), before + 1) << "a fitted view follows";
+        const CViewPoint view = *views->Item(views->Count());
+        views->Remove(views->Count());
+        return std::tuple{texts, view.PanX, view.PanY, view.ZoomFactor, display.DrawSucceeded()};
+    };
+    const auto [allTexts, panX, panY, zoom, drawn] = fitted(DrawScope::Everything);
+    const auto [fewTexts, panX1, panY1, zoom1, drawn1] = fitted(DrawScope::ExtentsOnly);
+    EXPECT_GT(allTexts, 10u);
+    EXPECT_EQ(fewTexts, 0u);
+    EXPECT_TRUE(drawn && drawn1);
+    EXPECT_EQ(panX1, panX);
+    EXPECT_EQ(panY1, panY);
+    EXPECT_EQ(zoom1, zoom);
+}
