@@ -58,6 +58,9 @@ void PictureBoxDevice::DrawPendingText(QPainter& p, const PendingText& t) const 
 void PictureBoxDevice::FlushPending() const {
     if (pendingDrawings_.empty() && pendingTexts_.empty()) return;
     QPainter& p = Painter();
+    // What the shortcuts write themselves (level and upright lines, kept texts) is gathered
+    // and written together, up to whatever Qt is to draw.
+    if (shortcuts_) texts_.GatherInto(&writes_);
     const Pen* lastPen = nullptr;
     QPen pen;
     bool drawingLines = false;
@@ -75,27 +78,30 @@ void PictureBoxDevice::FlushPending() const {
         if (!drawingLines) BeginLines(p, DrawMode::CopyPen);
         drawingLines = true;
         if (d.kind == PendingDrawing::Kind::Polyline) {
-            if (shortcuts_)
-                shortcuts::DrawPolyline(p, d.points, pen);
-            else
+            if (!shortcuts_) {
                 qtdrawing::DrawPolyline(p, d.points, pen);
+            } else if (d.points.size() != 2 || !writes_.AxisLine(p, d.points[0], d.points[1], pen)) {
+                texts_.WriteGathered();
+                shortcuts::DrawPolyline(p, d.points, pen);
+            }
         } else if (shortcuts_) {
+            texts_.WriteGathered();
             shortcuts::DrawPolylines(p, d.run, pen);
         } else {
             for (size_t k = 0; k < d.run.Count(); ++k) qtdrawing::DrawPolyline(p, d.run.Line(k), pen);
         }
     }
     pendingDrawings_.clear();
-    if (pendingTexts_.empty()) return;
+    if (pendingTexts_.empty()) {
+        texts_.GatherInto(nullptr);
+        return;
+    }
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
     std::stable_sort(pendingTexts_.begin(), pendingTexts_.end(),
                      [](const PendingText& a, const PendingText& b) { return InTextLayerOrder(a.font, b.font); });
-    // The turned texts lie only over each other and the drawing below: their blends can be
-    // done together.
-    if (shortcuts_) texts_.GatherBlends();
     for (const PendingText& t : pendingTexts_) DrawPendingText(p, t);
-    if (shortcuts_) texts_.BlendGathered();
+    texts_.GatherInto(nullptr);
     pendingTexts_.clear();
 }
 

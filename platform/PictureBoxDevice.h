@@ -101,6 +101,7 @@ private:
     mutable std::vector<PendingDrawing> pendingDrawings_;
     mutable std::vector<PendingText> pendingTexts_;
     mutable TextCache texts_;
+    mutable shortcuts::GatheredWrites writes_;
     bool shortcuts_;
     int dpi_;
     DrawMode drawMode_ = DrawMode::CopyPen;

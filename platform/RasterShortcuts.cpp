@@ -48,32 +48,64 @@ QImage* PlainLineTarget(QPainter& painter, const QPen& pen) {
 // not including, the higher one; of a dotted line every third, counted from where it starts
 // (the first pixel going right or down, the one before it going left or up). Ordinate grids
 // draw hundreds of these, and Qt steps through every pixel of each.
-bool DrawAxisLine(QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
-    if (a.x != b.x && a.y != b.y) return false;
+struct AxisLinePlan {
+    bool axis = false;   // a level or upright line between whole pixels
+    bool onPicture = false;
+    bool level = false;
+    int across = 0, from = 0, to = 0, step = 1;
+};
+AxisLinePlan PlanAxisLine(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    AxisLinePlan plan;
+    if (a.x != b.x && a.y != b.y) return plan;
     for (double v : {a.x, a.y, b.x, b.y})
-        if (!std::isfinite(v) || v != std::floor(v)) return false;
-    const bool level = a.y == b.y;
-    const int length = level ? image.width() : image.height();
-    const int breadth = level ? image.height() : image.width();
-    const double across = level ? a.y : a.x;
-    if (across < 0 || across >= breadth) return true; // nothing of it on the picture
+        if (!std::isfinite(v) || v != std::floor(v)) return plan;
+    plan.axis = true;
+    plan.level = a.y == b.y;
+    const int length = plan.level ? image.width() : image.height();
+    const int breadth = plan.level ? image.height() : image.width();
+    const double across = plan.level ? a.y : a.x;
+    if (across < 0 || across >= breadth) return plan; // nothing of it on the picture
+    plan.onPicture = true;
     auto cut = [&](double v) { return static_cast<int>(std::clamp(v, -1.0, length + 1.0)); };
-    const int from = cut(level ? a.x : a.y), to = cut(level ? b.x : b.y);
-    const int step = pen.style() == Qt::DotLine ? 3 : 1;
-    const quint32 color = pen.color().rgba();
+    plan.from = cut(plan.level ? a.x : a.y);
+    plan.to = cut(plan.level ? b.x : b.y);
+    plan.step = pen.style() == Qt::DotLine ? 3 : 1;
+    plan.across = static_cast<int>(across);
+    return plan;
+}
+// The planned line's pixels in the rows from `top` up to, not including, `bottom`.
+void PutAxisLine(QImage& image, bool level, int across, int from, int to, int step, quint32 color, int top,
+                 int bottom) {
     auto* bits = const_cast<uchar*>(image.constBits());
     const qsizetype perLine = image.bytesPerLine();
-    const int row = static_cast<int>(across);
-    auto put = [&](int along) {
-        if (along < 0 || along >= length) return;
-        const int x = level ? along : row, y = level ? row : along;
-        reinterpret_cast<quint32*>(bits + y * perLine)[x] = color;
+    if (level) {
+        if (across < top || across >= bottom) return;
+        auto* line = reinterpret_cast<quint32*>(bits + across * perLine);
+        const int width = image.width();
+        if (from < to) {
+            for (int k = from; k < to; k += step)
+                if (k >= 0 && k < width) line[k] = color;
+        } else {
+            for (int k = from - 1; k >= to; k -= step)
+                if (k >= 0 && k < width) line[k] = color;
+        }
+        return;
+    }
+    const int first = std::max(top, 0), last = std::min(bottom, image.height());
+    auto put = [&](int y) {
+        if (y >= first && y < last) reinterpret_cast<quint32*>(bits + y * perLine)[across] = color;
     };
     if (from < to)
         for (int k = from; k < to; k += step) put(k);
     else
         for (int k = from - 1; k >= to; k -= step) put(k);
-    return true;
+}
+bool DrawAxisLine(QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    const AxisLinePlan plan = PlanAxisLine(image, a, b, pen);
+    if (plan.onPicture)
+        PutAxisLine(image, plan.level, plan.across, plan.from, plan.to, plan.step, pen.color().rgba(), 0,
+                    image.height());
+    return plan.axis;
 }
 
 // Qt's stroke of a line from a to b, by the axis it steps along and which way: 1 down, 2 up,
@@ -369,20 +401,52 @@ void BlendKeptText(QImage& target, int x, int y, const KeptText& text, const Cov
         BlendOver(target, x + g.offset.x(), y + g.offset.y(), g, colours, 0, target.height());
 }
 
-void BlendKeptTexts(QImage& target, std::span<const PlacedKeptText> texts) {
+void GatheredWrites::Into(QImage& target) {
+    if (target_ != &target) Write();
+    target_ = &target;
+}
+
+bool GatheredWrites::AxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    QImage* image = PlainLineTarget(painter, pen);
+    if (!image) return false;
+    const AxisLinePlan plan = PlanAxisLine(*image, a, b, pen);
+    if (!plan.axis) return false;
+    Into(*image);
+    if (plan.onPicture)
+        items_.push_back(
+            Item{nullptr, nullptr, plan.from, plan.across, plan.to, plan.step, pen.color().rgba(), plan.level});
+    return true;
+}
+
+void GatheredWrites::Text(const KeptText& text, int x, int y, const CoverageColours& colours) {
+    items_.push_back(Item{&text, &colours, x, y, 0, 0, 0, false});
+}
+
+void GatheredWrites::Write() {
+    if (items_.empty() || !target_) {
+        items_.clear();
+        return;
+    }
+    QImage& target = *target_;
     auto blendRows = [&](int top, int bottom) {
-        for (const PlacedKeptText& t : texts)
+        for (const Item& t : items_) {
+            if (!t.text) {
+                PutAxisLine(target, t.level, t.y, t.x, t.to, t.step, t.color, top, bottom);
+                continue;
+            }
             for (const KeptGlyph& g : t.text->glyphs)
                 BlendOver(target, t.x + g.offset.x(), t.y + g.offset.y(), g, *t.colours, top, bottom);
+        }
     };
-    // Below a few hundred texts, handing them out costs more than it saves.
-    constexpr size_t kTextsWorthSharing = 256;
+    // Below a few hundred writes, handing them out costs more than it saves.
+    constexpr size_t kWritesWorthSharing = 256;
     constexpr int kLeastRows = 32;
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int height = target.height();
     const int bands = std::min({pool.maxThreadCount() + 1, 8, height / kLeastRows});
-    if (texts.size() < kTextsWorthSharing || bands < 2) {
+    if (items_.size() < kWritesWorthSharing || bands < 2) {
         blendRows(0, height);
+        items_.clear();
         return;
     }
     std::latch done(bands - 1);
@@ -394,6 +458,7 @@ void BlendKeptTexts(QImage& target, std::span<const PlacedKeptText> texts) {
         });
     blendRows(0, rowOf(1));
     done.wait();
+    items_.clear();
 }
 
 } // namespace platform::shortcuts

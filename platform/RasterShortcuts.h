@@ -79,17 +79,34 @@ struct CoverageColours {
 // `colours` is the text's colour at every coverage, for pictures kept as coverage alone.
 void BlendKeptText(QImage& target, int x, int y, const KeptText& text, const CoverageColours& colours);
 
-// A kept text where it is to be blended.
-struct PlacedKeptText {
-    const KeptText* text;
-    int x, y;
-    const CoverageColours* colours;
+// What the shortcuts would write straight into one picture, kept in the order it came to be
+// written together (Write): level and upright lines and kept texts. The writes only meet in
+// the picture, so a long stretch of them is shared out among worker threads by rows of the
+// picture: each writes only its own rows, and every write there in the same order, so every
+// pixel meets the same writes in the same order as one by one. The texts and their colours
+// are only read, and must stay as they are until the writes are done.
+class GatheredWrites {
+public:
+    // The image the writes go to; a new one writes what waits first.
+    void Into(QImage& target);
+    // False where the line is not one that DrawPolyline writes itself: nothing is kept then.
+    bool AxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen);
+    void Text(const KeptText& text, int x, int y, const CoverageColours& colours);
+    // Does what waits, in its order.
+    void Write();
+    bool Empty() const { return items_.empty(); }
+
+private:
+    struct Item {
+        const KeptText* text; // none for a line
+        const CoverageColours* colours;
+        int x, y;             // the text's origin, or the line's first pixel along and across
+        int to, step;         // of a line: its end along (not drawn), and 1 solid or 3 dotted
+        quint32 color;
+        bool level;
+    };
+    QImage* target_ = nullptr;
+    std::vector<Item> items_;
 };
-// Blends the texts over the image one after another, exactly as BlendKeptText would one by
-// one. A long stretch is shared out among worker threads by rows of the image: each writes
-// only its own rows and blends every text there in the same order, so every pixel meets the
-// same blends in the same order. The texts and their colours are only read, and must stay
-// as they are until the call returns.
-void BlendKeptTexts(QImage& target, std::span<const PlacedKeptText> texts);
 
 } // namespace platform::shortcuts

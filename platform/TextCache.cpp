@@ -52,7 +52,7 @@ TextCache::FontEntry& TextCache::Font(const TextFont& font, const QPaintDevice* 
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
         if (fonts_.size() > kFontLimit) {
-            BlendWaiting();
+            WriteGathered();
             fonts_.clear();
         }
         auto e = std::make_shared<FontEntry>();
@@ -128,7 +128,7 @@ const shortcuts::CoverageColours& TextCache::Colours(ColorRef color) {
         colours_.emplace_back(color, std::move(table));
         return *colours_.back().second;
     }
-    BlendWaiting();
+    WriteGathered();
     auto& slot = colours_[nextColour_];
     nextColour_ = (nextColour_ + 1) % kColourSlots;
     slot = {color, std::move(table)};
@@ -140,7 +140,7 @@ void TextCache::DrawKeptText(QPainter& painter, double x, double y, const QStrin
     if (!qtdrawing::Drawable(text, x, y)) return;
     FontEntry& f = Font(font, painter.device());
     if (x != std::floor(x) || y != std::floor(y) || !painter.transform().isIdentity()) {
-        BlendWaiting();
+        WriteGathered();
         DrawLaidOut(painter, f, x, y, text, font, color);
         return;
     }
@@ -148,7 +148,7 @@ void TextCache::DrawKeptText(QPainter& painter, double x, double y, const QStrin
     auto it = f.kept.find(key);
     if (it == f.kept.end()) {
         // A new entry may move the others, and a full cache lets them go.
-        BlendWaiting();
+        WriteGathered();
         if (f.kept.size() > kTextLimit || f.keptBytes > kKeptBytesLimit) {
             f.kept.clear();
             f.keptBytes = 0;
@@ -166,42 +166,37 @@ void TextCache::DrawKeptText(QPainter& painter, double x, double y, const QStrin
             t.direct = true;
     }
     if (t.direct || t.uses < 2) {
-        BlendWaiting();
+        WriteGathered();
         DrawLaidOut(painter, f, x, y, text, font, color);
         return;
     }
     const int px = static_cast<int>(x), py = static_cast<int>(y);
     if (QImage* target = shortcuts::PlainTarget(painter)) {
         const shortcuts::CoverageColours& colours = Colours(color);
-        if (!gathering_) {
+        if (!writes_) {
             shortcuts::BlendKeptText(*target, px, py, t.text, colours);
             return;
         }
-        if (gatherTarget_ != target) BlendWaiting();
-        gatherTarget_ = target;
-        gathered_.push_back({&t.text, px, py, &colours});
+        writes_->Into(*target);
+        writes_->Text(t.text, px, py, colours);
         return;
     }
-    BlendWaiting();
+    WriteGathered();
     for (const shortcuts::KeptGlyph& g : t.text.glyphs)
         painter.drawImage(QPoint(px + g.offset.x(), py + g.offset.y()), g.image);
 }
 
-void TextCache::GatherBlends() { gathering_ = true; }
-
-void TextCache::BlendWaiting() {
-    if (!gathered_.empty()) shortcuts::BlendKeptTexts(*gatherTarget_, gathered_);
-    gathered_.clear();
-    gatherTarget_ = nullptr;
+void TextCache::GatherInto(shortcuts::GatheredWrites* writes) {
+    WriteGathered();
+    writes_ = writes;
 }
 
-void TextCache::BlendGathered() {
-    BlendWaiting();
-    gathering_ = false;
+void TextCache::WriteGathered() {
+    if (writes_) writes_->Write();
 }
 
 void TextCache::Clear() {
-    BlendWaiting();
+    WriteGathered();
     fonts_.clear();
     lastFont_.reset();
     metrics_.clear();

@@ -41,12 +41,13 @@ public:
     void DrawKeptText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
                       ColorRef color);
 
-    // Between the two, the texts DrawKeptText would blend one by one are gathered and blended
-    // together, pixel for pixel alike (see shortcuts::BlendKeptTexts): at the end, or before
-    // anything else is drawn or anything kept is let go. For a layer of texts that lie only
-    // over each other; the painter must stay as it is until the end.
-    void GatherBlends();
-    void BlendGathered();
+    // While set, the texts DrawKeptText would blend one by one go into `writes` in their turn,
+    // to be written together with whatever else is gathered there (see
+    // shortcuts::GatheredWrites), pixel for pixel alike. Before a text that Qt writes, or
+    // anything kept is let go, what waits is written. Null ends it, with what waits written.
+    void GatherInto(shortcuts::GatheredWrites* writes);
+    // Writes what waits: before the owner has anything drawn otherwise.
+    void WriteGathered();
 
     // Forgets everything kept.
     void Clear();
@@ -79,11 +80,7 @@ private:
     int lastMetricsDpi_ = -1;
     std::shared_ptr<MetricsEntry> lastMetrics_;
 
-    // Blends what was gathered so far; the gathering goes on.
-    void BlendWaiting();
-    bool gathering_ = false;
-    QImage* gatherTarget_ = nullptr;
-    std::vector<shortcuts::PlacedKeptText> gathered_;
+    shortcuts::GatheredWrites* writes_ = nullptr;
 
     // The few colours a drawing writes its texts in, at every coverage.
     std::vector<std::pair<ColorRef, std::unique_ptr<shortcuts::CoverageColours>>> colours_;

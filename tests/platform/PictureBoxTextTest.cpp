@@ -189,14 +189,15 @@ TEST(PictureBoxText, ALayerOfTextsBlendedTogetherHasQtsPixels) {
     auto kept = [&](bool withNewcomers) {
         QImage img = background.copy();
         QPainter p(&img);
-        keptCache.GatherBlends();
+        shortcuts::GatheredWrites writes;
+        keptCache.GatherInto(&writes);
         for (size_t i = 0; i < cases.size(); ++i) {
             const TurnedCase& c = cases[i];
             keptCache.DrawKeptText(p, c.x, c.y, c.text, TextFont{"Arial", c.height, c.escapement}, c.color);
             if (withNewcomers && i % 300 == 150)
                 keptCache.DrawKeptText(p, 50, 50, QString::number(i), TextFont{"Arial", -12, 450}, 0x00FF00);
         }
-        keptCache.BlendGathered();
+        keptCache.GatherInto(nullptr);
         return img;
     };
     QImage qt = background.copy();
@@ -210,4 +211,34 @@ TEST(PictureBoxText, ALayerOfTextsBlendedTogetherHasQtsPixels) {
     }
     kept(false); // keeps what comes again
     EXPECT_TRUE(kept(true) == qt) << "Qt " << qVersion() << " against the replica of " << shortcuts::kReplicatedQtVersion;
+}
+
+TEST(PictureBoxText, AGridOfLinesAndTextsWrittenTogetherHasQtsPixels) {
+    // An ordinate grid's order: a dotted line, its level label, an upright line, its turned
+    // label; now and then a slanted line Qt draws, a text first seen and a thick pen. Enough of
+    // them for the writes to be shared out by rows; lines run off the picture and back.
+    auto drawn = [](bool shortcuts) {
+        PictureBoxDevice box(QSize(260, 200), 96);
+        box.SetRasterShortcuts(shortcuts);
+        for (int time = 0; time < 2; ++time) { // the second time from what was kept
+            box.SetBackColor(0xFFFFFF);
+            box.Clear();
+            for (int i = 0; i < 400; ++i) {
+                const double x = (i * 37) % 300 - 20, y = (i * 53) % 240 - 20;
+                const ColorRef colour = i % 5 ? 0x808080 : 0x0000FF;
+                const Pen dotted{colour, PenStyle::Dotted, 1}, solid{colour, PenStyle::Solid, i % 97 ? 1 : 2};
+                box.Polyline({{x, y}, {i % 2 ? 280.0 : -10.0, y}}, i % 3 ? dotted : solid);
+                box.SetForeColor(i % 4 ? 0x000000 : 0x00A000);
+                box.TextOut(x, y - 6, QString::number(i % 40 * 2.5), TextFont{"Arial", -9 - i % 3, 0});
+                box.Polyline({{x, y}, {x, i % 2 ? 230.0 : -15.0}}, i % 3 ? solid : dotted);
+                box.TextOut(x + 2, y, QString::number(i % 30), TextFont{"Arial", -9, 900});
+                if (i % 100 == 7) box.Polyline({{x, y}, {x + 40, y + 25}}, solid);
+                if (time == 1 && i % 100 == 13) box.TextOut(x, y, QStringLiteral("new"), TextFont{"Arial", -10, 0});
+                if (time == 0 && i % 100 == 13) box.TextOut(x, y, QStringLiteral("old"), TextFont{"Arial", -10, 0});
+            }
+        }
+        return box.Image().copy();
+    };
+    EXPECT_TRUE(drawn(true) == drawn(false)) << "Qt " << qVersion() << " against the replica of "
+                                             << shortcuts::kReplicatedQtVersion;
 }
