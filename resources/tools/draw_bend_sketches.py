@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "bends", "sketches")
+OUT = out_folder("bends")
 
 C = (700.0, 1860.0)  # the bend axis, seen end on
 RB = 1560.0          # bend radius: the angle's box stands inside the bend
@@ -98,10 +98,8 @@ def segmented(i):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i in range(2):
-        with open(os.path.join(OUT, "SegBendParallel%d.svg" % i), "w") as fh:
-            fh.write(segmented(i).svg())
+        segmented(i).save(OUT, "SegBendParallel%d" % i)
 
 
 if __name__ == "__main__":

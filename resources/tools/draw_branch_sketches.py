@@ -10,55 +10,23 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "branches", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import STYLE, Sketch as PanelSketch, out_folder  # noqa: E402
 
-STYLE = {
-    "solid": 'stroke="#000000" stroke-width="20"',
-    "dashed": 'stroke="#606060" stroke-width="10" stroke-dasharray="60,40"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
+OUT = out_folder("branches")
 
 
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
+class Sketch(PanelSketch):
+    """The branch windows' pictures: the items indented under a bare svg element, with a solid
+    and a dashed kind for the piece to be developed and the other."""
 
-
-class Sketch:
     def __init__(self):
-        self.items = []
+        super().__init__(dict(STYLE, solid='stroke="#000000" stroke-width="20"',
+                              dashed='stroke="#606060" stroke-width="10" stroke-dasharray="60,40"'))
 
-    def line(self, p, q, kind):
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind):
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        self.items.append('<polyline points="%s" fill="none" %s stroke-linejoin="round"/>' % (s, STYLE[kind]))
-
-    def circle(self, c, r, kind):
-        self.items.append('<circle cx="%s" cy="%s" r="%s" fill="none" %s/>' % (f(c[0]), f(c[1]), f(r), STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def dim(self, p, q):
-        """A dimension line between p and q with arrow heads at both ends."""
-        self.line(p, q, "dim")
-        self.arrow(p, q)
-        self.arrow(q, p)
-
-    def save(self, name):
-        with open(os.path.join(OUT, name + ".svg"), "w") as out:
-            out.write('<svg xmlns="http://www.w3.org/2000/svg" width="2750" height="2750" viewBox="0 0 2750 2750">\n')
-            for item in self.items:
-                out.write("  " + item + "\n")
-            out.write("</svg>\n")
+    def svg(self):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="2750" height="2750" viewBox="0 0 2750 2750">\n'
+                + "".join("  " + item + "\n" for item in self.items) + "</svg>\n")
 
 
 # The trunk: axis x = AX, outline from TOP to BOTTOM, radius R; the branch radius r.
@@ -114,7 +82,7 @@ def square(branch_solid):
     s.line((AX - R, BOTTOM + 40), (AX - R, 2460), "dim")
     s.line((AX + R, BOTTOM + 40), (AX + R, 2460), "dim")
     s.dim((AX - R, 2400), (AX + R, 2400))
-    s.save("Branch90Branch" if branch_solid else "Branch90Trunk")
+    s.save(OUT, "Branch90Branch" if branch_solid else "Branch90Trunk")
 
 
 def angled(branch_solid):
@@ -158,7 +126,7 @@ def angled(branch_solid):
     s.line((AX - R, TOP - 40), (AX - R, 180), "dim")
     s.line((AX + R, TOP - 40), (AX + R, 180), "dim")
     s.dim((AX - R, 260), (AX + R, 260))
-    s.save("BranchAngleBranch" if branch_solid else "BranchAngleTrunk")
+    s.save(OUT, "BranchAngleBranch" if branch_solid else "BranchAngleTrunk")
 
 
 def end_view(name):
@@ -176,11 +144,10 @@ def end_view(name):
     s.line((c[0], c[1] - big - 150), (c[0], c[1] + big + 150), "axis")
     s.line((x0 - 200, by), (2600, by), "axis")
     s.dim((2480, by), (2480, c[1]))
-    s.save(name)
+    s.save(OUT, name)
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
     square(False)
     square(True)
     angled(False)
@@ -270,7 +237,7 @@ def cyclone(angled, solid, name):
         s.poly(arc, "dim")
         s.arrow(arc[0], arc[1])
         s.arrow(arc[-1], arc[-2])
-    s.save(name)
+    s.save(OUT, name)
 
 
 if __name__ == "__main__":
@@ -382,7 +349,7 @@ def pipe_sketch(name, cone_solid, angle_deg):
         s.poly(arc, "dim")
         s.arrow(arc[0], arc[1])
         s.arrow(arc[-1], arc[-2])
-    s.save(name)
+    s.save(OUT, name)
 
 
 def vertical_sketch(name, cone_solid):
@@ -424,7 +391,7 @@ def vertical_sketch(name, cone_solid):
     s.line((cx, top_y - 160), (cx, 80), "dim")
     s.line((px, end_y - 160), (px, 80), "dim")
     s.dim((cx, 140), (px, 140))
-    s.save(name)
+    s.save(OUT, name)
 
 
 def offset_plan(name, standing):
@@ -447,7 +414,7 @@ def offset_plan(name, standing):
     s.line((c[0], c[1] - big - 150), (c[0], c[1] + big + 150), "axis")
     s.line((c[0] + 200, py), (2600, py), "axis")
     s.dim((2480, py), (2480, c[1]))
-    s.save(name)
+    s.save(OUT, name)
 
 
 def cyclone_sketch(name, cone_kind, pipe_kind):
@@ -484,7 +451,7 @@ def cyclone_sketch(name, cone_kind, pipe_kind):
     s.line((cx, base_y + 160), (cx, 2480), "dim")
     s.line((end_x, iy + rp + 40), (end_x, 2480), "dim")
     s.dim((cx, 2420), (end_x, 2420))
-    s.save(name)
+    s.save(OUT, name)
 
 
 if __name__ == "__main__":
@@ -534,7 +501,7 @@ def tee_square():
     ext(s, (face + 40, left_end), (2130, left_end))
     s.dim((2080, right_end), (2080, cy))
     s.dim((2080, cy), (2080, left_end))
-    s.save("RectTeeSquare")
+    s.save(OUT, "RectTeeSquare")
 
 
 def tee_angled():
@@ -579,7 +546,7 @@ def tee_angled():
     s.poly(arc, "dim")
     s.arrow(arc[0], arc[1])
     s.arrow(arc[-1], arc[-2])
-    s.save("RectTeeAngled")
+    s.save(OUT, "RectTeeAngled")
 
 
 if __name__ == "__main__":

@@ -10,99 +10,13 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "cones_cylinders", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import Sketch, out_folder  # noqa: E402
+
+OUT = out_folder("cones_cylinders")
 SE = 0.2
 CE = math.sqrt(1 - SE * SE)
 PI = math.pi
-
-STYLE = {
-    "outline": 'stroke="#000000" stroke-width="20"',
-    "gen": 'stroke="#606060" stroke-width="9"',
-    "hidden": 'stroke="#606060" stroke-width="9" stroke-dasharray="60,40"',
-    "trace": 'stroke="#606060" stroke-width="9" stroke-dasharray="50,30"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-class Sketch:
-    def __init__(self):
-        self.items = []
-
-    def line(self, p, q, kind):
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind):
-        if len(pts) < 2:
-            return
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        self.items.append('<polyline points="%s" fill="none" %s stroke-linejoin="round"/>' % (s, STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        """A filled arrow head with its tip at `tip`, pointing from `towards` to the tip."""
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def text(self, x, y, s):
-        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="165" fill="#00007f" '
-                          'text-anchor="middle">%s</text>' % (f(x), f(y), s))
-
-    def hdim(self, x1, x2, y, e1=None, e2=None, outside=False, reach=(None, None)):
-        """Horizontal dimension between x1 and x2 on the line y, with extension lines from the
-        points e1 and e2 (or none); `outside` puts the arrows outside for a short span; reach
-        extends the line to the given x on either side (to meet a box)."""
-        for x, e in ((x1, e1), (x2, e2)):
-            if e is not None:
-                s = 1 if y > e[1] else -1
-                self.line((x, e[1] + s * 40), (x, y + s * 60), "dim")
-        lo, hi = min(x1, x2), max(x1, x2)
-        if outside:
-            a, b = reach[0] if reach[0] is not None else lo - 220, reach[1] if reach[1] is not None else hi + 220
-            self.line((a, y), (b, y), "dim")
-            self.arrow((lo, y), (lo - 1, y))
-            self.arrow((hi, y), (hi + 1, y))
-        else:
-            a = reach[0] if reach[0] is not None else lo
-            b = reach[1] if reach[1] is not None else hi
-            self.line((a, y), (b, y), "dim")
-            self.arrow((lo, y), (lo + 1, y))
-            self.arrow((hi, y), (hi - 1, y))
-
-    def vdim(self, x, y1, y2, e1=None, e2=None, outside=(False, False)):
-        for y, e in ((y1, e1), (y2, e2)):
-            if e is not None:
-                s = 1 if x > e[0] else -1
-                self.line((e[0] + s * 40, y), (x + s * 60, y), "dim")
-        lo, hi = min(y1, y2), max(y1, y2)
-        a = lo - 220 if outside[0] else lo
-        b = hi + 220 if outside[1] else hi
-        self.line((x, a), (x, b), "dim")
-        self.arrow((x, lo), (x, lo - 1) if outside[0] else (x, lo + 1))
-        self.arrow((x, hi), (x, hi + 1) if outside[1] else (x, hi - 1))
-
-    def arc(self, c, r, a0, a1, arrows=True):
-        """An arc about c from screen angle a0 to a1 (degrees, 0 along +x, 90 down the page)."""
-        n = max(8, int(abs(a1 - a0) / 2))
-        pts = [(c[0] + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-                c[1] + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-        self.poly(pts, "dim")
-        if arrows:
-            self.arrow(pts[0], pts[2])
-            self.arrow(pts[-1], pts[-3])
-
-    def svg(self):
-        head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="2750" '
-                'height="2750" viewBox="0 0 2750 2750">\n<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n')
-        return head + "\n".join(self.items) + "\n</svg>\n"
 
 
 class Cone:
@@ -367,13 +281,10 @@ def truncated(variant):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i in range(3):
-        with open(os.path.join(OUT, "RightCone%d.svg" % i), "w") as fh:
-            fh.write(right_cone(i).svg())
+        right_cone(i).save(OUT, "RightCone%d" % i)
     for i in range(5):
-        with open(os.path.join(OUT, "TruncatedCone%d.svg" % i), "w") as fh:
-            fh.write(truncated(i).svg())
+        truncated(i).save(OUT, "TruncatedCone%d" % i)
 
 
 if __name__ == "__main__":

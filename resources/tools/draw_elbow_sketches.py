@@ -11,20 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402  (the shared drawing primitives)
+from sketch_svg import Sketch, add, meet, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "elbows", "sketches")
-
-
-def add(p, q, k=1.0):
-    return (p[0] + k * q[0], p[1] + k * q[1])
-
-
-def meet(p, d, q, e):
-    """Where the line p + t d meets the line q + s e."""
-    det = d[0] * (-e[1]) - d[1] * (-e[0])
-    t = ((q[0] - p[0]) * (-e[1]) - (q[1] - p[1]) * (-e[0])) / det
-    return add(p, d, t)
+OUT = out_folder("elbows")
 
 
 class Elbow:
@@ -170,12 +159,9 @@ def mitre_elbow():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i, draw in enumerate((any_angle, right_angle, bend_radius)):
-        with open(os.path.join(OUT, "Elbow%d.svg" % i), "w") as fh:
-            fh.write(draw().svg())
-    with open(os.path.join(OUT, "MitreElbow0.svg"), "w") as fh:
-        fh.write(mitre_elbow().svg())
+        draw().save(OUT, "Elbow%d" % i)
+    mitre_elbow().save(OUT, "MitreElbow0")
 
 
 if __name__ == "__main__":

@@ -14,8 +14,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from draw_cone_sketches import Sketch  # noqa: E402
-from draw_elbow_sketches import Elbow, add  # noqa: E402
+from sketch_svg import Sketch, add  # noqa: E402
+from draw_elbow_sketches import Elbow  # noqa: E402
 
 ROOT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "shapes")
 
@@ -133,10 +133,7 @@ def section(length_dim=True, width_dim=True):
 
 
 def write(folder, name, sk):
-    path = os.path.join(ROOT, folder, "sketches")
-    os.makedirs(path, exist_ok=True)
-    with open(os.path.join(path, name + ".svg"), "w") as fh:
-        fh.write(sk.svg())
+    sk.save(os.path.join(ROOT, folder, "sketches"), name)
 
 
 def main():

@@ -13,27 +13,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, add, meet, unit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ELBOWS = os.path.join(HERE, "..", "..", "shapes", "elbows", "sketches")
 BENDS = os.path.join(HERE, "..", "..", "shapes", "bends", "sketches")
-
-
-def add(p, q, k=1.0):
-    return (p[0] + k * q[0], p[1] + k * q[1])
-
-
-def meet(p, d, q, e):
-    """Where the line p + t d meets the line q + s e."""
-    det = d[0] * (-e[1]) - d[1] * (-e[0])
-    t = ((q[0] - p[0]) * (-e[1]) - (q[1] - p[1]) * (-e[0])) / det
-    return add(p, d, t)
-
-
-def unit(v):
-    l = math.hypot(v[0], v[1])
-    return (v[0] / l, v[1] / l)
 
 
 def reducing_elbow(M, base_y, turn, l2, R, r, sk):
@@ -171,15 +155,11 @@ def bend_type(angle, pieces, C, Rb, R, r, radius_to):
 
 
 def main():
-    os.makedirs(ELBOWS, exist_ok=True)
-    os.makedirs(BENDS, exist_ok=True)
     for i, draw in enumerate((elbow_right_angle, elbow_any_angle)):
-        with open(os.path.join(ELBOWS, "ElbowReducing%d.svg" % i), "w") as fh:
-            fh.write(draw().svg())
+        draw().save(ELBOWS, "ElbowReducing%d" % i)
     bends = (bend_type(90, 4, (430, 1880), 1480, 300, 150, 60), bend_type(120, 5, (980, 1880), 1160, 290, 130, 55))
     for i, sk in enumerate(bends):
-        with open(os.path.join(BENDS, "SegBendTapered%d.svg" % i), "w") as fh:
-            fh.write(sk.svg())
+        sk.save(BENDS, "SegBendTapered%d" % i)
 
 
 if __name__ == "__main__":

@@ -14,65 +14,18 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "transitions", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import STYLE, Sketch as PanelSketch, out_folder  # noqa: E402
 
-STYLE = {
-    "outline": 'stroke="#000000" stroke-width="20"',
-    "fold": 'stroke="#606060" stroke-width="8"',
-    "hidden": 'stroke="#606060" stroke-width="9" stroke-dasharray="60,40"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
+OUT = out_folder("transitions")
 FANS = 6  # fold lines from each corner, both ends of the quarter included
 
 
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
+class Sketch(PanelSketch):
+    """A sketch named by its title, its lines drawn with round ends."""
 
-
-class Sketch:
     def __init__(self, title):
-        self.title = title
-        self.items = []
-
-    def line(self, p, q, kind):
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s stroke-linecap="round"/>'
-                          % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind, closed=False):
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        tag = "polygon" if closed else "polyline"
-        self.items.append('<%s points="%s" fill="none" %s stroke-linejoin="round"/>' % (tag, s, STYLE[kind]))
-
-    def circle(self, c, r, kind):
-        self.items.append('<circle cx="%s" cy="%s" r="%s" fill="none" %s/>' % (f(c[0]), f(c[1]), f(r), STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        """A filled arrow head with its tip at `tip`, pointing from `towards` to the tip."""
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def text(self, x, y, s):
-        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="165" fill="#00007f" '
-                          'text-anchor="middle">%s</text>' % (f(x), f(y), s))
-
-    def dim(self, p, q):
-        """A dimension line from p to q with an arrow at each end pointing outwards."""
-        self.line(p, q, "dim")
-        self.arrow(p, q)
-        self.arrow(q, p)
-
-    def svg(self):
-        head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="2750" '
-                'height="2750" viewBox="0 0 2750 2750">\n<title>%s</title>\n'
-                '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n' % self.title)
-        return head + "\n".join(self.items) + "\n</svg>\n"
+        super().__init__(dict(STYLE, fold='stroke="#606060" stroke-width="8"'), title, round_caps=True)
 
 
 def plan(sk, left, top, right, bottom, c, r):
@@ -452,7 +405,6 @@ def side(title, base, top, box, base_spread, top_spread, label=None):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     level_rect = ("Rectangle to rectangle (folded), side view", [(700, 2000), (2300, 2000)],
                   [(1050, 700), (1950, 700)], (0, 1140), 220, 110)
     level_oval = ("Oval to oval, side view", [(650, 2000), (2350, 2000)], [(950, 700), (2050, 700)], (0, 1140),
@@ -475,8 +427,7 @@ def main():
         ("OvalToOvalSide0", lambda: side(*level_oval)), ("OvalToOvalSide1", lambda: side(*level_oval)),
     ]
     for name, sketch in sketches:
-        with open(os.path.join(OUT, name + ".svg"), "w") as fh:
-            fh.write(sketch().svg())
+        sketch().save(OUT, name)
 
 
 if __name__ == "__main__":
