@@ -73,16 +73,20 @@ def segmented(i):
     # Diameter: across the inlet's end, over its box.
     e0, e1 = at(0, RB - R, -l1), at(0, RB + R, -l1)
     sk.hdim(e0[0], e1[0], 2240, e0, e1)
+    lengths_radius_angle(sk, A, angle, l1, l2)
+    return sk
+
+
+def lengths_radius_angle(sk, A, angle, l1, l2):
+    """The dimensions every side view of the bend (round or oval) shows alike, over the boxes
+    both windows place alike."""
     # Length 1: beside the inlet, from its end to the start of the bend, right of its box.
     inner = C[0] + RB - R
     sk.vdim(1580, C[1], C[1] + l1)
     for y in (C[1], C[1] + l1):
         sk.line((inner - 40, y), (1520, y), "dim")
     # Length 2: along the outlet, on its inner side, above its box.
-    s0, s1 = at(A, RB - R - 140, 0), at(A, RB - R - 140, l2)
-    sk.line(s0, s1, "dim")
-    sk.arrow(s0, s1)
-    sk.arrow(s1, s0)
+    sk.dim(at(A, RB - R - 140, 0), at(A, RB - R - 140, l2))
     for t in (0, l2):
         sk.line(at(A, RB - R - 40, t), at(A, RB - R - 200, t), "dim")
     # Bend radius: from the axis to the centre line, with a leader to its box.
@@ -94,7 +98,6 @@ def segmented(i):
     sk.line(C, at(0, RB - R - 60, 0), "dim")
     sk.line(C, at(A, RB - R - 60, 0), "dim")
     sk.arc(C, 900, -angle, 0)
-    return sk
 
 
 def main():

@@ -266,6 +266,20 @@ def frustum(s, cx, base_y, R, top_y, r, kind, folds=True):
     s.line((cx, top_y - 150), (cx, base_y + 120), "axis")
 
 
+def diameter(s, cx, half, edge_y, y):
+    """The diameter of the level end at edge_y (half width `half` about cx), dimensioned at y
+    with its extension lines from the end."""
+    s.hdim(cx - half, cx + half, y, (cx - half, edge_y), (cx + half, edge_y))
+
+
+def height_at_left(s, cx, wide_y, R, narrow_y, r):
+    """The frustum's height at the left, between its wide end (half width R, at wide_y) and its
+    narrow end (r, at narrow_y)."""
+    s.line((cx - R - 40, wide_y), (170, wide_y), "dim")
+    s.line((cx - r - 40, narrow_y), (170, narrow_y), "dim")
+    s.dim((250, min(wide_y, narrow_y)), (250, max(wide_y, narrow_y)))
+
+
 def cone_radius(R, H, z):
     return R * (1 - z / H)
 
@@ -313,15 +327,9 @@ def pipe_sketch(name, cone_solid, angle_deg):
     s.line((end[0] - rp * n[0], end[1] - rp * n[1]), (end[0] + rp * n[0], end[1] + rp * n[1]), pk)
     s.line(axis, (end[0] + 120 * d[0], end[1] + 120 * d[1]), "axis")
     # Base and top diameters, the cutting-plane height at the left.
-    for x in (cx - R, cx + R):
-        s.line((x, base_y + 40), (x, 2420), "dim")
-    s.dim((cx - R, 2360), (cx + R, 2360))
-    for x in (cx - r, cx + r):
-        s.line((x, top_y - 40), (x, 600), "dim")
-    s.dim((cx - r, 660), (cx + r, 660))
-    s.line((cx - R - 40, base_y), (170, base_y), "dim")
-    s.line((cx - r - 40, top_y), (170, top_y), "dim")
-    s.dim((250, top_y), (250, base_y))
+    diameter(s, cx, R, base_y, 2360)
+    diameter(s, cx, r, top_y, 660)
+    height_at_left(s, cx, base_y, R, top_y, r)
     # The centre distance up the cone's axis.
     s.dim((cx, axis[1]), (cx, base_y))
     if angle_deg == 0:
@@ -371,19 +379,11 @@ def vertical_sketch(name, cone_solid):
     s.line(cut[0], (px + rp, end_y), pk)
     s.line((px - rp, end_y), (px + rp, end_y), pk)
     s.line((px, base_y + 120), (px, end_y - 150), "axis")
-    for x in (cx - R, cx + R):
-        s.line((x, base_y + 40), (x, 2420), "dim")
-    s.dim((cx - R, 2360), (cx + R, 2360))
+    diameter(s, cx, R, base_y, 2360)
     # Top and pipe diameters side by side above.
-    for x in (cx - r, cx + r):
-        s.line((x, top_y - 40), (x, 500), "dim")
-    s.dim((cx - r, 560), (cx + r, 560))
-    for x in (px - rp, px + rp):
-        s.line((x, end_y - 40), (x, 500), "dim")
-    s.dim((px - rp, 560), (px + rp, 560))
-    s.line((cx - R - 40, base_y), (170, base_y), "dim")
-    s.line((cx - r - 40, top_y), (170, top_y), "dim")
-    s.dim((250, top_y), (250, base_y))
+    diameter(s, cx, r, top_y, 560)
+    diameter(s, px, rp, end_y, 560)
+    height_at_left(s, cx, base_y, R, top_y, r)
     # Pipe length up from the base plane; centre distance from the cone's axis.
     s.line((cx + R + 40, base_y), (2480, base_y), "dim")
     s.line((px + rp + 40, end_y), (2480, end_y), "dim")
@@ -433,15 +433,9 @@ def cyclone_sketch(name, cone_kind, pipe_kind):
     s.line((wall(iy - rp), iy - rp), (wall(iy + rp), iy + rp), pipe_kind)
     s.line((cx, iy), (end_x + 120, iy), "axis")
     # Top above, base below, height at the left.
-    for x in (cx - R, cx + R):
-        s.line((x, top_y - 40), (x, 80), "dim")
-    s.dim((cx - R, 140), (cx + R, 140))
-    for x in (cx - r, cx + r):
-        s.line((x, base_y + 40), (x, 2120), "dim")
-    s.dim((cx - r, 2060), (cx + r, 2060))
-    s.line((cx - R - 40, top_y), (170, top_y), "dim")
-    s.line((cx - r - 40, base_y), (170, base_y), "dim")
-    s.dim((250, top_y), (250, base_y))
+    diameter(s, cx, R, top_y, 140)
+    diameter(s, cx, r, base_y, 2060)
+    height_at_left(s, cx, top_y, R, base_y, r)
     # The inlet's depth below the top, inside the cone; its diameter and its length.
     s.dim((cx - 160, top_y), (cx - 160, iy))
     s.line((cx - 200, iy), (cx, iy), "dim")

@@ -155,44 +155,58 @@ def right_cone(variant):
 
 
 # ---------------------------------------------------------------- truncated right cone
+def base_diameter(sk, c, y, label_xy):
+    """The base diameter D dimensioned at y below the cone, labelled at label_xy; returns the
+    base's left and right ends."""
+    base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+    sk.hdim(base_l[0], base_r[0], y, base_l, base_r)
+    sk.text(*label_xy, "D")
+    return base_l, base_r
+
+
+def ridge_traces(sk, c, cut, off, h):
+    """The traces of two planes meeting in a ridge (or valley) `off` right of the axis at
+    height h, out to where they leave the cone along the cut; returns the left end, the ridge
+    and the right end."""
+    ridge = c.p(off, 0, h)
+    left = c.at(PI, cut(PI))
+    right = c.at(0, cut(0))
+    trace_line(sk, left, ridge, 330)
+    trace_line(sk, ridge, right, 330)
+    return left, ridge, right
+
+
+def one_plane(sk, c, a, h, axis_end, d_y, d_label, h_label):
+    """The cone c on its base cut by one top plane falling to the right at a through the axis
+    at h (the first two types): the plane's trace, the base diameter D below and the cut's
+    height h on the left. Returns the apex, the base's right end and the trace's left end."""
+    top, bottom = c.plane(a, h), c.base()
+    apex = c.apex()
+    c.axis(sk, apex[1] - 150, axis_end)
+    c.draw(sk, top, bottom, True)
+    right, left = c.trace(a, h)
+    trace_line(sk, left, right, 420)
+    base_l, base_r = base_diameter(sk, c, d_y, d_label)
+    mid = c.on_axis(h)
+    sk.vdim(250, mid[1], base_l[1], mid, base_l)
+    sk.text(*h_label, "h")
+    return apex, base_r, left
+
+
 def truncated(variant):
     sk = Sketch()
     if variant == 0:
         # One top plane falling to the right; the cone angle at the apex.
-        c = Cone(1390, 2050, 700, 1750)
-        a, h = deg(28), 867
-        top, bottom = c.plane(a, h), c.base()
-        apex = c.apex()
-        c.axis(sk, apex[1] - 150, 2250)
-        c.draw(sk, top, bottom, True)
-        right, left = c.trace(a, h)
-        trace_line(sk, left, right, 420)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2362, base_l, base_r)
-        sk.text(930, 2325, "D")
-        mid = c.on_axis(h)
-        sk.vdim(250, mid[1], base_l[1], mid, base_l)
-        sk.text(380, 1400, "h")
+        apex, base_r, left = one_plane(sk, Cone(1390, 2050, 700, 1750), deg(28), 867, 2250, 2362, (930, 2325),
+                                       (380, 1400))
         r = 1582 - apex[1]
         s = math.degrees(math.atan2(base_r[0] - apex[0], base_r[1] - apex[1]))
         sk.arc(apex, r, 90 - s, 90 + s)
         angle_mark(sk, left, 620, 28, -1, (310, 800), "a")
     elif variant == 1:
         # The same cut given by the apex height.
-        c = Cone(1400, 2080, 700, 1506)
-        a, h = deg(28), 771
-        top, bottom = c.plane(a, h), c.base()
-        apex = c.apex()
-        c.axis(sk, apex[1] - 150, 2280)
-        c.draw(sk, top, bottom, True)
-        right, left = c.trace(a, h)
-        trace_line(sk, left, right, 420)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
-        sk.text(920, 2385, "D")
-        mid = c.on_axis(h)
-        sk.vdim(250, mid[1], base_l[1], mid, base_l)
-        sk.text(380, 1520, "h")
+        apex, base_r, left = one_plane(sk, Cone(1400, 2080, 700, 1506), deg(28), 771, 2280, 2422, (920, 2385),
+                                       (380, 1520))
         sk.vdim(2410, apex[1], base_r[1], apex, base_r)
         sk.text(2260, 1160, "H")
         angle_mark(sk, left, 620, 28, -1, (310, 920), "a")
@@ -209,9 +223,7 @@ def truncated(variant):
         trace_line(sk, tl, tr, 380)
         br, bl = c.trace(a2, h2)
         trace_line(sk, bl, br, 380)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2362, base_l, base_r)
-        sk.text(870, 2325, "D")
+        base_l, base_r = base_diameter(sk, c, 2362, (870, 2325))
         sk.vdim(110, apex[1], base_l[1], apex, base_l)
         sk.text(620, 650, "H")
         m1 = c.on_axis(h1)
@@ -233,14 +245,8 @@ def truncated(variant):
         apex = c.apex()
         c.axis(sk, apex[1] - 150, 2280)
         c.draw(sk, top, bottom, True)
-        ridge = c.p(off, 0, h)
-        left = c.at(PI, top(PI))
-        right = c.at(0, top(0))
-        trace_line(sk, left, ridge, 330)
-        trace_line(sk, ridge, right, 330)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
-        sk.text(1000, 2385, "D")
+        left, ridge, right = ridge_traces(sk, c, top, off, h)
+        base_l, base_r = base_diameter(sk, c, 2422, (1000, 2385))
         sk.vdim(250, ridge[1], base_l[1], ridge, base_l)
         sk.text(380, 1460, "h")
         sk.vdim(2470, apex[1], base_r[1], apex, base_r)
@@ -258,14 +264,8 @@ def truncated(variant):
         apex = c.apex()
         c.axis(sk, apex[1] - 100, 2280)
         c.draw(sk, top, bottom, False)
-        valley = c.p(off, 0, h2)
-        left = c.at(PI, bottom(PI))
-        right = c.at(0, bottom(0))
-        trace_line(sk, left, valley, 330)
-        trace_line(sk, valley, right, 330)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
-        sk.text(1170, 2385, "D")
+        left, valley, right = ridge_traces(sk, c, bottom, off, h2)
+        base_l, base_r = base_diameter(sk, c, 2422, (1170, 2385))
         top_l, top_r = c.at(PI, top(PI)), c.at(0, top(0))
         sk.hdim(top_l[0], top_r[0], 350, top_l, top_r, outside=True)
         sk.text(1050, 250, "d")

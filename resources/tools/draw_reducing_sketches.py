@@ -52,15 +52,19 @@ def reducing_elbow(M, base_y, turn, l2, R, r, sk):
     return end, d2, n2
 
 
+def large_end_and_length1(sk, M, base_y, R, reach):
+    """The large diameter under the large end, running to its box, and Length 1 on the left,
+    from the large end to leg 2's centre line (its extension line from `reach` left of M)."""
+    sk.hdim(M[0] - R, M[0] + R, 2110, (M[0] - R, base_y), (M[0] + R, base_y))
+    sk.vdim(620, M[1], base_y, (M[0] - reach, M[1]), (M[0] - R, base_y))
+    sk.line((620, 1580), (500, 1580), "dim")
+
+
 def elbow_right_angle():
     sk = Sketch()
     M, base_y, R, r = (1210, 1160), 2000, 330, 170
     end, d2, n2 = reducing_elbow(M, base_y, 90, 880, R, r, sk)
-    # Large diameter under the large end, running to its box.
-    sk.hdim(M[0] - R, M[0] + R, 2110, (M[0] - R, base_y), (M[0] + R, base_y))
-    # Length 1 on the left, from the large end to leg 2's centre line.
-    sk.vdim(620, M[1], base_y, (M[0] - 260, M[1]), (M[0] - R, base_y))
-    sk.line((620, 1580), (500, 1580), "dim")
+    large_end_and_length1(sk, M, base_y, R, 260)
     # Length 2 on top, from leg 1's centre line to the small end.
     sk.hdim(M[0], end[0], 470, (M[0], M[1] - 120), (end[0], end[1] - r))
     sk.line((1630, 470), (1630, 405), "dim")
@@ -75,9 +79,7 @@ def elbow_any_angle():
     sk = Sketch()
     M, base_y, R, r = (1210, 1360), 2000, 330, 160
     end, d2, n2 = reducing_elbow(M, base_y, 45, 960, R, r, sk)
-    sk.hdim(M[0] - R, M[0] + R, 2110, (M[0] - R, base_y), (M[0] + R, base_y))
-    sk.vdim(620, M[1], base_y, (M[0] - 300, M[1]), (M[0] - R, base_y))
-    sk.line((620, 1580), (500, 1580), "dim")
+    large_end_and_length1(sk, M, base_y, R, 300)
     # Length 2 along leg 2, outside the bend.
     off = -(r + 330)
     p, q = add(M, n2, off), add(end, n2, off)
