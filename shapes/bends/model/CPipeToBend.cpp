@@ -59,9 +59,8 @@ void CPipeToBend::ConstructSurfaces() {
     auto pipe = std::make_shared<CRuleSurf>();
     pipe->List1 = freeEnd;
     pipe->List2 = cut;
-    if (HalfPattern) pipe = HalfSurface(pipe);
-    PipeSurface = pipe;
-    list->Add(pipe);
+    PipeSurface = HalvedAsAsked(pipe);
+    list->Add(PipeSurface);
     ModelSurfaceList = list;
 }
 

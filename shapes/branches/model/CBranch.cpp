@@ -76,8 +76,7 @@ CRuleSurfPtr CBranch::BranchSurface() const {
     auto s = std::make_shared<CRuleSurf>();
     s->List1 = ReversePoints(E);
     s->List2 = ReversePoints(I);
-    if (HalfPattern) return HalfSurface(s);
-    return s;
+    return HalvedAsAsked(s);
 }
 
 CRuleSurfPtr CBranch::TrunkSurface() const {
@@ -97,8 +96,7 @@ CRuleSurfPtr CBranch::TrunkSurface() const {
     s->List1 = cylinder.List1;
     s->List2 = cylinder.List2;
     s->List3 = ReversePoints(H);
-    if (HalfPattern) return HalfSurface(s);
-    return s;
+    return HalvedAsAsked(s);
 }
 
 std::pair<double, double> CBranch::OverTurn(const std::function<double(double)>& f) {

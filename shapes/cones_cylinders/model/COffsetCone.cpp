@@ -65,10 +65,7 @@ void COffsetCone::ConstructSurfaces() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = SectionCircle(CPHeight);
     surface->List2 = SectionCircle(0.0);
-    if (HalfPattern)
-        ModelSurface = MathModule::HalfSurface(surface);
-    else
-        ModelSurface = surface;
+    ModelSurface = HalvedAsAsked(surface);
 }
 
 void COffsetCone::DevelopSurfaces() {

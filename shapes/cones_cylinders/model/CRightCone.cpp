@@ -110,8 +110,7 @@ void CRightCone::ConstructSurfaces() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = top;
     surface->List2 = bottom;
-    if (HalfPattern) surface = HalfSurface(surface);
-    ModelSurface = surface;
+    ModelSurface = HalvedAsAsked(surface);
 }
 
 void CRightCone::DevelopSurfaces() {

@@ -47,10 +47,7 @@ void CRightCylinderOval::ConstructSurfaces() {
     auto surface = std::make_shared<CRuleSurf>();
     surface->List1 = topList;
     surface->List2 = bottomList;
-    if (HalfPattern)
-        ModelSurface = MathModule::HalfSurface(surface);
-    else
-        ModelSurface = surface;
+    ModelSurface = HalvedAsAsked(surface);
 }
 
 void CRightCylinderOval::DevelopSurfaces() {
