@@ -100,6 +100,20 @@ protected:
         piece.LapSize = LapSize;
     }
 
+    // A compound model's pieces raise their warnings (a lap too large, say) on themselves; the
+    // model takes them on as its own.
+    void PassOnWarnings(CShapeModel& piece) {
+        for (ModelWarning& w : piece.TakeWarnings()) Warn(w.MessageNumber, std::move(w.Detail), w.UserError);
+    }
+
+    // For a model that develops whole patterns only: a half pattern asked for warns and is
+    // switched off.
+    void RefuseHalfPattern() {
+        if (!HalfPattern) return;
+        Warn(ModelMessage::HalfPatternNotApplicable);
+        HalfPattern = false;
+    }
+
     // The surface, or its first half where the half pattern is asked for.
     CRuleSurfPtr HalvedAsAsked(CRuleSurfPtr surface) const {
         return HalfPattern ? MathModule::HalfSurface(surface) : surface;
