@@ -6,6 +6,7 @@
 //
 // Each service defines its slot in its own .cpp file, so that the one slot lives in one place
 // however the libraries are linked.
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -26,21 +27,31 @@ private:
     Service* installed_ = nullptr;
 };
 
-// Installs a `Recorder` through `install` (a service's Set...() function) for the lifetime of
-// the object and puts back what was installed before.
+// Installs a service the caller owns through `install` (a service's Set...() function) for the
+// lifetime of the object, and puts back the one installed before, however the scope ends.
+template <auto install>
+class ScopedService {
+public:
+    using Service = std::remove_pointer_t<decltype(install(nullptr))>;
+    explicit ScopedService(Service* service) : previous_(install(service)) {}
+    ~ScopedService() { install(previous_); }
+    ScopedService(const ScopedService&) = delete;
+    ScopedService& operator=(const ScopedService&) = delete;
+
+private:
+    Service* previous_;
+};
+
+// A `Recorder` of its own, installed through `install` for the lifetime of the object.
 template <class Recorder, auto install>
 class ScopedInstall {
 public:
-    ScopedInstall() : previous_(install(&recorder_)) {}
-    ~ScopedInstall() { install(previous_); }
-    ScopedInstall(const ScopedInstall&) = delete;
-    ScopedInstall& operator=(const ScopedInstall&) = delete;
     Recorder* operator->() { return &recorder_; }
     Recorder& operator*() { return recorder_; }
 
 private:
     Recorder recorder_;
-    decltype(install(nullptr)) previous_;
+    ScopedService<install> installed_{&recorder_};
 };
 
 } // namespace platform
