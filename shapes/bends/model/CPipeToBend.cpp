@@ -56,10 +56,7 @@ void CPipeToBend::ConstructSurfaces() {
         cut->Add(b);
         theta += step;
     }
-    auto pipe = std::make_shared<CRuleSurf>();
-    pipe->List1 = freeEnd;
-    pipe->List2 = cut;
-    PipeSurface = HalvedAsAsked(pipe);
+    PipeSurface = HalvedAsAsked(RuledBetween(freeEnd, cut));
     list->Add(PipeSurface);
     ModelSurfaceList = list;
 }

@@ -73,10 +73,8 @@ CRuleSurfPtr CBranch::BranchSurface() const {
     const double rA = BranchRadiusPipeA, rB = BranchRadiusPipeB, phi0 = Phi0(rB), step = Step();
     const C3DPointsPtr I = IntersectionCurve(rA, rB, phi0, step);
     const C3DPointsPtr E = BranchEndCurve(*I, rA, rB, phi0, step);
-    auto s = std::make_shared<CRuleSurf>();
-    s->List1 = ReversePoints(E);
-    s->List2 = ReversePoints(I);
-    return HalvedAsAsked(s);
+    const C3DPointsPtr end = ReversePoints(E);
+    return HalvedAsAsked(RuledBetween(end, ReversePoints(I)));
 }
 
 CRuleSurfPtr CBranch::TrunkSurface() const {

@@ -111,10 +111,7 @@ void CRightCone::ConstructSurfaces() {
         for (int32_t i = 1; i <= count; ++i, theta += s) append(*BasePoints, basePoint(theta), PointFlag::Alternating(i));
     }
 
-    auto surface = std::make_shared<CRuleSurf>();
-    surface->List1 = top;
-    surface->List2 = bottom;
-    ModelSurface = HalvedAsAsked(surface);
+    ModelSurface = HalvedAsAsked(RuledBetween(top, bottom));
 }
 
 void CRightCone::DevelopSurfaces() {

@@ -44,10 +44,7 @@ void CRightCylinderOval::ConstructSurfaces() {
         theta += step;
     }
 
-    auto surface = std::make_shared<CRuleSurf>();
-    surface->List1 = topList;
-    surface->List2 = bottomList;
-    ModelSurface = HalvedAsAsked(surface);
+    ModelSurface = HalvedAsAsked(RuledBetween(topList, bottomList));
 }
 
 void CRightCylinderOval::DevelopSurfaces() {
