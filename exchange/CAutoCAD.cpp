@@ -233,24 +233,14 @@ void CAutoCAD::TransferTempFile() {
 }
 
 void CAutoCAD::ReadLineEntity(LineReader& in, const C3DPoint& at) {
-    in.Next();
-    const QString layer = in.Next();
-    double v[6];
-    for (double& c : v) {
-        in.Next();
-        c = in.NextNumber();
-    }
+    const QString layer = in.NextValue();
+    const auto v = in.NextNumbers<6>();
     DrawLine(Moved(v[0], v[1], v[2], at), Moved(v[3], v[4], v[5], at), layer);
 }
 
 void CAutoCAD::ReadArcEntity(LineReader& in, const C3DPoint& at) {
-    in.Next();
-    const QString layer = in.Next();
-    double v[6];
-    for (double& c : v) {
-        in.Next();
-        c = in.NextNumber();
-    }
+    const QString layer = in.NextValue();
+    const auto v = in.NextNumbers<6>();
     DrawArc(Moved(v[0], v[1], v[2], at), v[3], MathModule::DegToRad(v[4]), MathModule::DegToRad(v[5]), layer);
 }
 
@@ -262,28 +252,17 @@ void CAutoCAD::ReadPolylineEntity(LineReader& in, const C3DPoint& at) {
     QString layer;
     QString keyword;
     do {
-        in.Next();
-        layer = in.Next();
-        double v[3];
-        for (double& c : v) {
-            in.Next();
-            c = in.NextNumber();
-        }
+        layer = in.NextValue();
+        const auto v = in.NextNumbers<3>();
         vertices.Add(Moved(v[0], v[1], v[2], at));
-        in.Next();
-        keyword = in.Next();
+        keyword = in.NextValue();
     } while (keyword == QLatin1String("VERTEX"));
     DrawPolyLine(vertices, layer);
 }
 
 void CAutoCAD::ReadTextEntity(LineReader& in, const C3DPoint& at) {
-    in.Next();
-    const QString layer = in.Next();
-    double v[3];
-    for (double& c : v) {
-        in.Next();
-        c = in.NextNumber();
-    }
+    const QString layer = in.NextValue();
+    auto v = in.NextNumbers<3>();
     in.Next();
     const double height = in.NextNumber();
     int16_t justification = 0;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -69,6 +71,21 @@ public:
         const QString& Next();
         // The next line as a number ("." or ","; blanks around); TransferError otherwise.
         double NextNumber();
+        // The value of the next code-value pair of lines.
+        const QString& NextValue() {
+            Next();
+            return Next();
+        }
+        // The numbers of the next N code-value pairs.
+        template <std::size_t N>
+        std::array<double, N> NextNumbers() {
+            std::array<double, N> v{};
+            for (double& c : v) {
+                Next();
+                c = NextNumber();
+            }
+            return v;
+        }
 
     private:
         QStringList lines_;

@@ -232,20 +232,25 @@ double CCvdFile::ReadDouble() {
     return *v;
 }
 
-int16_t CCvdFile::ReadInteger() {
-    const QString line = ReadLine();
+namespace {
+// A whole number of the file: a line that is no number is told apart from one out of range.
+template <class Int>
+Int WholeNumber(const QString& line, std::optional<Int> (*parse)(const QString&)) {
     if (!platform::Numbers::ParseFileNumber(line)) throw CvdFileError(QStringLiteral("\"%1\" is not a number.").arg(line));
-    const auto v = platform::Numbers::ParseFileInt16(line);
+    const std::optional<Int> v = parse(line);
     if (!v) throw CvdFileError(QStringLiteral("\"%1\" is out of range.").arg(line));
     return *v;
 }
+} // namespace
 
-int32_t CCvdFile::ReadLong() {
-    const QString line = ReadLine();
-    if (!platform::Numbers::ParseFileNumber(line)) throw CvdFileError(QStringLiteral("\"%1\" is not a number.").arg(line));
-    const auto v = platform::Numbers::ParseFileInt32(line);
-    if (!v) throw CvdFileError(QStringLiteral("\"%1\" is out of range.").arg(line));
-    return *v;
+int16_t CCvdFile::ReadInteger() { return WholeNumber(ReadLine(), platform::Numbers::ParseFileInt16); }
+
+int32_t CCvdFile::ReadLong() { return WholeNumber(ReadLine(), platform::Numbers::ParseFileInt32); }
+
+void CCvdFile::ReadPoint(C3DPoint& p) {
+    p.x = ReadDouble();
+    p.y = ReadDouble();
+    p.Z = ReadDouble();
 }
 
 bool CCvdFile::ReadBoolean() {
@@ -391,9 +396,7 @@ void CCvdFile::ReadOptionSection(const QString& name, std::initializer_list<cons
 void CCvdFile::ReadRotation() {
     RotationPoint = std::make_shared<C3DPoint>();
     FindSection(QStringLiteral("Rotation"));
-    RotationPoint->x = ReadDouble();
-    RotationPoint->y = ReadDouble();
-    RotationPoint->Z = ReadDouble();
+    ReadPoint(*RotationPoint);
     RotationAngle = ReadDouble();
 }
 
@@ -401,12 +404,8 @@ void CCvdFile::ReadMove() {
     FindSection(QStringLiteral("Move"));
     MovePoint1 = std::make_shared<C3DPoint>();
     MovePoint2 = std::make_shared<C3DPoint>();
-    MovePoint1->x = ReadDouble();
-    MovePoint1->y = ReadDouble();
-    MovePoint1->Z = ReadDouble();
-    MovePoint2->x = ReadDouble();
-    MovePoint2->y = ReadDouble();
-    MovePoint2->Z = ReadDouble();
+    ReadPoint(*MovePoint1);
+    ReadPoint(*MovePoint2);
 }
 
 void CCvdFile::ReadRequests() {

@@ -99,6 +99,8 @@ private:
     int16_t ReadInteger();
     int32_t ReadLong();
     bool ReadBoolean();
+    // A point as a save writes it: x, y and z on three lines.
+    void ReadPoint(C3DPoint& p);
 
     void ReadViewPoint();
     void ReadPatternSettings();

@@ -8,16 +8,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "platform/InstalledService.h"
+
 namespace Printing {
 
 namespace {
 // Lines drawn one device pixel wide stay visible on paper at this resolution.
 constexpr int kPdfResolution = 600;
 
-PrinterSystem*& Installed() {
-    static PrinterSystem* system = nullptr;
-    return system;
-}
+platform::InstalledService<PrinterSystem, QtPrinterSystem> installed;
 
 struct CurrentState {
     bool chosen = false;
@@ -127,15 +126,10 @@ QString QtPrinterSystem::AskOutputFile(QWidget* parent) {
     return path;
 }
 
-PrinterSystem& Printers() {
-    static QtPrinterSystem qt;
-    PrinterSystem* s = Installed();
-    return s ? *s : qt;
-}
+PrinterSystem& Printers() { return installed.Current(); }
 
 PrinterSystem* SetPrinterSystem(PrinterSystem* system) {
-    PrinterSystem* previous = Installed();
-    Installed() = system;
+    PrinterSystem* previous = installed.Install(system);
     CurrentPrinter::Reset();
     return previous;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "C3DPoint.h"
@@ -40,6 +41,14 @@ private:
 };
 
 using CRuleSurfPtr = std::shared_ptr<CRuleSurf>;
+
+// A new surface ruled between two generator curves.
+inline CRuleSurfPtr RuledBetween(C3DPointsPtr list1, C3DPointsPtr list2) {
+    auto surface = std::make_shared<CRuleSurf>();
+    surface->List1 = std::move(list1);
+    surface->List2 = std::move(list2);
+    return surface;
+}
 
 // An ordered list of surfaces, positions from 1. Add makes a new member that shares the
 // given surface's lists and reference mark.

@@ -1,5 +1,7 @@
 #include "platform/AcadLink.h"
 
+#include "platform/InstalledService.h"
+
 namespace platform {
 
 std::shared_ptr<AcadApplication> NoAcadAutomation::Attach(const QString& programId) {
@@ -155,10 +157,7 @@ private:
     RecordingAcad& acad_;
 };
 
-AcadAutomation*& Installed() {
-    static AcadAutomation* service = nullptr;
-    return service;
-}
+InstalledService<AcadAutomation, NoAcadAutomation> installed;
 
 } // namespace
 
@@ -184,16 +183,8 @@ QStringList RecordingAcad::AddedLayers() const {
 
 int RecordingAcad::RegenCount() const { return int(calls.count(QStringLiteral("Regen"))); }
 
-AcadAutomation& Acad() {
-    static NoAcadAutomation shipped;
-    AcadAutomation* s = Installed();
-    return s ? *s : shipped;
-}
+AcadAutomation& Acad() { return installed.Current(); }
 
-AcadAutomation* SetAcadAutomation(AcadAutomation* service) {
-    AcadAutomation* previous = Installed();
-    Installed() = service;
-    return previous;
-}
+AcadAutomation* SetAcadAutomation(AcadAutomation* service) { return installed.Install(service); }
 
 } // namespace platform

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/InstalledService.h"
+
 namespace platform {
 
 class AcadError : public std::runtime_error {
@@ -160,18 +162,6 @@ AcadAutomation& Acad();
 AcadAutomation* SetAcadAutomation(AcadAutomation* service);
 
 // Installs a recording AutoCAD for the lifetime of the object.
-class ScopedRecordingAcad {
-public:
-    ScopedRecordingAcad() : previous_(SetAcadAutomation(&acad_)) {}
-    ~ScopedRecordingAcad() { SetAcadAutomation(previous_); }
-    ScopedRecordingAcad(const ScopedRecordingAcad&) = delete;
-    ScopedRecordingAcad& operator=(const ScopedRecordingAcad&) = delete;
-    RecordingAcad* operator->() { return &acad_; }
-    RecordingAcad& operator*() { return acad_; }
-
-private:
-    RecordingAcad acad_;
-    AcadAutomation* previous_;
-};
+using ScopedRecordingAcad = ScopedInstall<RecordingAcad, SetAcadAutomation>;
 
 } // namespace platform

@@ -2,26 +2,17 @@
 
 #include <QLocale>
 
+#include "platform/InstalledService.h"
+
 namespace platform {
 
 namespace {
-Clock*& Installed() {
-    static Clock* clock = nullptr;
-    return clock;
-}
+InstalledService<Clock, SystemClock> installed;
 } // namespace
 
-Clock& CurrentClock() {
-    static SystemClock system;
-    Clock* c = Installed();
-    return c ? *c : system;
-}
+Clock& CurrentClock() { return installed.Current(); }
 
-Clock* SetClock(Clock* clock) {
-    Clock* previous = Installed();
-    Installed() = clock;
-    return previous;
-}
+Clock* SetClock(Clock* clock) { return installed.Install(clock); }
 
 QString ShortDate(const QDate& date) { return QLocale().toString(date, QLocale::ShortFormat); }
 

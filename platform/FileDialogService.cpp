@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/InstalledService.h"
+
 namespace platform {
 
 std::optional<QString> FileDialogService::Ask(const FileDialogRequest& request, QWidget* owner) {
@@ -61,21 +63,11 @@ std::optional<QString> RecordingFileDialogService::DoAsk(const FileDialogRequest
 }
 
 namespace {
-FileDialogService*& Installed() {
-    static FileDialogService* service = nullptr;
-    return service;
-}
+InstalledService<FileDialogService, QtFileDialogService> installed;
 } // namespace
 
-FileDialogService& FileDialogs() {
-    static QtFileDialogService qt;
-    return Installed() ? *Installed() : qt;
-}
+FileDialogService& FileDialogs() { return installed.Current(); }
 
-FileDialogService* SetFileDialogService(FileDialogService* service) {
-    FileDialogService* previous = Installed();
-    Installed() = service;
-    return previous;
-}
+FileDialogService* SetFileDialogService(FileDialogService* service) { return installed.Install(service); }
 
 } // namespace platform

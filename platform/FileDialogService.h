@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/InstalledService.h"
+
 class QWidget;
 
 namespace platform {
@@ -78,18 +80,7 @@ FileDialogService& FileDialogs();
 // Installs a dialog (not owned; nullptr restores the Qt one) and returns the one before.
 FileDialogService* SetFileDialogService(FileDialogService* service);
 
-class ScopedFileDialogRecorder {
-public:
-    ScopedFileDialogRecorder() : previous_(SetFileDialogService(&recorder_)) {}
-    ~ScopedFileDialogRecorder() { SetFileDialogService(previous_); }
-    ScopedFileDialogRecorder(const ScopedFileDialogRecorder&) = delete;
-    ScopedFileDialogRecorder& operator=(const ScopedFileDialogRecorder&) = delete;
-    RecordingFileDialogService* operator->() { return &recorder_; }
-    RecordingFileDialogService& operator*() { return recorder_; }
-
-private:
-    RecordingFileDialogService recorder_;
-    FileDialogService* previous_;
-};
+// Installs a recording dialog for the lifetime of the object.
+using ScopedFileDialogRecorder = ScopedInstall<RecordingFileDialogService, SetFileDialogService>;
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/HelpService.h"
 
+#include "platform/InstalledService.h"
 #include "platform/MessageBoxService.h"
 
 namespace platform {
@@ -7,26 +8,15 @@ namespace platform {
 namespace {
 void Tell() { MessageBoxes().Show(QStringLiteral("Help file not available")); }
 
-HelpService*& Installed() {
-    static HelpService* service = nullptr;
-    return service;
-}
+InstalledService<HelpService, UnavailableHelpService> installed;
 } // namespace
 
 void UnavailableHelpService::ShowContents(QWidget*) { Tell(); }
 void UnavailableHelpService::ShowSearch(QWidget*) { Tell(); }
 void UnavailableHelpService::ShowTopic(int, QWidget*) { Tell(); }
 
-HelpService& Help() {
-    static UnavailableHelpService shipped;
-    HelpService* s = Installed();
-    return s ? *s : shipped;
-}
+HelpService& Help() { return installed.Current(); }
 
-HelpService* SetHelpService(HelpService* service) {
-    HelpService* previous = Installed();
-    Installed() = service;
-    return previous;
-}
+HelpService* SetHelpService(HelpService* service) { return installed.Install(service); }
 
 } // namespace platform

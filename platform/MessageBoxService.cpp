@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/AppIdentity.h"
+#include "platform/InstalledService.h"
 
 namespace platform {
 
@@ -108,22 +109,11 @@ MsgAnswer RecordingMessageBoxService::DoShow(const MessageBoxRequest& request) {
 }
 
 namespace {
-MessageBoxService*& Installed() {
-    static MessageBoxService* service = nullptr;
-    return service;
-}
+InstalledService<MessageBoxService, QtMessageBoxService> installed;
 } // namespace
 
-MessageBoxService& MessageBoxes() {
-    static QtMessageBoxService qtService;
-    MessageBoxService* s = Installed();
-    return s ? *s : qtService;
-}
+MessageBoxService& MessageBoxes() { return installed.Current(); }
 
-MessageBoxService* SetMessageBoxService(MessageBoxService* service) {
-    MessageBoxService* previous = Installed();
-    Installed() = service;
-    return previous;
-}
+MessageBoxService* SetMessageBoxService(MessageBoxService* service) { return installed.Install(service); }
 
 } // namespace platform

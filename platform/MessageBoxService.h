@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/InstalledService.h"
+
 namespace platform {
 
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
@@ -76,18 +78,6 @@ MessageBoxService& MessageBoxes();
 MessageBoxService* SetMessageBoxService(MessageBoxService* service);
 
 // Installs a recording service for the lifetime of the object.
-class ScopedMessageBoxRecorder {
-public:
-    ScopedMessageBoxRecorder() : previous_(SetMessageBoxService(&recorder_)) {}
-    ~ScopedMessageBoxRecorder() { SetMessageBoxService(previous_); }
-    ScopedMessageBoxRecorder(const ScopedMessageBoxRecorder&) = delete;
-    ScopedMessageBoxRecorder& operator=(const ScopedMessageBoxRecorder&) = delete;
-    RecordingMessageBoxService* operator->() { return &recorder_; }
-    RecordingMessageBoxService& operator*() { return recorder_; }
-
-private:
-    RecordingMessageBoxService recorder_;
-    MessageBoxService* previous_;
-};
+using ScopedMessageBoxRecorder = ScopedInstall<RecordingMessageBoxService, SetMessageBoxService>;
 
 } // namespace platform

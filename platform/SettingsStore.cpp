@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "platform/AppIdentity.h"
+#include "platform/InstalledService.h"
 
 namespace platform {
 
@@ -38,22 +39,11 @@ void MemorySettingsStore::SaveSetting(const QString& section, const QString& key
 }
 
 namespace {
-SettingsStore*& Installed() {
-    static SettingsStore* store = nullptr;
-    return store;
-}
+InstalledService<SettingsStore, QtSettingsStore> installed;
 } // namespace
 
-SettingsStore& Settings() {
-    static QtSettingsStore qtStore;
-    SettingsStore* s = Installed();
-    return s ? *s : qtStore;
-}
+SettingsStore& Settings() { return installed.Current(); }
 
-SettingsStore* SetSettingsStore(SettingsStore* store) {
-    SettingsStore* previous = Installed();
-    Installed() = store;
-    return previous;
-}
+SettingsStore* SetSettingsStore(SettingsStore* store) { return installed.Install(store); }
 
 } // namespace platform

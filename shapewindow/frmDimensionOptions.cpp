@@ -46,14 +46,7 @@ frmDimensionOptions::frmDimensionOptions(QWidget* parent)
     lblstatus = new QLabel(this);
     lblstatus->hide();
 
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        lblstatus->setText(QStringLiteral("OK"));
-        done(QDialog::Accepted);
-    });
-    connect(btnCancel, &QPushButton::clicked, this, [this] {
-        lblstatus->setText(QStringLiteral("Cancel"));
-        done(QDialog::Rejected);
-    });
+    FormSettings::ConnectStatusButtons(this, btnOK, btnCancel, lblstatus);
     connect(btnHelp, &QPushButton::clicked, this, [this] { platform::Help().ShowContents(this); });
     connect(btnOptions, &QPushButton::clicked, this, [this] { frmOptions::ShowModal(this, frmOptions::DXFTab); });
 

@@ -78,14 +78,7 @@ frmLabelDialog::frmLabelDialog(QWidget* parent)
     lblStatus->hide();
 
     connect(chkDisplayLabel, &QCheckBox::toggled, this, [this](bool on) { lblInstruction->setVisible(on); });
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        lblStatus->setText(QStringLiteral("OK"));
-        done(QDialog::Accepted);
-    });
-    connect(btnCancel, &QPushButton::clicked, this, [this] {
-        lblStatus->setText(QStringLiteral("Cancel"));
-        done(QDialog::Rejected);
-    });
+    FormSettings::ConnectStatusButtons(this, btnOK, btnCancel, lblStatus);
 
     // Form Load.
     setFixedSize(Tw(kWidth), Tw(7000));

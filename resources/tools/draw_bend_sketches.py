@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "bends", "sketches")
+OUT = out_folder("bends")
 
 C = (700.0, 1860.0)  # the bend axis, seen end on
 RB = 1560.0          # bend radius: the angle's box stands inside the bend
@@ -73,16 +73,20 @@ def segmented(i):
     # Diameter: across the inlet's end, over its box.
     e0, e1 = at(0, RB - R, -l1), at(0, RB + R, -l1)
     sk.hdim(e0[0], e1[0], 2240, e0, e1)
+    lengths_radius_angle(sk, A, angle, l1, l2)
+    return sk
+
+
+def lengths_radius_angle(sk, A, angle, l1, l2):
+    """The dimensions every side view of the bend (round or oval) shows alike, over the boxes
+    both windows place alike."""
     # Length 1: beside the inlet, from its end to the start of the bend, right of its box.
     inner = C[0] + RB - R
     sk.vdim(1580, C[1], C[1] + l1)
     for y in (C[1], C[1] + l1):
         sk.line((inner - 40, y), (1520, y), "dim")
     # Length 2: along the outlet, on its inner side, above its box.
-    s0, s1 = at(A, RB - R - 140, 0), at(A, RB - R - 140, l2)
-    sk.line(s0, s1, "dim")
-    sk.arrow(s0, s1)
-    sk.arrow(s1, s0)
+    sk.dim(at(A, RB - R - 140, 0), at(A, RB - R - 140, l2))
     for t in (0, l2):
         sk.line(at(A, RB - R - 40, t), at(A, RB - R - 200, t), "dim")
     # Bend radius: from the axis to the centre line, with a leader to its box.
@@ -94,14 +98,11 @@ def segmented(i):
     sk.line(C, at(0, RB - R - 60, 0), "dim")
     sk.line(C, at(A, RB - R - 60, 0), "dim")
     sk.arc(C, 900, -angle, 0)
-    return sk
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i in range(2):
-        with open(os.path.join(OUT, "SegBendParallel%d.svg" % i), "w") as fh:
-            fh.write(segmented(i).svg())
+        segmented(i).save(OUT, "SegBendParallel%d" % i)
 
 
 if __name__ == "__main__":

@@ -10,55 +10,23 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "branches", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import STYLE, Sketch as PanelSketch, out_folder  # noqa: E402
 
-STYLE = {
-    "solid": 'stroke="#000000" stroke-width="20"',
-    "dashed": 'stroke="#606060" stroke-width="10" stroke-dasharray="60,40"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
+OUT = out_folder("branches")
 
 
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
+class Sketch(PanelSketch):
+    """The branch windows' pictures: the items indented under a bare svg element, with a solid
+    and a dashed kind for the piece to be developed and the other."""
 
-
-class Sketch:
     def __init__(self):
-        self.items = []
+        super().__init__(dict(STYLE, solid='stroke="#000000" stroke-width="20"',
+                              dashed='stroke="#606060" stroke-width="10" stroke-dasharray="60,40"'))
 
-    def line(self, p, q, kind):
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind):
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        self.items.append('<polyline points="%s" fill="none" %s stroke-linejoin="round"/>' % (s, STYLE[kind]))
-
-    def circle(self, c, r, kind):
-        self.items.append('<circle cx="%s" cy="%s" r="%s" fill="none" %s/>' % (f(c[0]), f(c[1]), f(r), STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def dim(self, p, q):
-        """A dimension line between p and q with arrow heads at both ends."""
-        self.line(p, q, "dim")
-        self.arrow(p, q)
-        self.arrow(q, p)
-
-    def save(self, name):
-        with open(os.path.join(OUT, name + ".svg"), "w") as out:
-            out.write('<svg xmlns="http://www.w3.org/2000/svg" width="2750" height="2750" viewBox="0 0 2750 2750">\n')
-            for item in self.items:
-                out.write("  " + item + "\n")
-            out.write("</svg>\n")
+    def svg(self):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="2750" height="2750" viewBox="0 0 2750 2750">\n'
+                + "".join("  " + item + "\n" for item in self.items) + "</svg>\n")
 
 
 # The trunk: axis x = AX, outline from TOP to BOTTOM, radius R; the branch radius r.
@@ -114,7 +82,7 @@ def square(branch_solid):
     s.line((AX - R, BOTTOM + 40), (AX - R, 2460), "dim")
     s.line((AX + R, BOTTOM + 40), (AX + R, 2460), "dim")
     s.dim((AX - R, 2400), (AX + R, 2400))
-    s.save("Branch90Branch" if branch_solid else "Branch90Trunk")
+    s.save(OUT, "Branch90Branch" if branch_solid else "Branch90Trunk")
 
 
 def angled(branch_solid):
@@ -158,7 +126,7 @@ def angled(branch_solid):
     s.line((AX - R, TOP - 40), (AX - R, 180), "dim")
     s.line((AX + R, TOP - 40), (AX + R, 180), "dim")
     s.dim((AX - R, 260), (AX + R, 260))
-    s.save("BranchAngleBranch" if branch_solid else "BranchAngleTrunk")
+    s.save(OUT, "BranchAngleBranch" if branch_solid else "BranchAngleTrunk")
 
 
 def end_view(name):
@@ -176,11 +144,10 @@ def end_view(name):
     s.line((c[0], c[1] - big - 150), (c[0], c[1] + big + 150), "axis")
     s.line((x0 - 200, by), (2600, by), "axis")
     s.dim((2480, by), (2480, c[1]))
-    s.save(name)
+    s.save(OUT, name)
 
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
     square(False)
     square(True)
     angled(False)
@@ -270,7 +237,7 @@ def cyclone(angled, solid, name):
         s.poly(arc, "dim")
         s.arrow(arc[0], arc[1])
         s.arrow(arc[-1], arc[-2])
-    s.save(name)
+    s.save(OUT, name)
 
 
 if __name__ == "__main__":
@@ -297,6 +264,20 @@ def frustum(s, cx, base_y, R, top_y, r, kind, folds=True):
             c = math.cos(math.pi * k / 6)
             s.line((cx + R * c, base_y), (cx + r * c, top_y), "dashed" if kind == "solid" else kind)
     s.line((cx, top_y - 150), (cx, base_y + 120), "axis")
+
+
+def diameter(s, cx, half, edge_y, y):
+    """The diameter of the level end at edge_y (half width `half` about cx), dimensioned at y
+    with its extension lines from the end."""
+    s.hdim(cx - half, cx + half, y, (cx - half, edge_y), (cx + half, edge_y))
+
+
+def height_at_left(s, cx, wide_y, R, narrow_y, r):
+    """The frustum's height at the left, between its wide end (half width R, at wide_y) and its
+    narrow end (r, at narrow_y)."""
+    s.line((cx - R - 40, wide_y), (170, wide_y), "dim")
+    s.line((cx - r - 40, narrow_y), (170, narrow_y), "dim")
+    s.dim((250, min(wide_y, narrow_y)), (250, max(wide_y, narrow_y)))
 
 
 def cone_radius(R, H, z):
@@ -346,15 +327,9 @@ def pipe_sketch(name, cone_solid, angle_deg):
     s.line((end[0] - rp * n[0], end[1] - rp * n[1]), (end[0] + rp * n[0], end[1] + rp * n[1]), pk)
     s.line(axis, (end[0] + 120 * d[0], end[1] + 120 * d[1]), "axis")
     # Base and top diameters, the cutting-plane height at the left.
-    for x in (cx - R, cx + R):
-        s.line((x, base_y + 40), (x, 2420), "dim")
-    s.dim((cx - R, 2360), (cx + R, 2360))
-    for x in (cx - r, cx + r):
-        s.line((x, top_y - 40), (x, 600), "dim")
-    s.dim((cx - r, 660), (cx + r, 660))
-    s.line((cx - R - 40, base_y), (170, base_y), "dim")
-    s.line((cx - r - 40, top_y), (170, top_y), "dim")
-    s.dim((250, top_y), (250, base_y))
+    diameter(s, cx, R, base_y, 2360)
+    diameter(s, cx, r, top_y, 660)
+    height_at_left(s, cx, base_y, R, top_y, r)
     # The centre distance up the cone's axis.
     s.dim((cx, axis[1]), (cx, base_y))
     if angle_deg == 0:
@@ -382,7 +357,7 @@ def pipe_sketch(name, cone_solid, angle_deg):
         s.poly(arc, "dim")
         s.arrow(arc[0], arc[1])
         s.arrow(arc[-1], arc[-2])
-    s.save(name)
+    s.save(OUT, name)
 
 
 def vertical_sketch(name, cone_solid):
@@ -404,19 +379,11 @@ def vertical_sketch(name, cone_solid):
     s.line(cut[0], (px + rp, end_y), pk)
     s.line((px - rp, end_y), (px + rp, end_y), pk)
     s.line((px, base_y + 120), (px, end_y - 150), "axis")
-    for x in (cx - R, cx + R):
-        s.line((x, base_y + 40), (x, 2420), "dim")
-    s.dim((cx - R, 2360), (cx + R, 2360))
+    diameter(s, cx, R, base_y, 2360)
     # Top and pipe diameters side by side above.
-    for x in (cx - r, cx + r):
-        s.line((x, top_y - 40), (x, 500), "dim")
-    s.dim((cx - r, 560), (cx + r, 560))
-    for x in (px - rp, px + rp):
-        s.line((x, end_y - 40), (x, 500), "dim")
-    s.dim((px - rp, 560), (px + rp, 560))
-    s.line((cx - R - 40, base_y), (170, base_y), "dim")
-    s.line((cx - r - 40, top_y), (170, top_y), "dim")
-    s.dim((250, top_y), (250, base_y))
+    diameter(s, cx, r, top_y, 560)
+    diameter(s, px, rp, end_y, 560)
+    height_at_left(s, cx, base_y, R, top_y, r)
     # Pipe length up from the base plane; centre distance from the cone's axis.
     s.line((cx + R + 40, base_y), (2480, base_y), "dim")
     s.line((px + rp + 40, end_y), (2480, end_y), "dim")
@@ -424,7 +391,7 @@ def vertical_sketch(name, cone_solid):
     s.line((cx, top_y - 160), (cx, 80), "dim")
     s.line((px, end_y - 160), (px, 80), "dim")
     s.dim((cx, 140), (px, 140))
-    s.save(name)
+    s.save(OUT, name)
 
 
 def offset_plan(name, standing):
@@ -447,7 +414,7 @@ def offset_plan(name, standing):
     s.line((c[0], c[1] - big - 150), (c[0], c[1] + big + 150), "axis")
     s.line((c[0] + 200, py), (2600, py), "axis")
     s.dim((2480, py), (2480, c[1]))
-    s.save(name)
+    s.save(OUT, name)
 
 
 def cyclone_sketch(name, cone_kind, pipe_kind):
@@ -466,15 +433,9 @@ def cyclone_sketch(name, cone_kind, pipe_kind):
     s.line((wall(iy - rp), iy - rp), (wall(iy + rp), iy + rp), pipe_kind)
     s.line((cx, iy), (end_x + 120, iy), "axis")
     # Top above, base below, height at the left.
-    for x in (cx - R, cx + R):
-        s.line((x, top_y - 40), (x, 80), "dim")
-    s.dim((cx - R, 140), (cx + R, 140))
-    for x in (cx - r, cx + r):
-        s.line((x, base_y + 40), (x, 2120), "dim")
-    s.dim((cx - r, 2060), (cx + r, 2060))
-    s.line((cx - R - 40, top_y), (170, top_y), "dim")
-    s.line((cx - r - 40, base_y), (170, base_y), "dim")
-    s.dim((250, top_y), (250, base_y))
+    diameter(s, cx, R, top_y, 140)
+    diameter(s, cx, r, base_y, 2060)
+    height_at_left(s, cx, top_y, R, base_y, r)
     # The inlet's depth below the top, inside the cone; its diameter and its length.
     s.dim((cx - 160, top_y), (cx - 160, iy))
     s.line((cx - 200, iy), (cx, iy), "dim")
@@ -484,7 +445,7 @@ def cyclone_sketch(name, cone_kind, pipe_kind):
     s.line((cx, base_y + 160), (cx, 2480), "dim")
     s.line((end_x, iy + rp + 40), (end_x, 2480), "dim")
     s.dim((cx, 2420), (end_x, 2420))
-    s.save(name)
+    s.save(OUT, name)
 
 
 if __name__ == "__main__":
@@ -534,7 +495,7 @@ def tee_square():
     ext(s, (face + 40, left_end), (2130, left_end))
     s.dim((2080, right_end), (2080, cy))
     s.dim((2080, cy), (2080, left_end))
-    s.save("RectTeeSquare")
+    s.save(OUT, "RectTeeSquare")
 
 
 def tee_angled():
@@ -579,7 +540,7 @@ def tee_angled():
     s.poly(arc, "dim")
     s.arrow(arc[0], arc[1])
     s.arrow(arc[-1], arc[-2])
-    s.save("RectTeeAngled")
+    s.save(OUT, "RectTeeAngled")
 
 
 if __name__ == "__main__":

@@ -12,54 +12,17 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "breeches", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import BOX_H, BOX_W, STYLE, Sketch as PanelSketch, out_folder  # noqa: E402
 
-STYLE = {
-    "outline": 'stroke="#000000" stroke-width="20"',
-    "mitre": 'stroke="#000000" stroke-width="14"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
-BOX_W, BOX_H = 500, 285
+OUT = out_folder("breeches")
 R = 170       # half the pipe's width on the sketch
 LENGTH = 900  # joint point to open end
 
 
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-class Sketch:
+class Sketch(PanelSketch):
     def __init__(self):
-        self.items = []
-
-    def line(self, p, q, kind):
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind):
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        self.items.append('<polyline points="%s" fill="none" %s stroke-linejoin="round"/>' % (s, STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def text(self, x, y, s, size=165, colour="#00007f"):
-        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="%d" fill="%s" '
-                          'text-anchor="middle">%s</text>' % (f(x), f(y), size, colour, s))
-
-    def label(self, box, s):
-        """The dimension's label where its box stands, over the box's middle."""
-        self.text(box[0] + BOX_W / 2, box[1] + BOX_H / 2 + 55, s)
-
-    def svg(self):
-        return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="2750" height="2750" viewBox="0 0 2750 2750">\n'
-                '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n' + "\n".join(self.items) + "\n</svg>\n")
+        super().__init__(dict(STYLE, mitre='stroke="#000000" stroke-width="14"'))
 
 
 def at(j, deg, d):
@@ -99,15 +62,8 @@ def breech(joint, directions, boxes):
         s.poly(pts, "dim")
         s.arrow(pts[0], pts[2])
         s.arrow(pts[-1], pts[-3])
-        box = boxes[2 + k]
-        mid = at(joint, (a0 + a1) / 2, rho)
-        centre = (box[0] + BOX_W / 2, box[1] + BOX_H / 2)
-        if math.hypot(centre[0] - mid[0], centre[1] - mid[1]) > 260:
-            # A leader from the arc to its box's nearer edge.
-            tx = min(max(mid[0], box[0]), box[0] + BOX_W)
-            ty = min(max(mid[1], box[1]), box[1] + BOX_H)
-            s.line(mid, (tx, ty), "dim")
-        s.label(box, "A%d" % (k + 1))
+        # A leader from the arc to its box where the box stands away.
+        s.label(boxes[2 + k], "A%d" % (k + 1), reach=at(joint, (a0 + a1) / 2, rho))
     # Pipe A's length, on the left, from the joint level to its open end.
     a_end = at(joint, directions[0], LENGTH)
     length_box = boxes[1]
@@ -142,7 +98,5 @@ SKETCHES = {
 }
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
     for name, sketch in SKETCHES.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", newline="\n") as out:
-            out.write(sketch.svg())
+        sketch.save(OUT, name)

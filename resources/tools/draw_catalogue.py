@@ -285,14 +285,18 @@ def ell2(rx, ry, n=N):
 
 # ---- shapes -------------------------------------------------------------------------------
 
-def right_cone():  # an open frustum: the inside shows through the top
+def one_surface(a, b, **kw):
+    """A shape of one ruled surface between the curves a and b."""
     s = Scene()
-    s.ruled(lift(circ2(1.0), 0), lift(circ2(0.45), 1.0))
+    s.ruled(a, b, **kw)
     return s
 
 
+def right_cone():  # an open frustum: the inside shows through the top
+    return one_surface(lift(circ2(1.0), 0), lift(circ2(0.45), 1.0))
+
+
 def truncated_cone():
-    s = Scene()
     bot = lift(circ2(1.0), 0)
     # cut by the plane z = 0.85 + 0.35 x
     top = []
@@ -303,96 +307,69 @@ def truncated_cone():
         z = (0.85 + 0.35 * p[0]) / (1 + 0.35 * p[0] / apex_h)
         f = 1 - z / apex_h
         top.append((p[0] * f, p[1] * f, z))
-    s.ruled(bot, top)
-    return s
+    return one_surface(bot, top)
 
 
 def offset_cone():
-    s = Scene()
-    s.ruled(lift(circ2(1.0), 0), lift(circ2(0.42), 1.15, (0.75, 0.0)))
-    return s
+    return one_surface(lift(circ2(1.0), 0), lift(circ2(0.42), 1.15, (0.75, 0.0)))
 
 
 def round_to_round():
-    s = Scene()
     top = [(0.7 + p[0] * math.cos(0.35), p[1], 1.2 + p[0] * math.sin(0.35)) for p in circ2(0.5)]
-    s.ruled(lift(circ2(1.0), 0), top)
-    return s
+    return one_surface(lift(circ2(1.0), 0), top)
 
 
 def right_cylinder():
-    s = Scene()
-    s.ruled(lift(circ2(0.6), 0), slant(circ2(0.6), 1.25, 0.45))
-    return s
+    return one_surface(lift(circ2(0.6), 0), slant(circ2(0.6), 1.25, 0.45))
 
 
 def offset_cylinder():
-    s = Scene()
-    s.ruled(lift(circ2(0.55), 0), lift(circ2(0.55), 1.3, (0.75, 0.0)))
-    return s
+    return one_surface(lift(circ2(0.55), 0), lift(circ2(0.55), 1.3, (0.75, 0.0)))
 
 
 def oval_right_cylinder():
-    s = Scene()
     o = oval_pts(1.6, 0.8)
-    s.ruled(lift(o, 0), slant(o, 1.1, 0.35))
-    return s
+    return one_surface(lift(o, 0), slant(o, 1.1, 0.35))
 
 
 def rect_to_round():
-    s = Scene()
-    s.ruled(lift(rect_pts(2.0, 1.6), 0), lift(circ2(0.5), 1.1), folds=0)
-    return s
+    return one_surface(lift(rect_pts(2.0, 1.6), 0), lift(circ2(0.5), 1.1), folds=0)
 
 
 def rect_radius_to_round():
-    s = Scene()
-    s.ruled(lift(rect_pts(2.0, 1.6, radius=0.55), 0), lift(circ2(0.5), 1.1))
-    return s
+    return one_surface(lift(rect_pts(2.0, 1.6, radius=0.55), 0), lift(circ2(0.5), 1.1))
 
 
 def rect_to_ellipse():
-    s = Scene()
-    s.ruled(lift(rect_pts(2.0, 1.5), 0), lift(ell2(0.75, 0.4), 1.1))
-    return s
+    return one_surface(lift(rect_pts(2.0, 1.5), 0), lift(ell2(0.75, 0.4), 1.1))
 
 
 def rect_to_rect():
-    s = Scene()
     top = rect_corners(2.0, 1.6, (0, 0), 1.2)
     bot = rect_corners(0.8, 0.6, (0, 0), 0.0)
-    s.ruled(bot, top)
-    return s
+    return one_surface(bot, top)
 
 
 def rect_to_rect_folded():
-    s = Scene()
     n = 40
     bot = lift(rect_pts(2.0, 1.5, n, radius=0.25), 0)
     top = lift(rect_pts(1.1, 0.8, n, radius=0.25), 1.0, (0.25, 0.1))
-    s.ruled(bot, top, folds=2)
-    return s
+    return one_surface(bot, top, folds=2)
 
 
 def oval_to_oval():
-    s = Scene()
-    s.ruled(lift(oval_pts(2.0, 1.0), 0), lift(oval_pts(1.2, 0.55), 1.1, (0.25, 0.0)))
-    return s
+    return one_surface(lift(oval_pts(2.0, 1.0), 0), lift(oval_pts(1.2, 0.55), 1.1, (0.25, 0.0)))
 
 
 def pyramid():
-    s = Scene()
     bot = [(math.cos(2 * PI * i / 6 + 0.3), math.sin(2 * PI * i / 6 + 0.3), 0.0) for i in range(7)]
     top = [(0.12 * p[0], 0.12 * p[1], 1.5) for p in bot]
-    s.ruled(bot, top)
-    return s
+    return one_surface(bot, top)
 
 
 def prism():
-    s = Scene()
     sq = [(-0.5, -0.5), (0.5, -0.5), (0.5, 0.5), (-0.5, 0.5), (-0.5, -0.5)]
-    s.ruled(lift(sq, 0), slant(sq, 1.2, 0.9))
-    return s
+    return one_surface(lift(sq, 0), slant(sq, 1.2, 0.9))
 
 
 def tube(s, c0, c1, r, n=N, r1=None, **kw):

@@ -10,99 +10,13 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "cones_cylinders", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import Sketch, out_folder  # noqa: E402
+
+OUT = out_folder("cones_cylinders")
 SE = 0.2
 CE = math.sqrt(1 - SE * SE)
 PI = math.pi
-
-STYLE = {
-    "outline": 'stroke="#000000" stroke-width="20"',
-    "gen": 'stroke="#606060" stroke-width="9"',
-    "hidden": 'stroke="#606060" stroke-width="9" stroke-dasharray="60,40"',
-    "trace": 'stroke="#606060" stroke-width="9" stroke-dasharray="50,30"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-class Sketch:
-    def __init__(self):
-        self.items = []
-
-    def line(self, p, q, kind):
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind):
-        if len(pts) < 2:
-            return
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        self.items.append('<polyline points="%s" fill="none" %s stroke-linejoin="round"/>' % (s, STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        """A filled arrow head with its tip at `tip`, pointing from `towards` to the tip."""
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def text(self, x, y, s):
-        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="165" fill="#00007f" '
-                          'text-anchor="middle">%s</text>' % (f(x), f(y), s))
-
-    def hdim(self, x1, x2, y, e1=None, e2=None, outside=False, reach=(None, None)):
-        """Horizontal dimension between x1 and x2 on the line y, with extension lines from the
-        points e1 and e2 (or none); `outside` puts the arrows outside for a short span; reach
-        extends the line to the given x on either side (to meet a box)."""
-        for x, e in ((x1, e1), (x2, e2)):
-            if e is not None:
-                s = 1 if y > e[1] else -1
-                self.line((x, e[1] + s * 40), (x, y + s * 60), "dim")
-        lo, hi = min(x1, x2), max(x1, x2)
-        if outside:
-            a, b = reach[0] if reach[0] is not None else lo - 220, reach[1] if reach[1] is not None else hi + 220
-            self.line((a, y), (b, y), "dim")
-            self.arrow((lo, y), (lo - 1, y))
-            self.arrow((hi, y), (hi + 1, y))
-        else:
-            a = reach[0] if reach[0] is not None else lo
-            b = reach[1] if reach[1] is not None else hi
-            self.line((a, y), (b, y), "dim")
-            self.arrow((lo, y), (lo + 1, y))
-            self.arrow((hi, y), (hi - 1, y))
-
-    def vdim(self, x, y1, y2, e1=None, e2=None, outside=(False, False)):
-        for y, e in ((y1, e1), (y2, e2)):
-            if e is not None:
-                s = 1 if x > e[0] else -1
-                self.line((e[0] + s * 40, y), (x + s * 60, y), "dim")
-        lo, hi = min(y1, y2), max(y1, y2)
-        a = lo - 220 if outside[0] else lo
-        b = hi + 220 if outside[1] else hi
-        self.line((x, a), (x, b), "dim")
-        self.arrow((x, lo), (x, lo - 1) if outside[0] else (x, lo + 1))
-        self.arrow((x, hi), (x, hi + 1) if outside[1] else (x, hi - 1))
-
-    def arc(self, c, r, a0, a1, arrows=True):
-        """An arc about c from screen angle a0 to a1 (degrees, 0 along +x, 90 down the page)."""
-        n = max(8, int(abs(a1 - a0) / 2))
-        pts = [(c[0] + r * math.cos(math.radians(a0 + (a1 - a0) * i / n)),
-                c[1] + r * math.sin(math.radians(a0 + (a1 - a0) * i / n))) for i in range(n + 1)]
-        self.poly(pts, "dim")
-        if arrows:
-            self.arrow(pts[0], pts[2])
-            self.arrow(pts[-1], pts[-3])
-
-    def svg(self):
-        head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="2750" '
-                'height="2750" viewBox="0 0 2750 2750">\n<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n')
-        return head + "\n".join(self.items) + "\n</svg>\n"
 
 
 class Cone:
@@ -241,44 +155,58 @@ def right_cone(variant):
 
 
 # ---------------------------------------------------------------- truncated right cone
+def base_diameter(sk, c, y, label_xy):
+    """The base diameter D dimensioned at y below the cone, labelled at label_xy; returns the
+    base's left and right ends."""
+    base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
+    sk.hdim(base_l[0], base_r[0], y, base_l, base_r)
+    sk.text(*label_xy, "D")
+    return base_l, base_r
+
+
+def ridge_traces(sk, c, cut, off, h):
+    """The traces of two planes meeting in a ridge (or valley) `off` right of the axis at
+    height h, out to where they leave the cone along the cut; returns the left end, the ridge
+    and the right end."""
+    ridge = c.p(off, 0, h)
+    left = c.at(PI, cut(PI))
+    right = c.at(0, cut(0))
+    trace_line(sk, left, ridge, 330)
+    trace_line(sk, ridge, right, 330)
+    return left, ridge, right
+
+
+def one_plane(sk, c, a, h, axis_end, d_y, d_label, h_label):
+    """The cone c on its base cut by one top plane falling to the right at a through the axis
+    at h (the first two types): the plane's trace, the base diameter D below and the cut's
+    height h on the left. Returns the apex, the base's right end and the trace's left end."""
+    top, bottom = c.plane(a, h), c.base()
+    apex = c.apex()
+    c.axis(sk, apex[1] - 150, axis_end)
+    c.draw(sk, top, bottom, True)
+    right, left = c.trace(a, h)
+    trace_line(sk, left, right, 420)
+    base_l, base_r = base_diameter(sk, c, d_y, d_label)
+    mid = c.on_axis(h)
+    sk.vdim(250, mid[1], base_l[1], mid, base_l)
+    sk.text(*h_label, "h")
+    return apex, base_r, left
+
+
 def truncated(variant):
     sk = Sketch()
     if variant == 0:
         # One top plane falling to the right; the cone angle at the apex.
-        c = Cone(1390, 2050, 700, 1750)
-        a, h = deg(28), 867
-        top, bottom = c.plane(a, h), c.base()
-        apex = c.apex()
-        c.axis(sk, apex[1] - 150, 2250)
-        c.draw(sk, top, bottom, True)
-        right, left = c.trace(a, h)
-        trace_line(sk, left, right, 420)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2362, base_l, base_r)
-        sk.text(930, 2325, "D")
-        mid = c.on_axis(h)
-        sk.vdim(250, mid[1], base_l[1], mid, base_l)
-        sk.text(380, 1400, "h")
+        apex, base_r, left = one_plane(sk, Cone(1390, 2050, 700, 1750), deg(28), 867, 2250, 2362, (930, 2325),
+                                       (380, 1400))
         r = 1582 - apex[1]
         s = math.degrees(math.atan2(base_r[0] - apex[0], base_r[1] - apex[1]))
         sk.arc(apex, r, 90 - s, 90 + s)
         angle_mark(sk, left, 620, 28, -1, (310, 800), "a")
     elif variant == 1:
         # The same cut given by the apex height.
-        c = Cone(1400, 2080, 700, 1506)
-        a, h = deg(28), 771
-        top, bottom = c.plane(a, h), c.base()
-        apex = c.apex()
-        c.axis(sk, apex[1] - 150, 2280)
-        c.draw(sk, top, bottom, True)
-        right, left = c.trace(a, h)
-        trace_line(sk, left, right, 420)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
-        sk.text(920, 2385, "D")
-        mid = c.on_axis(h)
-        sk.vdim(250, mid[1], base_l[1], mid, base_l)
-        sk.text(380, 1520, "h")
+        apex, base_r, left = one_plane(sk, Cone(1400, 2080, 700, 1506), deg(28), 771, 2280, 2422, (920, 2385),
+                                       (380, 1520))
         sk.vdim(2410, apex[1], base_r[1], apex, base_r)
         sk.text(2260, 1160, "H")
         angle_mark(sk, left, 620, 28, -1, (310, 920), "a")
@@ -295,9 +223,7 @@ def truncated(variant):
         trace_line(sk, tl, tr, 380)
         br, bl = c.trace(a2, h2)
         trace_line(sk, bl, br, 380)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2362, base_l, base_r)
-        sk.text(870, 2325, "D")
+        base_l, base_r = base_diameter(sk, c, 2362, (870, 2325))
         sk.vdim(110, apex[1], base_l[1], apex, base_l)
         sk.text(620, 650, "H")
         m1 = c.on_axis(h1)
@@ -319,14 +245,8 @@ def truncated(variant):
         apex = c.apex()
         c.axis(sk, apex[1] - 150, 2280)
         c.draw(sk, top, bottom, True)
-        ridge = c.p(off, 0, h)
-        left = c.at(PI, top(PI))
-        right = c.at(0, top(0))
-        trace_line(sk, left, ridge, 330)
-        trace_line(sk, ridge, right, 330)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
-        sk.text(1000, 2385, "D")
+        left, ridge, right = ridge_traces(sk, c, top, off, h)
+        base_l, base_r = base_diameter(sk, c, 2422, (1000, 2385))
         sk.vdim(250, ridge[1], base_l[1], ridge, base_l)
         sk.text(380, 1460, "h")
         sk.vdim(2470, apex[1], base_r[1], apex, base_r)
@@ -344,14 +264,8 @@ def truncated(variant):
         apex = c.apex()
         c.axis(sk, apex[1] - 100, 2280)
         c.draw(sk, top, bottom, False)
-        valley = c.p(off, 0, h2)
-        left = c.at(PI, bottom(PI))
-        right = c.at(0, bottom(0))
-        trace_line(sk, left, valley, 330)
-        trace_line(sk, valley, right, 330)
-        base_l, base_r = c.at(PI, c.L), c.at(0, c.L)
-        sk.hdim(base_l[0], base_r[0], 2422, base_l, base_r)
-        sk.text(1170, 2385, "D")
+        left, valley, right = ridge_traces(sk, c, bottom, off, h2)
+        base_l, base_r = base_diameter(sk, c, 2422, (1170, 2385))
         top_l, top_r = c.at(PI, top(PI)), c.at(0, top(0))
         sk.hdim(top_l[0], top_r[0], 350, top_l, top_r, outside=True)
         sk.text(1050, 250, "d")
@@ -367,13 +281,10 @@ def truncated(variant):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i in range(3):
-        with open(os.path.join(OUT, "RightCone%d.svg" % i), "w") as fh:
-            fh.write(right_cone(i).svg())
+        right_cone(i).save(OUT, "RightCone%d" % i)
     for i in range(5):
-        with open(os.path.join(OUT, "TruncatedCone%d.svg" % i), "w") as fh:
-            fh.write(truncated(i).svg())
+        truncated(i).save(OUT, "TruncatedCone%d" % i)
 
 
 if __name__ == "__main__":

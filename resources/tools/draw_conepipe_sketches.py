@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402  (the shared drawing primitives)
+from sketch_svg import Sketch, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "elbows", "sketches")
+OUT = out_folder("elbows")
 
 
 def elevation(R, r, L1, L2, A, pipe_to_cone):
@@ -143,11 +143,9 @@ def pipe_to_cone(fixed):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for name, make in (("ConeToPipe", cone_to_pipe), ("PipeToCone", pipe_to_cone)):
         for i, fixed in enumerate((True, False)):
-            with open(os.path.join(OUT, "%s%d.svg" % (name, i)), "w") as fh:
-                fh.write(make(fixed).svg())
+            make(fixed).save(OUT, "%s%d" % (name, i))
 
 
 if __name__ == "__main__":

@@ -11,20 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402  (the shared drawing primitives)
+from sketch_svg import Sketch, add, meet, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "elbows", "sketches")
-
-
-def add(p, q, k=1.0):
-    return (p[0] + k * q[0], p[1] + k * q[1])
-
-
-def meet(p, d, q, e):
-    """Where the line p + t d meets the line q + s e."""
-    det = d[0] * (-e[1]) - d[1] * (-e[0])
-    t = ((q[0] - p[0]) * (-e[1]) - (q[1] - p[1]) * (-e[0])) / det
-    return add(p, d, t)
+OUT = out_folder("elbows")
 
 
 class Elbow:
@@ -59,57 +48,61 @@ class Elbow:
         sk.line(self.M, add(self.end, self.d2, 120), "axis")
 
 
-def box_text(sk, x, y, s):
-    sk.text(x, y, s)
-
-
-def any_angle():
+def with_length1(my, turn, l2, oval):
+    """The elbow of the first two types with L1 on the left; returns the sketch, the elbow and
+    how the sketch labels its dimensions. The oval elbow's panels (oval) show the same views
+    without labels: its section panel carries the sizes."""
     sk = Sketch()
-    e = Elbow(900, 1400, 2420, 45, 1250, 480)
+    label = (lambda x, y, s: None) if oval else sk.text
+    e = Elbow(900, my, 2420, turn, l2, 480)
     e.draw(sk)
     # L1 on the left: base to the crossing of the centre lines.
     sk.vdim(330, e.M[1], e.base_y, e.M, (e.M[0] - e.r, e.base_y))
-    sk.text(190, 1960, "L1")
+    label(190, 1960, "L1")
+    return sk, e, label
+
+
+def any_angle(oval=False):
+    sk, e, label = with_length1(1400, 45, 1250, oval)
     # L2 along the second leg, outside the bend.
     off = -(e.r + 330)
     p, q = add(e.M, e.n2, off), add(e.end, e.n2, off)
     for s, t in ((e.M, p), (add(e.end, e.n2, -e.r), q)):
-        sk.line(add(s, e.n2, -40 if s is e.M else -40), add(t, e.n2, -60), "dim")
+        sk.line(add(s, e.n2, -40), add(t, e.n2, -60), "dim")
     sk.line(p, q, "dim")
     sk.arrow(p, add(p, e.d2, 1))
     sk.arrow(q, add(q, e.d2, -1))
-    sk.text(850, 620, "L2")
-    # D1 across the second leg, beyond its end.
-    u, v = add(add(e.end, e.d2, 200), e.n2, -e.r), add(add(e.end, e.d2, 200), e.n2, e.r)
-    sk.line(add(add(e.end, e.n2, -e.r), e.d2, 40), add(u, e.d2, 60), "dim")
-    sk.line(add(add(e.end, e.n2, e.r), e.d2, 40), add(v, e.d2, 60), "dim")
-    sk.line(u, v, "dim")
-    sk.arrow(u, add(u, e.n2, 1))
-    sk.arrow(v, add(v, e.n2, -1))
-    sk.text(2330, 560, "D1")
+    label(850, 620, "L2")
+    if not oval:
+        # D1 across the second leg, beyond its end.
+        u, v = add(add(e.end, e.d2, 200), e.n2, -e.r), add(add(e.end, e.d2, 200), e.n2, e.r)
+        sk.line(add(add(e.end, e.n2, -e.r), e.d2, 40), add(u, e.d2, 60), "dim")
+        sk.line(add(add(e.end, e.n2, e.r), e.d2, 40), add(v, e.d2, 60), "dim")
+        sk.line(u, v, "dim")
+        sk.arrow(u, add(u, e.n2, 1))
+        sk.arrow(v, add(v, e.n2, -1))
+        sk.text(2330, 560, "D1")
     # A1 between the centre lines, on the inside of the bend.
     sk.arc(e.M, 360, 90, -45)
-    sk.text(1420, 1520, "A1")
+    label(1420, 1520, "A1")
     return sk
 
 
-def right_angle():
-    sk = Sketch()
-    e = Elbow(900, 1300, 2420, 90, 1300, 480)
-    e.draw(sk)
-    sk.vdim(330, e.M[1], e.base_y, e.M, (e.M[0] - e.r, e.base_y))
-    sk.text(190, 1960, "L1")
+def right_angle(oval=False):
+    sk, e, label = with_length1(1300, 90, 1300, oval)
     sk.hdim(e.M[0], e.end[0], 700, e.M, (e.end[0], e.end[1] - e.r))
-    sk.text(1360, 640, "L2")
-    sk.vdim(2420, e.end[1] - e.r, e.end[1] + e.r, (e.end[0], e.end[1] - e.r), (e.end[0], e.end[1] + e.r),
-            outside=(True, True))
-    sk.text(2560, 1860, "D1")
+    label(1360, 640, "L2")
+    if not oval:
+        sk.vdim(2420, e.end[1] - e.r, e.end[1] + e.r, (e.end[0], e.end[1] - e.r), (e.end[0], e.end[1] + e.r),
+                outside=(True, True))
+        sk.text(2560, 1860, "D1")
     sk.arc(e.M, 330, 90, 0)
     return sk
 
 
-def bend_radius():
+def bend_radius(oval=False):
     sk = Sketch()
+    label = (lambda x, y, s: None) if oval else sk.text
     R, A = 1500, 60
     C = (2300, 2250)
     T = R * math.tan(math.radians(A / 2))
@@ -124,12 +117,13 @@ def bend_radius():
     sk.line(C, (C[0] - R - 200, C[1]), "dim")
     sk.line(C, pts[-1], "dim")
     sk.arrow(pts[-1], C)
-    sk.text(2300, 1310, "R1")
+    label(2300, 1310, "R1")
     sk.arc(C, 450, 180, 180 + A)
-    sk.text(2050, 2160, "A1")
-    # D1 across the first leg, below its base.
-    sk.hdim(e.M[0] - e.r, e.M[0] + e.r, 2420, (e.M[0] - e.r, C[1]), (e.M[0] + e.r, C[1]), outside=True)
-    sk.text(400, 2380, "D1")
+    label(2050, 2160, "A1")
+    if not oval:
+        # D1 across the first leg, below its base.
+        sk.hdim(e.M[0] - e.r, e.M[0] + e.r, 2420, (e.M[0] - e.r, C[1]), (e.M[0] + e.r, C[1]), outside=True)
+        sk.text(400, 2380, "D1")
     return sk
 
 
@@ -170,12 +164,9 @@ def mitre_elbow():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i, draw in enumerate((any_angle, right_angle, bend_radius)):
-        with open(os.path.join(OUT, "Elbow%d.svg" % i), "w") as fh:
-            fh.write(draw().svg())
-    with open(os.path.join(OUT, "MitreElbow0.svg"), "w") as fh:
-        fh.write(mitre_elbow().svg())
+        draw().save(OUT, "Elbow%d" % i)
+    mitre_elbow().save(OUT, "MitreElbow0")
 
 
 if __name__ == "__main__":

@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "misc", "sketches")
+OUT = out_folder("misc")
 CX = 1375
 TILT = 0.12  # how far the back of a circle shows above its front
 
@@ -158,12 +158,9 @@ def elliptical_hole():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i in range(4):
-        with open(os.path.join(OUT, "Auger%d.svg" % i), "w") as fh:
-            fh.write(auger(i).svg())
-    with open(os.path.join(OUT, "EllipticalHole0.svg"), "w") as fh:
-        fh.write(elliptical_hole().svg())
+        auger(i).save(OUT, "Auger%d" % i)
+    elliptical_hole().save(OUT, "EllipticalHole0")
 
 
 if __name__ == "__main__":

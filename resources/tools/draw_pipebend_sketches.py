@@ -11,9 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "bends", "sketches")
+OUT = out_folder("bends")
 
 A = (100.0, 2120.0)  # the axis of curvature, seen end on; the base line is level with it
 RC = 1110.0          # the bend's centre-line radius
@@ -85,9 +85,7 @@ def pipe_to_bend():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, "PipeToBend0.svg"), "w") as fh:
-        fh.write(pipe_to_bend().svg())
+    pipe_to_bend().save(OUT, "PipeToBend0")
 
 
 if __name__ == "__main__":

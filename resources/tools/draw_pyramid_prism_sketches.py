@@ -11,10 +11,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "rect_round", "sketches")
+OUT = out_folder("rect_round")
 
 
 def circle(sk, c, r, kind="hidden"):
@@ -146,12 +145,9 @@ def prism(i):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     for i in range(4):
-        with open(os.path.join(OUT, "Pyramid%d.svg" % i), "w") as fh:
-            fh.write(pyramid(i).svg())
-        with open(os.path.join(OUT, "Prism%d.svg" % i), "w") as fh:
-            fh.write(prism(i).svg())
+        pyramid(i).save(OUT, "Pyramid%d" % i)
+        prism(i).save(OUT, "Prism%d" % i)
 
 
 if __name__ == "__main__":

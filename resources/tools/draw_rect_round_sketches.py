@@ -12,10 +12,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, out_folder  # noqa: E402
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "rect_round", "sketches")
+OUT = out_folder("rect_round")
 
 
 def adim(sk, p, q, off, label_at=None):
@@ -142,14 +141,12 @@ def turned_side():
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     sketches = {"RectToRect%d" % i: plan(i) for i in range(3)}
     sketches.update({"RectToRectMore%d" % i: side(i) for i in range(3)})
     sketches["RectToRect3"] = turned_plan()
     sketches["RectToRectMore3"] = turned_side()
     for name, sk in sketches.items():
-        with open(os.path.join(OUT, name + ".svg"), "w") as fh:
-            fh.write(sk.svg())
+        sk.save(OUT, name)
 
 
 if __name__ == "__main__":

@@ -21,24 +21,14 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "breeches", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import BOX_H, BOX_W, STYLE, Sketch as PanelSketch, out_folder  # noqa: E402
 
-STYLE = {
-    "outline": 'stroke="#000000" stroke-width="20"',
-    "hidden": 'stroke="#000000" stroke-width="12" stroke-dasharray="60,40"',
-    "seam": 'stroke="#000000" stroke-width="12"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
-BOX_W, BOX_H = 500, 285
+OUT = out_folder("breeches")
 O_SKETCH = (1390, 1300)  # the joint point on the panel
 RP = 200                 # the trunk's radius on the sketch
 PIPE = 850               # joint level to the trunk's open end
 BRANCH = 850             # joint point to a leg's end
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
 
 
 def to_panel(p, origin=O_SKETCH):
@@ -64,56 +54,16 @@ def direction(p, q):
     return math.degrees(math.atan2(q[1] - p[1], q[0] - p[0]))
 
 
-class Sketch:
+class Sketch(PanelSketch):
+    """A sketch drawn in the construction's coordinates: y up, the joint point at `origin`."""
+
     def __init__(self, origin=O_SKETCH):
-        self.items = []
+        super().__init__(dict(STYLE, hidden='stroke="#000000" stroke-width="12" stroke-dasharray="60,40"',
+                              seam='stroke="#000000" stroke-width="12"'))
         self.origin = origin
 
     def to_panel(self, p):
         return to_panel(p, self.origin)
-
-    def line(self, p, q, kind):
-        p, q = self.to_panel(p), self.to_panel(q)
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind, closed=False):
-        pts = [self.to_panel(p) for p in pts]
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        tag = "polygon" if closed else "polyline"
-        self.items.append('<%s points="%s" fill="none" %s stroke-linejoin="round"/>' % (tag, s, STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        tip, towards = self.to_panel(tip), self.to_panel(towards)
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def dimension(self, p, q):
-        """A dimension line from p to q with arrows at both ends."""
-        self.line(p, q, "dim")
-        self.arrow(p, q)
-        self.arrow(q, p)
-
-    def label(self, box, s, reach=None):
-        """The dimension's label where its box stands; with a point of the dimension, a leader
-        from it to the box's nearer edge when the box stands away from it."""
-        cx, cy = box[0] + BOX_W / 2, box[1] + BOX_H / 2
-        if reach is not None:
-            r = self.to_panel(reach)
-            if math.hypot(cx - r[0], cy - r[1]) > 260:
-                tx = min(max(r[0], box[0]), box[0] + BOX_W)
-                ty = min(max(r[1], box[1]), box[1] + BOX_H)
-                self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (f(r[0]), f(r[1]), f(tx), f(ty), STYLE["dim"]))
-        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="165" fill="#00007f" '
-                          'text-anchor="middle">%s</text>' % (f(cx), f(cy + 55), s))
-
-    def svg(self):
-        return ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="2750" height="2750" viewBox="0 0 2750 2750">\n'
-                '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n' + "\n".join(self.items) + "\n</svg>\n")
 
 
 def leg(rc, axis_deg):
@@ -154,7 +104,7 @@ def breech(rc_a, rc_b, deg_a, deg_b, boxes, split_angle, second_cone):
     y = -(d_box[1] + BOX_H / 2 - O_SKETCH[1])
     for x in (-RP, RP):
         s.line((x, -PIPE - 40), (x, y - 60), "dim")
-    s.dimension((-RP, y), (RP, y))
+    s.dim((-RP, y), (RP, y))
     s.label(d_box, "D")
 
     # The main pipe length on the right, from the joint level to the open end.
@@ -162,7 +112,7 @@ def breech(rc_a, rc_b, deg_a, deg_b, boxes, split_angle, second_cone):
     x = h_box[0] + BOX_W / 2 - O_SKETCH[0]
     s.line((60, 0), (x + 60, 0), "dim")
     s.line((RP + 40, -PIPE), (x + 60, -PIPE), "dim")
-    s.dimension((x, 0), (x, -PIPE))
+    s.dim((x, 0), (x, -PIPE))
     s.label(h_box, "H")
 
     # The branch length along the left leg, on its outer side.
@@ -171,7 +121,7 @@ def breech(rc_a, rc_b, deg_a, deg_b, boxes, split_angle, second_cone):
     p, q = polar((0, 0), axis_a + 90, off), polar(end_a, axis_a + 90, off)
     s.line((0, 0), polar((0, 0), axis_a + 90, off + 60), "dim")
     s.line(polar(end_a, axis_a + 90, rc_a + 40), polar(end_a, axis_a + 90, off + 60), "dim")
-    s.dimension(p, q)
+    s.dim(p, q)
     s.label(l_box, "L", reach=polar(p, axis_a, BRANCH * 0.35))
 
     # The cone diameters across the legs' ends, beyond them.
@@ -179,7 +129,7 @@ def breech(rc_a, rc_b, deg_a, deg_b, boxes, split_angle, second_cone):
         a, b = polar(rims[0], axis, 170), polar(rims[1], axis, 170)
         for r, e in ((rims[0], a), (rims[1], b)):
             s.line(polar(r, axis, 40), polar(e, axis, 60), "dim")
-        s.dimension(a, b)
+        s.dim(a, b)
         s.label(box, name, reach=a)
 
     across(rim_a, axis_a, boxes[1], "d1" if second_cone else "d")
@@ -241,7 +191,7 @@ def pipe_diameter(s, origin, box):
     y = origin[1] - (box[1] + BOX_H / 2)
     for x in (-TP_RP, TP_RP):
         s.line((x, -40), (x, y - 60), "dim")
-    s.dimension((-TP_RP, y), (TP_RP, y))
+    s.dim((-TP_RP, y), (TP_RP, y))
     s.label(box, "D")
 
 
@@ -261,7 +211,7 @@ def angle_top(origin, half_deg, length, boxes):
     a, b = polar(outer_a, axis, 170), polar(inner_a, axis, 170)
     for r, e in ((outer_a, a), (inner_a, b)):
         s.line(polar(r, axis, 40), polar(e, axis, 60), "dim")
-    s.dimension(a, b)
+    s.dim(a, b)
     s.label(boxes[1], "d", reach=a)
 
     # The cone length along the left leg, on its outer side, from the pipe's centre.
@@ -269,7 +219,7 @@ def angle_top(origin, half_deg, length, boxes):
     p, q = polar((0, 0), axis_b + 90, off), polar(polar((0, 0), axis_b, length), axis_b + 90, off)
     s.line(polar((0, 0), axis_b + 90, 60), polar((0, 0), axis_b + 90, off + 60), "dim")
     s.line(polar(q, axis_b - 90, off - TP_RC - 40), polar(q, axis_b + 90, 60), "dim")
-    s.dimension(p, q)
+    s.dim(p, q)
     s.label(boxes[2], "L", reach=polar(p, axis_b, length * 0.35))
 
     # The included angle over the legs.
@@ -295,21 +245,21 @@ def parallel_top(origin, height, centre_half, boxes):
     y = origin[1] - (boxes[1][1] + BOX_H + 75)
     for x in (outer_a[0], inner_a[0]):
         s.line((x, height + 40), (x, y + 60), "dim")
-    s.dimension((outer_a[0], y), (inner_a[0], y))
+    s.dim((outer_a[0], y), (inner_a[0], y))
     s.label(boxes[1], "d")
 
     # The cone height at the left, from the pipe end to the plane of the ends.
     x = boxes[2][0] + BOX_W / 2 - origin[0]
     s.line((-centre_half - TP_RC - 40, height), (x - 60, height), "dim")
     s.line((-TP_RP - 40, 0), (x - 60, 0), "dim")
-    s.dimension((x, 0), (x, height))
+    s.dim((x, 0), (x, height))
     s.label(boxes[2], "H")
 
     # The centre distance over the ends, from their centres.
     y = origin[1] - (boxes[3][1] + BOX_H / 2)
     for e in (-centre_half, centre_half):
         s.line((e, height + 40), (e, y + 60), "dim")
-    s.dimension((-centre_half, y), (centre_half, y))
+    s.dim((-centre_half, y), (centre_half, y))
     s.label(boxes[3], "C")
     return s
 
@@ -350,7 +300,5 @@ TWO_PIECE = {
 SKETCHES.update(TWO_PIECE)
 
 if __name__ == "__main__":
-    os.makedirs(OUT, exist_ok=True)
     for name, sketch in SKETCHES.items():
-        with open(os.path.join(OUT, name + ".svg"), "w", newline="\n") as out:
-            out.write(sketch.svg())
+        sketch.save(OUT, name)

@@ -13,27 +13,11 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from draw_cone_sketches import Sketch  # noqa: E402
+from sketch_svg import Sketch, add, meet, unit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ELBOWS = os.path.join(HERE, "..", "..", "shapes", "elbows", "sketches")
 BENDS = os.path.join(HERE, "..", "..", "shapes", "bends", "sketches")
-
-
-def add(p, q, k=1.0):
-    return (p[0] + k * q[0], p[1] + k * q[1])
-
-
-def meet(p, d, q, e):
-    """Where the line p + t d meets the line q + s e."""
-    det = d[0] * (-e[1]) - d[1] * (-e[0])
-    t = ((q[0] - p[0]) * (-e[1]) - (q[1] - p[1]) * (-e[0])) / det
-    return add(p, d, t)
-
-
-def unit(v):
-    l = math.hypot(v[0], v[1])
-    return (v[0] / l, v[1] / l)
 
 
 def reducing_elbow(M, base_y, turn, l2, R, r, sk):
@@ -68,15 +52,19 @@ def reducing_elbow(M, base_y, turn, l2, R, r, sk):
     return end, d2, n2
 
 
+def large_end_and_length1(sk, M, base_y, R, reach):
+    """The large diameter under the large end, running to its box, and Length 1 on the left,
+    from the large end to leg 2's centre line (its extension line from `reach` left of M)."""
+    sk.hdim(M[0] - R, M[0] + R, 2110, (M[0] - R, base_y), (M[0] + R, base_y))
+    sk.vdim(620, M[1], base_y, (M[0] - reach, M[1]), (M[0] - R, base_y))
+    sk.line((620, 1580), (500, 1580), "dim")
+
+
 def elbow_right_angle():
     sk = Sketch()
     M, base_y, R, r = (1210, 1160), 2000, 330, 170
     end, d2, n2 = reducing_elbow(M, base_y, 90, 880, R, r, sk)
-    # Large diameter under the large end, running to its box.
-    sk.hdim(M[0] - R, M[0] + R, 2110, (M[0] - R, base_y), (M[0] + R, base_y))
-    # Length 1 on the left, from the large end to leg 2's centre line.
-    sk.vdim(620, M[1], base_y, (M[0] - 260, M[1]), (M[0] - R, base_y))
-    sk.line((620, 1580), (500, 1580), "dim")
+    large_end_and_length1(sk, M, base_y, R, 260)
     # Length 2 on top, from leg 1's centre line to the small end.
     sk.hdim(M[0], end[0], 470, (M[0], M[1] - 120), (end[0], end[1] - r))
     sk.line((1630, 470), (1630, 405), "dim")
@@ -91,9 +79,7 @@ def elbow_any_angle():
     sk = Sketch()
     M, base_y, R, r = (1210, 1360), 2000, 330, 160
     end, d2, n2 = reducing_elbow(M, base_y, 45, 960, R, r, sk)
-    sk.hdim(M[0] - R, M[0] + R, 2110, (M[0] - R, base_y), (M[0] + R, base_y))
-    sk.vdim(620, M[1], base_y, (M[0] - 300, M[1]), (M[0] - R, base_y))
-    sk.line((620, 1580), (500, 1580), "dim")
+    large_end_and_length1(sk, M, base_y, R, 300)
     # Length 2 along leg 2, outside the bend.
     off = -(r + 330)
     p, q = add(M, n2, off), add(end, n2, off)
@@ -171,15 +157,11 @@ def bend_type(angle, pieces, C, Rb, R, r, radius_to):
 
 
 def main():
-    os.makedirs(ELBOWS, exist_ok=True)
-    os.makedirs(BENDS, exist_ok=True)
     for i, draw in enumerate((elbow_right_angle, elbow_any_angle)):
-        with open(os.path.join(ELBOWS, "ElbowReducing%d.svg" % i), "w") as fh:
-            fh.write(draw().svg())
+        draw().save(ELBOWS, "ElbowReducing%d" % i)
     bends = (bend_type(90, 4, (430, 1880), 1480, 300, 150, 60), bend_type(120, 5, (980, 1880), 1160, 290, 130, 55))
     for i, sk in enumerate(bends):
-        with open(os.path.join(BENDS, "SegBendTapered%d.svg" % i), "w") as fh:
-            fh.write(sk.svg())
+        sk.save(BENDS, "SegBendTapered%d" % i)
 
 
 if __name__ == "__main__":

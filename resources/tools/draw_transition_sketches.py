@@ -14,65 +14,18 @@ import math
 import os
 import sys
 
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "shapes", "transitions", "sketches")
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from sketch_svg import STYLE, Sketch as PanelSketch, out_folder  # noqa: E402
 
-STYLE = {
-    "outline": 'stroke="#000000" stroke-width="20"',
-    "fold": 'stroke="#606060" stroke-width="8"',
-    "hidden": 'stroke="#606060" stroke-width="9" stroke-dasharray="60,40"',
-    "axis": 'stroke="#b02020" stroke-width="10" stroke-dasharray="160,40,30,40"',
-    "dim": 'stroke="#0038a8" stroke-width="10"',
-}
+OUT = out_folder("transitions")
 FANS = 6  # fold lines from each corner, both ends of the quarter included
 
 
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
+class Sketch(PanelSketch):
+    """A sketch named by its title, its lines drawn with round ends."""
 
-
-class Sketch:
     def __init__(self, title):
-        self.title = title
-        self.items = []
-
-    def line(self, p, q, kind):
-        self.items.append('<line x1="%s" y1="%s" x2="%s" y2="%s" %s stroke-linecap="round"/>'
-                          % (f(p[0]), f(p[1]), f(q[0]), f(q[1]), STYLE[kind]))
-
-    def poly(self, pts, kind, closed=False):
-        s = " ".join("%s,%s" % (f(x), f(y)) for x, y in pts)
-        tag = "polygon" if closed else "polyline"
-        self.items.append('<%s points="%s" fill="none" %s stroke-linejoin="round"/>' % (tag, s, STYLE[kind]))
-
-    def circle(self, c, r, kind):
-        self.items.append('<circle cx="%s" cy="%s" r="%s" fill="none" %s/>' % (f(c[0]), f(c[1]), f(r), STYLE[kind]))
-
-    def arrow(self, tip, towards):
-        """A filled arrow head with its tip at `tip`, pointing from `towards` to the tip."""
-        dx, dy = tip[0] - towards[0], tip[1] - towards[1]
-        l = math.hypot(dx, dy)
-        ux, uy = dx / l, dy / l
-        bx, by = tip[0] - 100 * ux, tip[1] - 100 * uy
-        pts = [tip, (bx - 30 * uy, by + 30 * ux), (bx + 30 * uy, by - 30 * ux)]
-        self.items.append('<polygon points="%s" fill="#0038a8"/>' % " ".join("%s,%s" % (f(x), f(y)) for x, y in pts))
-
-    def text(self, x, y, s):
-        self.items.append('<text x="%s" y="%s" font-family="Arial" font-size="165" fill="#00007f" '
-                          'text-anchor="middle">%s</text>' % (f(x), f(y), s))
-
-    def dim(self, p, q):
-        """A dimension line from p to q with an arrow at each end pointing outwards."""
-        self.line(p, q, "dim")
-        self.arrow(p, q)
-        self.arrow(q, p)
-
-    def svg(self):
-        head = ('<?xml version="1.0" encoding="UTF-8"?>\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="2750" '
-                'height="2750" viewBox="0 0 2750 2750">\n<title>%s</title>\n'
-                '<rect x="0" y="0" width="2750" height="2750" fill="#ffffff"/>\n' % self.title)
-        return head + "\n".join(self.items) + "\n</svg>\n"
+        super().__init__(dict(STYLE, fold='stroke="#606060" stroke-width="8"'), title, round_caps=True)
 
 
 def plan(sk, left, top, right, bottom, c, r):
@@ -101,16 +54,8 @@ def plan_type1():
     # D1 on a diameter, just above box 0 (1260..1760 x 960..1245).
     sk.dim((c[0] - r, 900), (c[0] + r, 900))
     sk.text(c[0] - r + 200, 860, "D1")
-    # L1 below the rectangle, box 1 (1200..1700 x 1980..2265) on it.
-    for x in (left, right):
-        sk.line((x, bottom + 40), (x, 2180), "dim")
-    sk.dim((left, 2120), (right, 2120))
-    sk.text(1950, 2090, "L1")
-    # L2 left of it, box 2 (0..500 x 960..1245) beside it.
-    for y in (top, bottom):
-        sk.line((left - 40, y), (500, y), "dim")
-    sk.dim((560, top), (560, bottom))
-    sk.text(250, 1500, "L2")
+    # L1 and L2, boxes 1 and 2.
+    rect_lengths(sk, left, top, right, bottom, 1950, 1500)
     return sk
 
 
@@ -131,16 +76,16 @@ def plan_type2():
     # Offset Y at the right, box 8 (2220..2655 x 420..705) above it.
     sk.line((2400, 705), (2400, c[1]), "dim")
     sk.dim((2400, c[1]), (2400, rc[1]))
-    # L1 and L2 as on type 1, boxes 5 (1200..1700 x 1980..2265) and 6 (0..500 x 960..1245).
-    for x in (left, right):
-        sk.line((x, bottom + 40), (x, 2180), "dim")
-    sk.dim((left, 2120), (right, 2120))
-    sk.text(1900, 2090, "L1")
-    for y in (top, bottom):
-        sk.line((left - 40, y), (500, y), "dim")
-    sk.dim((560, top), (560, bottom))
-    sk.text(250, 1550, "L2")
+    # L1 and L2 as on type 1, boxes 5 and 6.
+    rect_lengths(sk, left, top, right, bottom, 1900, 1550)
     return sk
+
+
+def rect_lengths(sk, left, top, right, bottom, l1_label_x, l2_label_y):
+    """L1 below the rectangle, its box (1200..1700 x 1980..2265) on the line; L2 left of it,
+    its box (0..500 x 960..1245) beside it."""
+    width_dim(sk, left, right, 2120, bottom + 40, "L1", l1_label_x)
+    height_dim(sk, top, bottom, 560, left - 40, "L2", l2_label_y, label_x=250)
 
 
 def elevation(sk, base, top, base_fans=0):
@@ -284,13 +229,14 @@ def width_dim(sk, x0, x1, y, ext_from, label=None, label_x=None):
         sk.text(label_x, y - 30, label)
 
 
-def height_dim(sk, y0, y1, x, ext_from, label=None, label_y=None):
-    """A dimension along Y at x, its extension lines from ext_from (the outline) on."""
+def height_dim(sk, y0, y1, x, ext_from, label=None, label_y=None, label_x=None):
+    """A dimension along Y at x, its extension lines from ext_from (the outline) on; its label
+    220 left of the line unless label_x places it."""
     for y in (y0, y1):
         sk.line((ext_from, y), (x + (60 if x > ext_from else -60), y), "dim")
     sk.dim((x, y0), (x, y1))
     if label:
-        sk.text(x - 220, label_y, label)
+        sk.text(x - 220 if label_x is None else label_x, label_y, label)
 
 
 def offsets(sk, base_c, top_c, x_at_y, y_at_x, x_from, y_to):
@@ -307,6 +253,18 @@ def both_centre_lines(sk, base, top, offset, top_reach):
     centre_lines(sk, base.c, base.left() - 120, base.right() + 120, base.top() - 120, base.bottom() + 120)
     if offset:
         centre_lines(sk, top.c, top.left() - 100, 2470, top_reach, top.bottom() + 100)
+
+
+def ends_plan(sk, base, top, top_reach, offsets_at):
+    """Both ends with the fold lines between them and their centre lines; on type 2, whose
+    offsets_at gives offsets() its x_at_y, x_from and y_to (offset Y at x = 2400), the top's
+    centre lines reaching up to top_reach and the offsets."""
+    offset = offsets_at is not None
+    transition(sk, base, top)
+    both_centre_lines(sk, base, top, offset, top_reach)
+    if offset:
+        x_at_y, x_from, y_to = offsets_at
+        offsets(sk, base.c, top.c, x_at_y, 2400, x_from, y_to)
 
 
 def axis_cross(sk):
@@ -329,10 +287,7 @@ def radius_base_plan(title, offset, base, top, offset_boxes, radius_box, l1_y, l
     on type 2 the offsets (offset_boxes: the right of box 7, the top of box 8), L1, L2 and the
     leader of the corner radius."""
     sk = Sketch(title % (2 if offset else 1))
-    transition(sk, base, top)
-    both_centre_lines(sk, base, top, offset, 380)
-    if offset:
-        offsets(sk, base.c, top.c, 167, 2400, *offset_boxes)
+    ends_plan(sk, base, top, 380, (167, *offset_boxes) if offset else None)
     base_dims(sk, base, l1_y, l1_label_x, l2_label_y)
     radius_leader(sk, base, radius_box, cross_centre=not offset)
     return sk
@@ -385,10 +340,7 @@ def rect_to_rect_rad(offset):
         top = End((1450, 1010), 900, 720, 130, 130)
         boxes = {"topX": (1380, 1080), "topY": (1020, 780), "baseX": (1140, 1980), "topR": (2160, 360),
                  "baseR": (2160, 0)}
-    transition(sk, base, top)
-    both_centre_lines(sk, base, top, offset, 300)
-    if offset:
-        offsets(sk, base.c, top.c, 202, 2400, 1100, 1380)
+    ends_plan(sk, base, top, 300, (202, 1100, 1380) if offset else None)
     # The top's lengths across it, each box on its own dimension line.
     sk.dim((top.left(), boxes["topX"][1] + 142), (top.right(), boxes["topX"][1] + 142))
     x = boxes["topY"][0] + 250
@@ -410,10 +362,7 @@ def oval_to_oval(offset):
         base = End((1300, 1300), 1800, 960, 480, 480)
         top = End((1450, 1180), 1000, 480, 240, 240)
         boxes = {"topX": (1140, 60), "topY": (840, 1080), "baseX": (1080, 2100)}
-    transition(sk, base, top)
-    both_centre_lines(sk, base, top, offset, 450)
-    if offset:
-        offsets(sk, base.c, top.c, 562, 2400, 740, 1500)
+    ends_plan(sk, base, top, 450, (562, 740, 1500) if offset else None)
     # The top's length along X above the ovals, along Y up through it, the base's below and at
     # the left; each box on its own line.
     width_dim(sk, top.left(), top.right(), boxes["topX"][1] + 142, top.c[1] - 60)
@@ -452,7 +401,6 @@ def side(title, base, top, box, base_spread, top_spread, label=None):
 
 
 def main():
-    os.makedirs(OUT, exist_ok=True)
     level_rect = ("Rectangle to rectangle (folded), side view", [(700, 2000), (2300, 2000)],
                   [(1050, 700), (1950, 700)], (0, 1140), 220, 110)
     level_oval = ("Oval to oval, side view", [(650, 2000), (2350, 2000)], [(950, 700), (2050, 700)], (0, 1140),
@@ -475,8 +423,7 @@ def main():
         ("OvalToOvalSide0", lambda: side(*level_oval)), ("OvalToOvalSide1", lambda: side(*level_oval)),
     ]
     for name, sketch in sketches:
-        with open(os.path.join(OUT, name + ".svg"), "w") as fh:
-            fh.write(sketch().svg())
+        sketch().save(OUT, name)
 
 
 if __name__ == "__main__":

@@ -133,14 +133,7 @@ frmBranchAdditional::frmBranchAdditional(QWidget* parent)
     lblStatus->hide();
 
     connect(group, &QButtonGroup::idClicked, this, [this](int id) { optInOrOn_Click(id); });
-    connect(btnOK, &QPushButton::clicked, this, [this] {
-        lblStatus->setText(QStringLiteral("OK"));
-        done(QDialog::Accepted);
-    });
-    connect(btnCancel, &QPushButton::clicked, this, [this] {
-        lblStatus->setText(QStringLiteral("Cancel"));
-        done(QDialog::Rejected);
-    });
+    FormSettings::ConnectStatusButtons(this, btnOK, btnCancel, lblStatus);
 
     // Form Load.
     setFixedSize(Tw(5600), Tw(5300));

@@ -13,6 +13,7 @@
 #include "geometry/CLapJoin.h"
 #include "geometry/CRuleSurf.h"
 #include "geometry/GeometryError.h"
+#include "geometry/MathModule.h"
 #include "geometry/SurfaceChecks.h"
 #include "shapewindow/model/ModelMessages.h"
 
@@ -99,6 +100,31 @@ protected:
         piece.LapSize = LapSize;
     }
 
+    // A compound model's pieces raise their warnings (a lap too large, say) on themselves; the
+    // model takes them on as its own.
+    void PassOnWarnings(CShapeModel& piece) {
+        for (ModelWarning& w : piece.TakeWarnings()) Warn(w.MessageNumber, std::move(w.Detail), w.UserError);
+    }
+
+    // For a model that develops whole patterns only: a half pattern asked for warns and is
+    // switched off.
+    void RefuseHalfPattern() {
+        if (!HalfPattern) return;
+        Warn(ModelMessage::HalfPatternNotApplicable);
+        HalfPattern = false;
+    }
+
+    // The surface, or its first half where the half pattern is asked for.
+    CRuleSurfPtr HalvedAsAsked(CRuleSurfPtr surface) const {
+        return HalfPattern ? MathModule::HalfSurface(surface) : surface;
+    }
+
+    // Adds the laps a developed pattern of one surface asks for (none with JoinType 0) and
+    // warns, in the "User Error" box, where the seam's lap is larger than the gap across the
+    // pattern at either end of the seam: point 1 lies on the seam edge where the development
+    // ends, point Count - 1 (before the seam lap's point) on the one where it began.
+    void LapAndCheckSeamGaps(CRuleSurfPtr& pattern);
+
 private:
     // Clears the surfaces a call is about to rebuild, and clears them again when it fails.
     struct ClearingGuard {
@@ -140,3 +166,14 @@ inline CRuleSurfPtr ApplyLapJoin(CRuleSurfPtr& surface, int16_t joinType, double
     return surface;
 }
 } // namespace GlobalProcesses
+
+inline void CShapeModel::LapAndCheckSeamGaps(CRuleSurfPtr& pattern) {
+    if (JoinType <= 0) return;
+    GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
+    const C3DPoints& l1 = geometry::Deref(pattern->List1);
+    const C3DPoints& l2 = geometry::Deref(pattern->List2);
+    const int32_t count = l1.Count();
+    if (MathModule::Distance3D(*l1.Item(count - 1), *l1.Item(1)) < LapSize ||
+        MathModule::Distance3D(*l2.Item(count - 1), *l2.Item(1)) < LapSize)
+        Warn(ModelMessage::SeamLapTooLarge, {}, true);
+}

@@ -1,5 +1,6 @@
 #include "shell/dialogs/DialogSupport.h"
 
+#include <QComboBox>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -37,6 +38,15 @@ void PlaceTwips(QWidget* child, double left, double top, double width, double he
     const int x0 = TwipsX(child, left), x1 = TwipsX(child, left + width);
     const int y0 = TwipsY(child, top), y1 = TwipsY(child, top + height);
     child->setGeometry(x0, y0, x1 - x0, y1 - y0);
+}
+
+void SelectOrAdd(QComboBox* list, const QString& text) {
+    int index = list->findText(text, Qt::MatchExactly);
+    if (index < 0) {
+        list->addItem(text);
+        index = list->count() - 1;
+    }
+    list->setCurrentIndex(index);
 }
 
 } // namespace DialogSupport

@@ -1,9 +1,11 @@
 #pragma once
 // Small pieces the catalogue and the settings dialogs share: the compiled-in sketches, a
-// picture box that shows one of them in its top left corner, and placing controls in twips.
+// picture box that shows one of them in its top left corner, placing controls in twips and
+// selecting a list's entry.
 #include <QString>
 #include <QWidget>
 
+class QComboBox;
 class QSvgRenderer;
 
 namespace DialogSupport {
@@ -23,6 +25,11 @@ double PixelsToTwipsY(const QWidget* widget, double pixels);
 
 // Places `child` at left, top with width and height in twips, inside its parent.
 void PlaceTwips(QWidget* child, double left, double top, double width, double height);
+
+// Selects the entry whose text is `text`; a value the list lacks (from a hand-edited options
+// file or a foreign parameter file) is added, so that a dialog never reads back an empty
+// selection.
+void SelectOrAdd(QComboBox* list, const QString& text);
 
 } // namespace DialogSupport
 

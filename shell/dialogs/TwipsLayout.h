@@ -1,6 +1,7 @@
 #pragma once
 // The fixed windows are laid out in twips, as they were designed; these turn a place in twips
 // into pixels through the screen's logical DPI.
+#include <QPushButton>
 #include <QRect>
 #include <QSize>
 #include <QWidget>
@@ -21,6 +22,18 @@ inline QRect Rect(double left, double top, double width, double height) {
 }
 inline void Place(QWidget* widget, double left, double top, double width, double height) {
     widget->setGeometry(Rect(left, top, width, height));
+}
+
+// A named button of a fixed window, placed in twips: the window's default button, which Enter
+// presses, or one that never takes that role when it has the focus.
+inline QPushButton* Button(QWidget* parent, const QString& caption, const QString& name, bool isDefault, double left,
+                           double top, double width, double height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    if (isDefault) button->setDefault(true);
+    else button->setAutoDefault(false);
+    Place(button, left, top, width, height);
+    return button;
 }
 
 } // namespace TwipsLayout

@@ -62,10 +62,8 @@ frmAbout::frmAbout(QWidget* parent)
     const int order[5] = {0, 2, 1, 3, 4};
     for (int row = 0; row < 5; ++row) {
         const int index = order[row];
-        auto* button = new QPushButton(QString::fromLatin1(kRegions[index]), this);
-        button->setObjectName(QStringLiteral("btnReseller%1").arg(index));
-        button->setAutoDefault(false);
-        Place(button, 120, 2075 + row * 460, 1560, 420);
+        auto* button = Button(this, QString::fromLatin1(kRegions[index]), QStringLiteral("btnReseller%1").arg(index),
+                              false, 120, 2075 + row * 460, 1560, 420);
         connect(button, &QPushButton::clicked, this, [this, index] { btnReseller_Click(index); });
         btnReseller[index] = button;
     }
@@ -81,14 +79,8 @@ frmAbout::frmAbout(QWidget* parent)
                                     QStringLiteral("E-mail: info@northfold.example")});
     fraReseller->setObjectName(QStringLiteral("fraReseller"));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    Place(cmdOK, 4440, 120, 1455, 375);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
-    Place(cmdSysInfo, 4440, 580, 1455, 375);
+    cmdOK = Button(this, QStringLiteral("OK"), QStringLiteral("cmdOK"), true, 4440, 120, 1455, 375);
+    cmdSysInfo = Button(this, QStringLiteral("&System Info..."), QStringLiteral("cmdSysInfo"), false, 4440, 580, 1455, 375);
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(cmdSysInfo, &QPushButton::clicked, this, &frmAbout::cmdSysInfo_Click);
 

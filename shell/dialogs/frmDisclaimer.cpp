@@ -32,10 +32,7 @@ frmDisclaimer::frmDisclaimer(QWidget* parent)
         txtLicense[i] = box;
     }
 
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setDefault(true);
-    Place(cmdClose, 3142, 3780, 1215, 435);
+    cmdClose = Button(this, QStringLiteral("Close"), QStringLiteral("cmdClose"), true, 3142, 3780, 1215, 435);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
     const QSize size = Inside(7500, 5500);

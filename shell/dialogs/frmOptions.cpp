@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 #include "platform/HelpService.h"
 #include "platform/MessageBoxService.h"
 #include "platform/Numbers.h"
@@ -41,17 +43,6 @@ std::optional<QColor> AskColour(const QColor& start, QWidget* parent) {
     return chosen;
 }
 
-// Selects the entry with `text`; a value from a hand-edited options file that the list lacks
-// is added, so that the dialog never stores an empty selection.
-void SelectOrAdd(QComboBox* list, const QString& text) {
-    int index = list->findText(text, Qt::MatchExactly);
-    if (index < 0) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
-}
-
 QLineEdit* HeightBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     QFont f = box->font();
@@ -62,6 +53,17 @@ QLineEdit* HeightBox(QWidget* parent) {
     box->setPalette(pal);
     box->setMaximumWidth(DialogSupport::TwipsX(parent, 1000));
     return box;
+}
+
+// A frame of "Text height:" and its box; the box comes back through `box`.
+QGroupBox* TextHeightFrame(const QString& caption, QWidget* parent, QLineEdit*& box) {
+    auto* frame = new QGroupBox(caption, parent);
+    auto* layout = new QHBoxLayout(frame);
+    layout->addWidget(new QLabel(QStringLiteral("Text height:"), frame));
+    box = HeightBox(frame);
+    layout->addWidget(box);
+    layout->addStretch();
+    return frame;
 }
 
 // A text height passes when it rounds to a whole number above 0 that the options file loads
@@ -114,13 +116,7 @@ frmOptions::frmOptions(QWidget* parent)
     // Display.
     auto* display = new QWidget;
     auto* displayLayout = new QVBoxLayout(display);
-    auto* textFormat = new QGroupBox(QStringLiteral("Display text format"), display);
-    auto* textFormatLayout = new QHBoxLayout(textFormat);
-    textFormatLayout->addWidget(new QLabel(QStringLiteral("Text height:"), textFormat));
-    txtDisplayTextSize = HeightBox(textFormat);
-    textFormatLayout->addWidget(txtDisplayTextSize);
-    textFormatLayout->addStretch();
-    displayLayout->addWidget(textFormat);
+    displayLayout->addWidget(TextHeightFrame(QStringLiteral("Display text format"), display, txtDisplayTextSize));
 
     auto* colours = new QGroupBox(QStringLiteral("Display colours"), display);
     auto* coloursLayout = new QGridLayout(colours);
@@ -176,12 +172,7 @@ frmOptions::frmOptions(QWidget* parent)
     // DXF.
     auto* dxf = new QWidget;
     auto* dxfLayout = new QGridLayout(dxf);
-    auto* dxfText = new QGroupBox(QStringLiteral("Text format in DXF file"), dxf);
-    auto* dxfTextLayout = new QHBoxLayout(dxfText);
-    dxfTextLayout->addWidget(new QLabel(QStringLiteral("Text height:"), dxfText));
-    txtDXFTextSize = HeightBox(dxfText);
-    dxfTextLayout->addWidget(txtDXFTextSize);
-    dxfTextLayout->addStretch();
+    auto* dxfText = TextHeightFrame(QStringLiteral("Text format in DXF file"), dxf, txtDXFTextSize);
     auto* profiles = new QGroupBox(QStringLiteral("Export profiles"), dxf);
     auto* profilesLayout = new QVBoxLayout(profiles);
     optPolyMode[0] = new QRadioButton(QStringLiteral("As arcs"), profiles);
@@ -228,18 +219,16 @@ frmOptions::frmOptions(QWidget* parent)
     connect(btnHelp, &QPushButton::clicked, this, [this] { platform::Help().ShowTopic(HelpContextId, this); });
 
     COptions& options = GlobalOptions();
-    connect(pboxDisplayCutColor, &ColourSwatch::Clicked, this,
-            [this, &options] { PickColour(pboxDisplayCutColor, options.DisplayCutColor); });
-    connect(pboxDisplayFoldColor, &ColourSwatch::Clicked, this,
-            [this, &options] { PickColour(pboxDisplayFoldColor, options.DisplayFoldColor); });
-    connect(pboxDisplayBorderColor, &ColourSwatch::Clicked, this,
-            [this, &options] { PickColour(pboxDisplayBorderColor, options.DisplayBorderColor); });
-    connect(pboxDisplayDimensionColor, &ColourSwatch::Clicked, this,
-            [this, &options] { PickColour(pboxDisplayDimensionColor, options.DisplayDimensionColor); });
-    connect(pboxDisplayTextColor, &ColourSwatch::Clicked, this,
-            [this, &options] { PickColour(pboxDisplayTextColor, options.DisplayTextColor); });
-    connect(pboxDisplayBackColor, &ColourSwatch::Clicked, this,
-            [this, &options] { PickColour(pboxDisplayBackColor, options.DisplayBackColor); });
+    const std::pair<ColourSwatch*, platform::ColorRef*> swatches[] = {
+        {pboxDisplayCutColor, &options.DisplayCutColor},
+        {pboxDisplayFoldColor, &options.DisplayFoldColor},
+        {pboxDisplayBorderColor, &options.DisplayBorderColor},
+        {pboxDisplayDimensionColor, &options.DisplayDimensionColor},
+        {pboxDisplayTextColor, &options.DisplayTextColor},
+        {pboxDisplayBackColor, &options.DisplayBackColor},
+    };
+    for (const auto& [s, colour] : swatches)
+        connect(s, &ColourSwatch::Clicked, this, [this, s = s, colour = colour] { PickColour(s, *colour); });
 
     LoadFromOptions();
 
@@ -264,8 +253,8 @@ void frmOptions::LoadFromOptions() {
         cmbDecimals->addItem(text, int(o.Decimals));
         cmbDecimals->setCurrentIndex(cmbDecimals->count() - 1);
     }
-    SelectOrAdd(CmbDefaultSegs, QString::number(o.DefaultSegs));
-    SelectOrAdd(cmbLanguage, o.Language);
+    DialogSupport::SelectOrAdd(CmbDefaultSegs, QString::number(o.DefaultSegs));
+    DialogSupport::SelectOrAdd(cmbLanguage, o.Language);
 
     txtDisplayTextSize->setText(FormatGeneral(o.DisplayTextSize));
     pboxDisplayCutColor->SetColour(o.DisplayCutColor);
@@ -353,21 +342,25 @@ bool frmOptions::ApplyOptions() {
         *layer.member = name;
     }
 
-    if (!ValidTextHeight(txtDXFTextSize->text())) {
-        ErrorModule::ShowUserError(QStringLiteral("DXF Text size not valid"));
-        SelectTab(DXFTab);
-        txtDXFTextSize->setFocus();
-        return false;
+    struct Height {
+        QLineEdit* box;
+        double* member;
+        const char* message;
+        Tab tab;
+    };
+    const Height heights[] = {
+        {txtDXFTextSize, &o.DXFTextSize, "DXF Text size not valid", DXFTab},
+        {txtDisplayTextSize, &o.DisplayTextSize, "Display Text size not valid", DisplayTab},
+    };
+    for (const Height& height : heights) {
+        if (!ValidTextHeight(height.box->text())) {
+            ErrorModule::ShowUserError(QString::fromLatin1(height.message));
+            SelectTab(height.tab);
+            height.box->setFocus();
+            return false;
+        }
+        *height.member = *platform::Numbers::ToDouble(height.box->text().trimmed());
     }
-    o.DXFTextSize = *platform::Numbers::ToDouble(txtDXFTextSize->text().trimmed());
-
-    if (!ValidTextHeight(txtDisplayTextSize->text())) {
-        ErrorModule::ShowUserError(QStringLiteral("Display Text size not valid"));
-        SelectTab(DisplayTab);
-        txtDisplayTextSize->setFocus();
-        return false;
-    }
-    o.DisplayTextSize = *platform::Numbers::ToDouble(txtDisplayTextSize->text().trimmed());
 
     o.PolyMode = optPolyMode[1]->isChecked() ? 1 : 0;
     return true;
@@ -376,7 +369,7 @@ bool frmOptions::ApplyOptions() {
 void frmOptions::btnOKClick() {
     if (cmbLanguage->currentText() != QLatin1String("English")) {
         platform::MessageBoxes().Show(cmbLanguage->currentText() + QStringLiteral(" is not yet available"));
-        SelectOrAdd(cmbLanguage, QStringLiteral("English"));
+        DialogSupport::SelectOrAdd(cmbLanguage, QStringLiteral("English"));
         return;
     }
     if (ApplyOptions()) accept();

@@ -24,6 +24,7 @@
 #include "shell/services/Messages.h"
 
 using DialogSupport::PlaceTwips;
+using DialogSupport::SelectOrAdd;
 using platform::Numbers::FormatGeneral;
 using platform::Numbers::ToDouble;
 
@@ -32,17 +33,6 @@ namespace {
 QPointer<frmPatternSettings>& TheDialog() {
     static QPointer<frmPatternSettings> dialog;
     return dialog;
-}
-
-// Selects the entry whose text is `text`; a value the list lacks (a hand-edited or foreign
-// parameter file) is added, so that the dialog never reads back an empty selection.
-void SelectOrAdd(QComboBox* list, const QString& text) {
-    int index = list->findText(text, Qt::MatchExactly);
-    if (index < 0) {
-        list->addItem(text);
-        index = list->count() - 1;
-    }
-    list->setCurrentIndex(index);
 }
 
 QRadioButton* Option(const QString& caption, QWidget* parent, double l, double t, double w, double h) {

@@ -24,14 +24,8 @@ frmSplash::frmSplash(QWidget* parent)
     Image1->setScaledContents(true);
     Place(Image1, 120, 180, 7560, 4740);
 
-    btnContinue = new QPushButton(QStringLiteral("Continue"), this);
-    btnContinue->setObjectName(QStringLiteral("btnContinue"));
-    btnContinue->setDefault(true);
-    Place(btnContinue, 7800, 180, 1215, 435);
-    btnAbout = new QPushButton(QStringLiteral("About"), this);
-    btnAbout->setObjectName(QStringLiteral("btnAbout"));
-    btnAbout->setAutoDefault(false);
-    Place(btnAbout, 7800, 660, 1215, 435);
+    btnContinue = Button(this, QStringLiteral("Continue"), QStringLiteral("btnContinue"), true, 7800, 180, 1215, 435);
+    btnAbout = Button(this, QStringLiteral("About"), QStringLiteral("btnAbout"), false, 7800, 660, 1215, 435);
 
     lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));

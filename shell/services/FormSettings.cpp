@@ -1,8 +1,11 @@
 #include "shell/services/FormSettings.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 
@@ -62,6 +65,17 @@ void CentreDialog(QWidget* dialog) {
                      area.top() + platform::TwipsToPixelsRounded(topTw, dpiY));
     }
     dialog->setWindowIcon(QApplication::windowIcon());
+}
+
+void ConnectStatusButtons(QDialog* dialog, QPushButton* ok, QPushButton* cancel, QLabel* status) {
+    QObject::connect(ok, &QPushButton::clicked, dialog, [dialog, status] {
+        status->setText(QStringLiteral("OK"));
+        dialog->done(QDialog::Accepted);
+    });
+    QObject::connect(cancel, &QPushButton::clicked, dialog, [dialog, status] {
+        status->setText(QStringLiteral("Cancel"));
+        dialog->done(QDialog::Rejected);
+    });
 }
 
 } // namespace FormSettings

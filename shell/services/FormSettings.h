@@ -1,7 +1,10 @@
 #pragma once
 // Entry helpers shared by every window: the number checks of typed texts, selecting a box's
-// text, and centring a dialog.
+// text, centring a dialog, and the OK and Cancel of the small dialogs.
+class QDialog;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace FormSettings {
@@ -26,5 +29,9 @@ int CentredOrigin(int screenTwips, int windowTwips);
 
 // The "Not a valid number" box: question icon, OK, titled with the product word.
 void ShowNotANumber();
+
+// OK and Cancel of a small dialog whose caller reads its hidden status label: each writes
+// "OK" or "Cancel" into the label and closes the dialog, accepted or rejected.
+void ConnectStatusButtons(QDialog* dialog, QPushButton* ok, QPushButton* cancel, QLabel* status);
 
 } // namespace FormSettings

@@ -110,19 +110,10 @@ OptionsFileReport COptions::ReadIniFile() {
     // Each reader stores the value of its line when the line is acceptable and answers the
     // value kept otherwise, for the report.
     using Reader = std::function<std::optional<QString>(const QString&)>;
-    auto integer32 = [](int32_t& member, int32_t lo, int32_t hi) -> Reader {
-        return [&member, lo, hi](const QString& text) -> std::optional<QString> {
-            const auto v = Numbers::ParseFileInt32(text);
-            if (v && *v >= lo && *v <= hi) {
-                member = *v;
-                return std::nullopt;
-            }
-            return QString::number(member);
-        };
-    };
-    auto integer16 = [](int16_t& member, int16_t lo, int16_t hi) -> Reader {
-        return [&member, lo, hi](const QString& text) -> std::optional<QString> {
-            const auto v = Numbers::ParseFileInt16(text);
+    // A whole number from lo to hi, read in the member's own width.
+    auto integer = [](auto& member, auto lo, auto hi, auto parse) -> Reader {
+        return [&member, lo, hi, parse](const QString& text) -> std::optional<QString> {
+            const auto v = parse(text);
             if (v && *v >= lo && *v <= hi) {
                 member = *v;
                 return std::nullopt;
@@ -183,8 +174,8 @@ OptionsFileReport COptions::ReadIniFile() {
     };
     // segs: 2*segs+1 points round a section must fit the 16-bit counts of the models.
     const Line table[kLineCount - 1] = {
-        {"default number of fold lines", integer32(DefaultSegs, 1, 16383)},
-        {"decimals", integer16(Decimals, 0, 15)},
+        {"default number of fold lines", integer(DefaultSegs, 1, 16383, Numbers::ParseFileInt32)},
+        {"decimals", integer(Decimals, 0, 15, Numbers::ParseFileInt16)},
         {"language", untrimmed(Language)},
         {"display text height", textHeight(DisplayTextSize)},
         {"fold-line colour", colour(DisplayFoldColor)},

@@ -56,12 +56,8 @@ void CPipeToBend::ConstructSurfaces() {
         cut->Add(b);
         theta += step;
     }
-    auto pipe = std::make_shared<CRuleSurf>();
-    pipe->List1 = freeEnd;
-    pipe->List2 = cut;
-    if (HalfPattern) pipe = HalfSurface(pipe);
-    PipeSurface = pipe;
-    list->Add(pipe);
+    PipeSurface = HalvedAsAsked(RuledBetween(freeEnd, cut));
+    list->Add(PipeSurface);
     ModelSurfaceList = list;
 }
 

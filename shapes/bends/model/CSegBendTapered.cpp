@@ -119,7 +119,7 @@ void CSegBendTapered::DevelopSurfaces() {
         }
         cone.DevelopModel();
         // The piece's lap warnings are the bend's.
-        for (auto& warning : cone.TakeWarnings()) Warn(warning.MessageNumber, warning.Detail, warning.UserError);
+        PassOnWarnings(cone);
 
         const CRuleSurfPtr T = cone.PatternSurface;
         const double theta = PlanAngle(*Deref(Deref(T).List1).Item(m), *Deref(T->List2).Item(m));

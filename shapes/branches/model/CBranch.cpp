@@ -73,11 +73,8 @@ CRuleSurfPtr CBranch::BranchSurface() const {
     const double rA = BranchRadiusPipeA, rB = BranchRadiusPipeB, phi0 = Phi0(rB), step = Step();
     const C3DPointsPtr I = IntersectionCurve(rA, rB, phi0, step);
     const C3DPointsPtr E = BranchEndCurve(*I, rA, rB, phi0, step);
-    auto s = std::make_shared<CRuleSurf>();
-    s->List1 = ReversePoints(E);
-    s->List2 = ReversePoints(I);
-    if (HalfPattern) return HalfSurface(s);
-    return s;
+    const C3DPointsPtr end = ReversePoints(E);
+    return HalvedAsAsked(RuledBetween(end, ReversePoints(I)));
 }
 
 CRuleSurfPtr CBranch::TrunkSurface() const {
@@ -97,8 +94,7 @@ CRuleSurfPtr CBranch::TrunkSurface() const {
     s->List1 = cylinder.List1;
     s->List2 = cylinder.List2;
     s->List3 = ReversePoints(H);
-    if (HalfPattern) return HalfSurface(s);
-    return s;
+    return HalvedAsAsked(s);
 }
 
 std::pair<double, double> CBranch::OverTurn(const std::function<double(double)>& f) {

@@ -82,7 +82,7 @@ void CBreech::DevelopSurfaces() {
         cylinder.CPAngle1 = CutAngle(Angle(k == 1 ? n : k - 1));
         cylinder.CPAngle3 = CutAngle(Angle(k));
         cylinder.DevelopModel();
-        for (const ModelWarning& w : cylinder.TakeWarnings()) Warn(w.MessageNumber, w.Detail, w.UserError);
+        PassOnWarnings(cylinder);
         CRuleSurfPtr pattern = cylinder.PatternSurface;
         const CRuleSurf& placed = Deref(pattern);
         if (k > 1) pattern->Move(from, to);

@@ -114,41 +114,36 @@ void CBreechReducing::ConstructSurfaces() {
     pieces->Add(t.ModelSurface);
 
     // Each leg's frame has its axis along +Z from O and its apex at the height d; (Offset,
-    // CPHeight2) is J, the bottom plane facing the trunk passes through X1 (X2), the one facing
-    // the other leg through Q.
+    // CPHeight2) is J, the bottom plane facing the trunk (angle3) passes through X1 (X2), the
+    // one facing the other leg (angle2) through Q. The leg's cone of half apex angle phi is cut
+    // level at coneLength.
+    auto leg = [&](std::shared_ptr<CRightCone>& slot, double phi, double d, double coneLength, double angle3,
+                   double angle2, const Ridge& ridge) {
+        slot = std::make_shared<CRightCone>();
+        CRightCone& c = *slot;
+        c.Dtype = 4;
+        HandSettingsTo(c);
+        c.BaseRad = std::tan(phi) * d;
+        c.ConeAngle = phi;
+        c.CPAngle1 = 0;
+        c.CPHeight1 = coneLength;
+        c.CPAngle3 = angle3;
+        c.CPAngle2 = angle2;
+        c.CPHeight2 = ridge.height;
+        c.Offset = ridge.offset;
+        c.ConstructModel();
+        return c.ModelSurface;
+    };
+
     const Ridge ra = LegRidge(O, j.A, j.J, true);
-    legA_ = std::make_shared<CRightCone>();
-    CRightCone& a = *legA_;
-    a.Dtype = 4;
-    HandSettingsTo(a);
-    a.BaseRad = std::tan(j.phiA) * j.dA;
-    a.ConeAngle = j.phiA;
-    a.CPAngle1 = 0;
-    a.CPHeight1 = ConeLengthA;
-    a.CPAngle3 = HalfPi - (PlanAngle(j.J, j.X1) - PlanAngle(O, j.A));
-    a.CPAngle2 = -(HalfPi - (PlanAngle(O, j.A) - PlanAngle(j.J, j.Q)));
-    a.CPHeight2 = ra.height;
-    a.Offset = ra.offset;
-    a.ConstructModel();
-    CRuleSurfPtr legA = a.ModelSurface;
+    CRuleSurfPtr legA = leg(legA_, j.phiA, j.dA, ConeLengthA, HalfPi - (PlanAngle(j.J, j.X1) - PlanAngle(O, j.A)),
+                            -(HalfPi - (PlanAngle(O, j.A) - PlanAngle(j.J, j.Q))), ra);
     Deref(legA).Rotate(2, O, CLAngleA);
     pieces->Add(legA);
 
     const Ridge rb = LegRidge(O, j.B, j.J, false);
-    legB_ = std::make_shared<CRightCone>();
-    CRightCone& b = *legB_;
-    b.Dtype = 4;
-    HandSettingsTo(b);
-    b.BaseRad = std::tan(j.phiB) * j.dB;
-    b.ConeAngle = j.phiB;
-    b.CPAngle1 = 0;
-    b.CPHeight1 = ConeLengthB;
-    b.CPAngle3 = HalfPi - (PlanAngle(O, j.B) - PlanAngle(j.X2, j.J));
-    b.CPAngle2 = -(HalfPi - (PlanAngle(j.J, j.Q) - PlanAngle(O, j.B)));
-    b.CPHeight2 = rb.height;
-    b.Offset = rb.offset;
-    b.ConstructModel();
-    CRuleSurfPtr legB = b.ModelSurface;
+    CRuleSurfPtr legB = leg(legB_, j.phiB, j.dB, ConeLengthB, HalfPi - (PlanAngle(O, j.B) - PlanAngle(j.X2, j.J)),
+                            -(HalfPi - (PlanAngle(j.J, j.Q) - PlanAngle(O, j.B))), rb);
     // Half a turn first brings its +x side, the one facing leg A, to -x.
     Deref(legB).Rotate(3, O, Pi);
     legB->Rotate(2, O, -CLAngleB);
@@ -168,7 +163,7 @@ void CBreechReducing::DevelopSurfaces() {
         // Each piece develops in its own frame: the turns into place do not reach the pattern.
         chosen->DevelopModel();
         // The window hears only of this model's warnings.
-        for (const ModelWarning& w : chosen->TakeWarnings()) Warn(w.MessageNumber, w.Detail, w.UserError);
+        PassOnWarnings(*chosen);
         patterns->Add(chosen->PatternSurface);
     }
     PatternSurfaceList = patterns;

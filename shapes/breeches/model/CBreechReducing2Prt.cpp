@@ -65,8 +65,7 @@ CRuleSurfPtr CBreechReducing2Prt::Leg(const C3DPoint& centre, double coneRad, do
     leg->List2 = LevelCircle(C3DPoint(), PipeRad, start, step, n);
     leg->RotateList(1, 2, centre, faceAngle);
     CutAtCentrePlane(*leg, legA);
-    if (HalfPattern) return HalfSurface(leg);
-    return leg;
+    return HalvedAsAsked(leg);
 }
 
 void CBreechReducing2Prt::ConstructSurfaces() {

@@ -62,13 +62,8 @@ C3DPointsPtr COffsetCone::DevelopAboutApex(const C3DPoints& section) const {
 }
 
 void COffsetCone::ConstructSurfaces() {
-    auto surface = std::make_shared<CRuleSurf>();
-    surface->List1 = SectionCircle(CPHeight);
-    surface->List2 = SectionCircle(0.0);
-    if (HalfPattern)
-        ModelSurface = MathModule::HalfSurface(surface);
-    else
-        ModelSurface = surface;
+    const C3DPointsPtr top = SectionCircle(CPHeight);
+    ModelSurface = HalvedAsAsked(RuledBetween(top, SectionCircle(0.0)));
 }
 
 void COffsetCone::DevelopSurfaces() {

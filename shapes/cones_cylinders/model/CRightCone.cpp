@@ -58,45 +58,49 @@ void CRightCone::ConstructSurfaces() {
     double theta = JoinAngle;
     long long k = 1;
 
-    if (Dtype == 3) {
-        const double r1 = geometry::CheckedDiv((ApexHeight - CPHeight1) * BaseRad, ApexHeight);
+    // A ridge Offset from the axis, where the cut at `height` (its plane at `angle`) meets the
+    // third plane: the plan angles where the ridge leaves the cone and both planes' heights on
+    // the ridge line.
+    struct Ridge {
+        double t1, t2, hA, hB;
+    };
+    auto ridgeOf = [&](double height, double angle) {
+        const double r1 = geometry::CheckedDiv((ApexHeight - height) * BaseRad, ApexHeight);
         const double t1 = ArcCos(geometry::CheckedDiv(Offset, r1));
-        const double t2 = TwoPi - t1;
-        const double hA = std::tan(CPAngle1) * Offset + CPHeight1;
-        const double hB = std::tan(CPAngle3) * Offset + CPHeight1;
+        return Ridge{t1, TwoPi - t1, std::tan(angle) * Offset + height, std::tan(CPAngle3) * Offset + height};
+    };
+
+    if (Dtype == 3) {
+        const Ridge r = ridgeOf(CPHeight1, CPAngle1);
         auto regular = [&](double at, RidgeRing::Plane plane) {
             const bool first = plane == RidgeRing::Plane::First;
-            append(*top, PointOnPlane(at, first ? CPAngle1 : CPAngle3, first ? hA : hB), PointFlag::Alternating(k));
+            append(*top, PointOnPlane(at, first ? CPAngle1 : CPAngle3, first ? r.hA : r.hB), PointFlag::Alternating(k));
             append(*bottom, basePoint(at), PointFlag::Alternating(k));
             ++k;
         };
         auto corner = [&](double at, RidgeRing::Plane plane) {
             const bool first = plane == RidgeRing::Plane::First;
-            append(*top, PointOnPlane(at, first ? CPAngle1 : CPAngle3, first ? hA : hB), PointFlag::KeyCorner);
+            append(*top, PointOnPlane(at, first ? CPAngle1 : CPAngle3, first ? r.hA : r.hB), PointFlag::KeyCorner);
             append(*bottom, basePoint(at), PointFlag::Key);
         };
-        RidgeRing::WalkRing({theta, s, t1, t2, RidgeRing::FullTurnBound, false}, regular, corner);
+        RidgeRing::WalkRing({theta, s, r.t1, r.t2, RidgeRing::FullTurnBound, false}, regular, corner);
         for (const auto& p : *bottom) BasePoints->Add(*p);
     } else if (Dtype == 4) {
-        const double r1 = geometry::CheckedDiv((ApexHeight - CPHeight2) * BaseRad, ApexHeight);
-        const double t1 = ArcCos(geometry::CheckedDiv(Offset, r1));
-        const double t2 = TwoPi - t1;
-        const double hA = std::tan(CPAngle2) * Offset + CPHeight2;
-        const double hB = std::tan(CPAngle3) * Offset + CPHeight2;
+        const Ridge r = ridgeOf(CPHeight2, CPAngle2);
         auto regular = [&](double at, RidgeRing::Plane plane) {
             const bool first = plane == RidgeRing::Plane::First;
             append(*top, PointOnPlane(at, CPAngle1, CPHeight1), PointFlag::Alternating(k));
-            append(*bottom, PointOnPlane(at, first ? CPAngle2 : CPAngle3, first ? hA : hB), PointFlag::Alternating(k));
+            append(*bottom, PointOnPlane(at, first ? CPAngle2 : CPAngle3, first ? r.hA : r.hB), PointFlag::Alternating(k));
             append(*BasePoints, basePoint(at), PointFlag::Alternating(k));
             ++k;
         };
         auto corner = [&](double at, RidgeRing::Plane plane) {
             const bool first = plane == RidgeRing::Plane::First;
             append(*top, PointOnPlane(at, CPAngle1, CPHeight1), PointFlag::Key);
-            append(*bottom, PointOnPlane(at, first ? CPAngle2 : CPAngle3, first ? hA : hB), PointFlag::KeyCorner);
+            append(*bottom, PointOnPlane(at, first ? CPAngle2 : CPAngle3, first ? r.hA : r.hB), PointFlag::KeyCorner);
             append(*BasePoints, basePoint(at), PointFlag::Plain);
         };
-        RidgeRing::WalkRing({theta, s, t1, t2, RidgeRing::FullTurnBound, false}, regular, corner);
+        RidgeRing::WalkRing({theta, s, r.t1, r.t2, RidgeRing::FullTurnBound, false}, regular, corner);
     } else {
         const int32_t count = static_cast<int32_t>(steps) + 1;
         theta = JoinAngle;
@@ -107,11 +111,7 @@ void CRightCone::ConstructSurfaces() {
         for (int32_t i = 1; i <= count; ++i, theta += s) append(*BasePoints, basePoint(theta), PointFlag::Alternating(i));
     }
 
-    auto surface = std::make_shared<CRuleSurf>();
-    surface->List1 = top;
-    surface->List2 = bottom;
-    if (HalfPattern) surface = HalfSurface(surface);
-    ModelSurface = surface;
+    ModelSurface = HalvedAsAsked(RuledBetween(top, bottom));
 }
 
 void CRightCone::DevelopSurfaces() {

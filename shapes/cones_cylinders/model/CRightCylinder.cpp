@@ -79,11 +79,7 @@ void CRightCylinder::ConstructSurfaces() {
         }
     }
 
-    auto surface = std::make_shared<CRuleSurf>();
-    surface->List1 = top;
-    surface->List2 = bottom;
-    if (HalfPattern) surface = HalfSurface(surface);
-    ModelSurface = surface;
+    ModelSurface = HalvedAsAsked(RuledBetween(top, bottom));
 }
 
 void CRightCylinder::DevelopSurfaces() {

@@ -44,13 +44,7 @@ void CRightCylinderOval::ConstructSurfaces() {
         theta += step;
     }
 
-    auto surface = std::make_shared<CRuleSurf>();
-    surface->List1 = topList;
-    surface->List2 = bottomList;
-    if (HalfPattern)
-        ModelSurface = MathModule::HalfSurface(surface);
-    else
-        ModelSurface = surface;
+    ModelSurface = HalvedAsAsked(RuledBetween(topList, bottomList));
 }
 
 void CRightCylinderOval::DevelopSurfaces() {

@@ -75,10 +75,7 @@ void CRoundToRound::ConstructSurfaces() {
     surface->List2 = topList;
     surface->RotateList(2, 2, topCentre, TopTiltY);
 
-    if (HalfPattern)
-        ModelSurface = MathModule::HalfSurface(surface);
-    else
-        ModelSurface = surface;
+    ModelSurface = HalvedAsAsked(surface);
 }
 
 void CRoundToRound::DevelopSurfaces() {
@@ -122,15 +119,6 @@ void CRoundToRound::DevelopSurfaces() {
     auto pattern = std::make_shared<CRuleSurf>();
     pattern->List1 = devTop;
     pattern->List2 = devBase;
-
-    if (JoinType > 0) {
-        GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
-        const C3DPoints& l1 = geometry::Deref(pattern->List1);
-        const C3DPoints& l2 = geometry::Deref(pattern->List2);
-        const int32_t m = l1.Count();
-        if (MathModule::Distance3D(*l1.Item(m - 1), *l1.Item(1)) < LapSize ||
-            MathModule::Distance3D(*l2.Item(m - 1), *l2.Item(1)) < LapSize)
-            Warn(ModelMessage::SeamLapTooLarge, {}, true); // this model shows it in the "User Error" box
-    }
+    LapAndCheckSeamGaps(pattern);
     PatternSurface = pattern;
 }

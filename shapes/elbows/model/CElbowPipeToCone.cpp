@@ -83,11 +83,11 @@ void CElbowPipeToCone::DevelopSurfaces() {
         // other way.
         cone_->LapSize = PipeToCone() ? -LapSize : LapSize;
         cone_->DevelopModel();
-        for (const ModelWarning& w : cone_->TakeWarnings()) Warn(w.MessageNumber, w.Detail, w.UserError);
+        PassOnWarnings(*cone_);
         list->Add(cone_->PatternSurface);
     } else {
         pipe_->DevelopModel();
-        for (const ModelWarning& w : pipe_->TakeWarnings()) Warn(w.MessageNumber, w.Detail, w.UserError);
+        PassOnWarnings(*pipe_);
         list->Add(pipe_->PatternSurface);
     }
     PatternSurfaceList = list;

@@ -15,11 +15,6 @@ double JointSlope(double bendAngle) { return HalfPi - bendAngle / 2; }
 double HalfApexAngle(double bigRad, double smallRad, double length1, double length2) {
     return std::atan(geometry::CheckedDiv(bigRad - smallRad, length1 + length2));
 }
-
-// A piece's lap warnings are raised on the piece; the elbow hands them on as its own.
-void HandOnWarnings(CShapeModel& from, CShapeModel& to) {
-    for (auto& w : from.TakeWarnings()) to.Warn(w.MessageNumber, w.Detail, w.UserError);
-}
 } // namespace
 
 double CElbowReducing::JointHeight(double bigRad, double smallRad, double length1, double length2, double bendAngle) {
@@ -74,13 +69,13 @@ void CElbowReducing::DevelopSurfaces() {
     ConstructModel();
 
     Cone1->DevelopModel();
-    HandOnWarnings(*Cone1, *this);
+    PassOnWarnings(*Cone1);
     const CRuleSurfPtr pattern1 = Cone1->PatternSurface;
     list->Add(pattern1);
     const int32_t n = Deref(Deref(pattern1).List1).Count();
 
     Cone2->DevelopModel();
-    HandOnWarnings(*Cone2, *this);
+    PassOnWarnings(*Cone2);
     const CRuleSurfPtr pattern2 = Cone2->PatternSurface;
     // Its first generator along +x, onto piece 1's seam: the two share their cut edge.
     const double a = PlanAngle(*Deref(Deref(pattern2).List1).Item(1), *Deref(pattern2->List2).Item(1));

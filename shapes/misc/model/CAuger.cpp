@@ -83,10 +83,7 @@ void CAuger::ConstructSurfaces() {
     }
     if (part > 0 && part < 1) addTurn(part);
 
-    if (HalfPattern) {
-        Warn(ModelMessage::HalfPatternNotApplicable);
-        HalfPattern = false;
-    }
+    RefuseHalfPattern();
     ModelSurfaceList = turnsList;
 }
 

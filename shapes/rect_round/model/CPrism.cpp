@@ -59,10 +59,7 @@ void CPrism::ConstructSurfaces() {
     s->List1 = top;
     s->List2 = bottom;
     ModelSurface = s;
-    if (HalfPattern) {
-        Warn(ModelMessage::HalfPatternNotApplicable);
-        HalfPattern = false;
-    }
+    RefuseHalfPattern();
 }
 
 void CPrism::DevelopSurfaces() {

@@ -37,10 +37,7 @@ void CPyramid::ConstructSurfaces() {
     s->List1 = edge(CPAngle, CPHeight);
     s->List2 = edge(0, 0);
     ModelSurface = s;
-    if (HalfPattern) {
-        Warn(ModelMessage::HalfPatternNotApplicable);
-        HalfPattern = false;
-    }
+    RefuseHalfPattern();
 }
 
 void CPyramid::DevelopSurfaces() {

@@ -86,16 +86,6 @@ void CTransition::DevelopSurfaces() {
     development.ModelSurface = ModelSurface;
     development.DevelopSurface();
     CRuleSurfPtr pattern = development.Pattern;
-    if (JoinType > 0) {
-        GlobalProcesses::ApplyLapJoin(pattern, JoinType, LapSize);
-        // Point 1 lies on the seam edge where the development ends, point Count - 1 (before
-        // the seam lap's point) on the one where it began: the gaps across the pattern.
-        const C3DPoints& l1 = geometry::Deref(pattern->List1);
-        const C3DPoints& l2 = geometry::Deref(pattern->List2);
-        const int32_t count = l1.Count();
-        if (MathModule::Distance3D(*l1.Item(count - 1), *l1.Item(1)) < LapSize ||
-            MathModule::Distance3D(*l2.Item(count - 1), *l2.Item(1)) < LapSize)
-            Warn(ModelMessage::SeamLapTooLarge, {}, true); // shown in the "User Error" box
-    }
+    LapAndCheckSeamGaps(pattern);
     PatternSurface = pattern;
 }
