@@ -1,9 +1,10 @@
-// What a parameter file's save and load take for a failure: the errors the reader and the writer
-// raise, and a run-time failure of the window's own code on the way, are told to the user; a
-// programming error is none and reaches the caller.
+// What a parameter file's save and load and the DXF export take for a failure: the errors their
+// readers and writers raise, and a run-time failure of the window's own code on the way, are told
+// to the user; a programming error is none and reaches the caller.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "geometry/GeometryError.h"
 #include "platform/MessageBoxService.h"
+#include "shapewindow/frmDXFOptions.h"
 #include "shell/services/GlobalValues.h"
 #include "shell/services/Messages.h"
 #include "shell/services/Options.h"
@@ -136,6 +138,26 @@ TEST_F(FileFailure, AProgrammingErrorInALoadIsNoFailedLoad) {
     EXPECT_THROW(LoadInto(loaded, path, Failure::Programming), std::logic_error);
     EXPECT_EQ(boxes->Count(), 0) << "not told as the file's failure";
     delete loaded;
+}
+
+TEST_F(FileFailure, AnExportFailsOnARunTimeErrorAndAProgrammingErrorGoesOn) {
+    for (Failure f : {Failure::RunTime, Failure::Programming}) {
+        // The failure strikes while the options dialog is up, at the export's seventh step.
+        const frmDXFOptions::Runner previous = frmDXFOptions::SetRunner([f](frmDXFOptions&) { Fail(f); });
+        boxes->Clear();
+        const QString path = Path("plate.dxf");
+        if (f == Failure::RunTime) {
+            window->ExportDXF(path);
+            ASSERT_EQ(boxes->Count(), 1);
+            EXPECT_EQ(boxes->Last().text, Messages::MessageText(Messages::DxfNotCreated) + QStringLiteral(" 7"));
+        } else {
+            EXPECT_THROW(window->ExportDXF(path), std::logic_error);
+            EXPECT_EQ(boxes->Count(), 0);
+        }
+        frmDXFOptions::SetRunner(previous);
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_NE(window->cursor().shape(), Qt::WaitCursor) << "the pointers are back";
+    }
 }
 
 } // namespace
