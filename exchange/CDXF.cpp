@@ -145,6 +145,12 @@ double Distance(const C3DPoint& a, const C3DPoint& b) { return std::hypot(a.x - 
 // radius at the joint: the centre, radius and angle of each arc are rounded to six places,
 // and a millionth of a degree is 1.7e-8 of the radius along the arc.
 double JoinTolerance(double r) { return 2e-6 + 2e-8 * r; }
+// A length, ordinate or area as the drawing's texts show it. One that no number holds (points
+// so far apart that their distance or the frame's area overflows) is the overflow it stands
+// for, as a coordinate value past the range is.
+QString RoundedText(double value, int decimals) {
+    return Numbers::FormatRounded(geometry::CheckFinite(value), decimals);
+}
 } // namespace
 
 QByteArray CDXF::NumberValue(double value, bool roundToSix) {
@@ -313,7 +319,7 @@ void CDXF::WriteLineChain(const C3DPoints& points, const QString& layer) {
 
 void CDXF::WriteLengthText(const C3DPoint& P, const C3DPoint& Q, const QString& layer) {
     const double L = MathModule::Distance3D(P, Q);
-    const QString text = Numbers::FormatRounded(L, Decimals);
+    const QString text = RoundedText(L, Decimals);
     const double a = MathModule::PlanAngle(P, Q);
     WriteText(text, MathModule::PolarPoint(P, a, L / 2.0), a, layer, 1);
 }
@@ -413,7 +419,7 @@ void CDXF::WriteDimensions() {
         try {
             P1 = ResolveDimensionPoint1(*dim);
             P2 = ResolveDimensionPoint2(*dim);
-        } catch (const std::exception&) {
+        } catch (const geometry::GeometryError&) {
             continue; // a failed lookup finds nothing
         }
         // A dimension whose points are gone is left out, as the display leaves it out; the
@@ -423,10 +429,10 @@ void CDXF::WriteDimensions() {
         try {
             WriteLine(*P1, *P2, DimensionLayer);
             WriteLengthText(*P1, *P2, TextLayer);
-        } catch (const DXFEncodingError&) {
-            throw;
-        } catch (const std::exception&) {
-            out_.resize(mark); // no half-written dimension
+        } catch (const geometry::GeometryError&) {
+            // A number no file can hold leaves this dimension out, and no half of it; a text the
+            // code page cannot hold (DXFEncodingError) ends the export.
+            out_.resize(mark);
         }
     }
 }
@@ -776,7 +782,7 @@ void CDXF::WriteFrame(bool withTexts) {
     WriteLengthText(c4, c3, TextLayer);
     WriteLengthText(c1, c4, TextLayer);
     const double area = MathModule::Distance3D(c1, c2) * MathModule::Distance3D(c1, c4);
-    WriteText(QStringLiteral("Area = ") + Numbers::FormatRounded(area, Decimals), c3, 0.0, TextLayer, 2);
+    WriteText(QStringLiteral("Area = ") + RoundedText(area, Decimals), c3, 0.0, TextLayer, 2);
 }
 
 void CDXF::WriteFrameAndArea() { WriteFrame(true); }
@@ -813,9 +819,9 @@ void CDXF::WriteCoordinateText(const C3DPoint& P, const C3DPoint& E, LeaderDirec
     const double x1 = corners.Item(1)->x, y1 = corners.Item(1)->y;
     const int16_t justification = side == LeaderSide::High ? 0 : 2;
     if (direction == LeaderDirection::Horizontal)
-        WriteText(Numbers::FormatRounded(P.y - y1, Decimals), E, 0.0, TextLayer, justification);
+        WriteText(RoundedText(P.y - y1, Decimals), E, 0.0, TextLayer, justification);
     else
-        WriteText(Numbers::FormatRounded(P.x - x1, Decimals), E, MathModule::HalfPi, TextLayer, justification);
+        WriteText(RoundedText(P.x - x1, Decimals), E, MathModule::HalfPi, TextLayer, justification);
 }
 
 // ---------------------------------------------------------------------------------------

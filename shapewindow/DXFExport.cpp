@@ -10,7 +10,10 @@
 #include "display/CObjectDisplay.h"
 #include "display/CViewPoint.h"
 #include "exchange/AcadModule.h"
+#include "exchange/CAutoCAD.h"
 #include "exchange/CDXF.h"
+#include "geometry/GeometryError.h"
+#include "platform/AcadLink.h"
 #include "platform/MessageBoxService.h"
 #include "shapewindow/ShapeWindowProcedures.h"
 #include "shapewindow/frmDXFOptions.h"
@@ -54,6 +57,11 @@ private:
     bool windowHad_ = false, graphicHad_ = false;
     QCursor windowCursor_, graphicCursor_;
 };
+
+void NotCreated(int step) {
+    platform::MessageBoxes().Show(Messages::MessageText(Messages::DxfNotCreated) + QStringLiteral(" ") +
+                                  QString::number(step));
+}
 
 } // namespace
 
@@ -135,9 +143,14 @@ void ExportDXFFile(frmShape& window, const QString& path, CObjectDisplay& displa
         platform::MessageBoxes().Show(Messages::MessageText(Messages::DxfNotCreated) + QStringLiteral(" ") +
                                       QString::number(step) + QStringLiteral("\r\n") +
                                       QString::fromStdString(e.what()));
-    } catch (const std::exception&) {
-        platform::MessageBoxes().Show(Messages::MessageText(Messages::DxfNotCreated) + QStringLiteral(" ") +
-                                      QString::number(step));
+    } catch (const geometry::GeometryError&) {
+        // A drawing the writer cannot write (a number past any range); a programming error is no
+        // failed export and goes on.
+        NotCreated(step);
+    } catch (const TransferError&) {
+        NotCreated(step); // the transfer file read back for AutoCAD breaks off
+    } catch (const platform::AcadError&) {
+        NotCreated(step); // AutoCAD refused a drawing call
     }
 }
 

@@ -69,6 +69,7 @@ public:
     void ExportDXF(const QString& path);
     // False when nothing was saved (no built shape, or the file could not be written; the
     // user has been told) / when the file did not load (message 109; the window then closes).
+    // A programming error on the way is no such failure: it is thrown on.
     bool SaveFile(const QString& path);
     bool LoadFile(const QString& path);
     // The window became the active one: its pattern settings go to the status bar.
@@ -250,6 +251,10 @@ private:
     void ApplySeamRule();
     // Begin, the variant's build, its label lines, Finish.
     void BuildFrame();
+    // A file that was not saved: the path and the reason in a box; false.
+    bool RefuseSave(const QString& path, const std::exception& failure);
+    // A file that did not load: message 109, and the window closes; false.
+    bool RefuseLoadedFile();
     std::string DesignFault(const std::string& what) const;
     // The mouse and keys of the graphic window (frmShapeInteraction.cpp).
     void ConnectGraphicWindow();

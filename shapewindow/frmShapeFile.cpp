@@ -6,8 +6,11 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 
+#include <new>
+
 #include "display/CViewPoint.h"
 #include "exchange/CCvdFile.h"
+#include "geometry/GeometryError.h"
 #include "platform/MessageBoxService.h"
 #include "shapewindow/ShapeWindowFiles.h"
 #include "shell/services/ErrorModule.h"
@@ -87,13 +90,14 @@ bool frmShape::SaveFile(const QString& path) {
     // The texts now in the boxes are built and drawn; the save goes ahead even when this
     // build fails its checks.
     RefreshDisplay();
+    // Every failure of the writer, and a run-time failure of the window's own code on the way,
+    // is a failed save; a programming error is none and goes on to the caller.
     try {
         GlobalProcesses::SaveParameterFile(*this, path);
-    } catch (const std::exception& e) {
-        // Nothing was written: the old file and the caption are as they were.
-        platform::MessageBoxes().Show(QStringLiteral("The parameter file \"%1\" could not be saved.\n%2")
-                                          .arg(path, QString::fromStdString(e.what())));
-        return false;
+    } catch (const CvdFileError& e) {
+        return RefuseSave(path, e);
+    } catch (const geometry::GeometryError& e) {
+        return RefuseSave(path, e);
     }
     AfterSave();
     return true;
@@ -101,6 +105,8 @@ bool frmShape::SaveFile(const QString& path) {
 
 bool frmShape::LoadFile(const QString& path) {
     CommandScope command(*this);
+    // Every refusal of the reader, and a run-time failure of the window's own code on the way,
+    // is a failed load; a programming error is none and goes on to the caller.
     try {
         ParameterFile = std::make_shared<CCvdFile>();
         ViewList = std::make_shared<CViewList>();
@@ -111,16 +117,33 @@ bool frmShape::LoadFile(const QString& path) {
         Comment1 = ParameterFile->Comment1;
         Comment2 = ParameterFile->Comment2;
         AfterLoadFile();
-    } catch (const std::exception&) {
-        platform::MessageBoxes().Show(Messages::MessageText(Messages::ErrorLoadingParameterFile));
-        // A half-loaded window could later be saved over the user's file: it goes, unasked.
-        ModelReady = false;
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
-        else close();
-        return false;
+    } catch (const CvdFileError&) {
+        return RefuseLoadedFile();
+    } catch (const geometry::GeometryError&) {
+        return RefuseLoadedFile();
+    } catch (const std::bad_alloc&) {
+        // No programming error either, and not expected of a reader bounded as this one; but a
+        // window it left half-loaded must go all the same.
+        return RefuseLoadedFile();
     }
     // The zoom below draws the shape in full.
     RefreshDisplay(DrawScope::ExtentsOnly);
     ZoomExtents();
     return true;
+}
+
+bool frmShape::RefuseSave(const QString& path, const std::exception& failure) {
+    // Nothing was written: the old file and the caption are as they were.
+    platform::MessageBoxes().Show(QStringLiteral("The parameter file \"%1\" could not be saved.\n%2")
+                                      .arg(path, QString::fromStdString(failure.what())));
+    return false;
+}
+
+bool frmShape::RefuseLoadedFile() {
+    platform::MessageBoxes().Show(Messages::MessageText(Messages::ErrorLoadingParameterFile));
+    // A half-loaded window could later be saved over the user's file: it goes, unasked.
+    ModelReady = false;
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget())) frame->close();
+    else close();
+    return false;
 }

@@ -24,17 +24,9 @@ using platform::MsgAnswer;
 
 namespace {
 
+using testsupport::KeepAsSeed;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
-
-void KeepAsSeed(const QString& path) {
-    const QString dir = qEnvironmentVariable("CORVANDEL_CVD_SEEDS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    const QString name = QStringLiteral("%1/window-%2.Cvd").arg(dir).arg(qHash(ReadBytes(path)));
-    QFile::remove(name);
-    QFile::copy(path, name);
-}
 
 class ParameterFiles : public testsupport::ProgramTest {
 protected:

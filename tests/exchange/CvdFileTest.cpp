@@ -70,18 +70,9 @@ CDimension Dim(int16_t p1, int16_t p2, int16_t l1, int16_t l2, int16_t s1, int16
 
 bool SamePoint(const C3DPoint& a, const C3DPoint& b) { return a.x == b.x && a.y == b.y && a.Z == b.Z; }
 
+using testsupport::KeepAsSeed;
 using testsupport::ReadBytes;
 using testsupport::WriteBytes;
-
-// The seed corpus of the reader's fuzz target: every file these tests write, when asked.
-void KeepAsSeed(const QString& path) {
-    const QString dir = qEnvironmentVariable("CORVANDEL_CVD_SEEDS");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    const QString name = QStringLiteral("%1/%2-%3").arg(dir).arg(qHash(ReadBytes(path))).arg(QFileInfo(path).fileName());
-    QFile::remove(name);
-    QFile::copy(path, name);
-}
 
 class CvdFileTest : public ::testing::Test {
 protected:

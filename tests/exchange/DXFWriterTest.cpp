@@ -733,6 +733,44 @@ TEST(DXFDimensions, EachEndIsFoundInTheSurfaceItNames) {
     EXPECT_EQ(lines[2].Number("21"), 5);
 }
 
+// Points each within the range whose distance, or the frame's area, is not: the length or the
+// area is an overflow, a run-time failure as a coordinate past the range is. A dimension of such
+// a length is left out and the others are written; a true length, a coordinate text or an area
+// ends the export.
+TEST(DXFDimensions, ALengthNoNumberHoldsIsAnOverflow) {
+    const double far = 1e308;
+    auto wide = Surface(Points({{-far, 0, 0, 1}, {far, 0, 0, 1}}), Points({{-far, 10, 0, 1}, {far, 10, 0, 1}}));
+    CDXF w = Writer({wide});
+    w.DimensionsRequested = true;
+    w.DimensionList = std::make_shared<CDimensions>();
+    // Across the whole width, then along one rung, 10 long.
+    w.DimensionList->Add(CDimension{.SurfaceNo2 = 1, .SurfaceNo1 = 1, .ListNo2 = 1, .ListNo1 = 1, .PointNo2 = 2, .PointNo1 = 1});
+    w.DimensionList->Add(CDimension{.SurfaceNo2 = 1, .SurfaceNo1 = 1, .ListNo2 = 2, .ListNo1 = 1, .PointNo2 = 1, .PointNo1 = 1});
+    const auto all = Entities(w.BuildDXF());
+    const auto lines = Named(all, QStringLiteral("LINE"), QStringLiteral("DimensionLayer"));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Number("21"), 10);
+    const auto texts = Named(all, QStringLiteral("TEXT"));
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].Value("1"), "10");
+
+    const double large = 1e200; // sides of 2e200, an area of 4e400
+    auto square = Surface(Points({{-large, -large, 0, 1}, {large, -large, 0, 1}}),
+                          Points({{-large, large, 0, 1}, {large, large, 0, 1}}));
+    for (int annotation = 0; annotation < 3; ++annotation) {
+        CDXF a = Writer({annotation == 2 ? square : wide});
+        a.TrueLengthsRequested = annotation == 0;
+        a.CoordinatesRequested = annotation == 1;
+        a.FrameRequested = annotation == 2;
+        try {
+            a.BuildDXF();
+            ADD_FAILURE() << "annotation " << annotation << " was written";
+        } catch (const geometry::GeometryError& e) {
+            EXPECT_EQ(e.kind(), geometry::ErrorKind::Overflow) << annotation;
+        }
+    }
+}
+
 TEST(DXFFiles, ATextTheCodePageCannotHoldIsRefusedAndTheOldFileStays) {
     const QString path = QDir::current().filePath(QStringLiteral("old.dxf"));
     {

@@ -61,7 +61,7 @@ struct DialogState {
     bool polylines = false;
 };
 
-class DXFExport : public ::testing::Test {
+class DXFExport : public ::testing::Test, public testsupport::WindowSteps<frmRightCylinder> {
 protected:
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
@@ -87,7 +87,6 @@ protected:
         TransferFileName.clear();
     }
 
-    void Type(int box, const QString& text) { window->txtParameter[static_cast<size_t>(box)]->setText(text); }
     void Build(int view = 9) {
         Type(0, "100");
         Type(1, "200");
@@ -104,7 +103,6 @@ protected:
 
     platform::ScopedMessageBoxRecorder boxes;
     ScopedGlobalOptions options;
-    frmRightCylinder* window = nullptr;
     frmDXFOptions::Runner previousRunner;
     std::function<void(frmDXFOptions&)> answer;
     bool shown = false;

@@ -32,17 +32,11 @@ using ::testing::HasSubstr;
 
 namespace {
 
-class ShapeKind : public ::testing::Test {
+class ShapeKind : public ::testing::Test, public testsupport::WindowSteps<frmTestPlate> {
 protected:
     void SetUp() override { window = Open(); }
     void TearDown() override { delete window; }
     static frmTestPlate* Open() { return testsupport::OpenShapeWindow<frmTestPlate>(1000, 700); }
-    void Type(int box, const QString& text) { window->txtParameter.at(size_t(box))->setText(text); }
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << window->LabelList->Item(i)->LabelString;
-        return lines;
-    }
     // The extents of the drawn pattern.
     std::pair<double, double> PatternSize() const {
         double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
@@ -56,7 +50,6 @@ protected:
 
     platform::ScopedMessageBoxRecorder boxes;
     ScopedGlobalOptions options;
-    frmTestPlate* window = nullptr;
 };
 
 TEST_F(ShapeKind, TheDesignSetsUpTheWindow) {

@@ -1,9 +1,12 @@
 #pragma once
 // A file's bytes read and written whole, for the tests that compare or spoil the files the
-// program writes.
+// program writes, and the parameter files they write kept as seeds of the reader's fuzz target.
 #include <QByteArray>
-#include <QList>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -35,6 +38,18 @@ inline void SetPatternSetting(const QString& from, int after, const QByteArray& 
 }
 inline void SetPatternSetting(const QString& path, int after, const QByteArray& value) {
     SetPatternSetting(path, after, value, path);
+}
+
+// The parameter file at `path` copied into the seed corpus of the reader's fuzz target, when the
+// run names one (CORVANDEL_CVD_SEEDS, as scripts/test does); named by its bytes and its name,
+// so that a file written again under its name replaces its copy only when it is the same.
+inline void KeepAsSeed(const QString& path) {
+    const QString dir = qEnvironmentVariable("CORVANDEL_CVD_SEEDS");
+    if (dir.isEmpty()) return;
+    QDir().mkpath(dir);
+    const QString name = QStringLiteral("%1/%2-%3").arg(dir).arg(qHash(ReadBytes(path))).arg(QFileInfo(path).fileName());
+    QFile::remove(name);
+    QFile::copy(path, name);
 }
 
 } // namespace testsupport

@@ -25,7 +25,7 @@ struct WorldPoint {
     double x = 0.0, y = 0.0;
 };
 
-class ShapeWindowFixture : public ::testing::Test {
+class ShapeWindowFixture : public ::testing::Test, public testsupport::WindowSteps<frmTestPlate> {
 protected:
     void SetUp() override {
         ProductWord = GlobalValues::ProductWordValue();
@@ -33,7 +33,6 @@ protected:
     }
     void TearDown() override { delete window; }
 
-    void Type(int box, const QString& text) { window->txtParameter[static_cast<size_t>(box)]->setText(text); }
     // Builds and shows the pattern; the pattern's corners are then known.
     void ShowPattern() {
         Type(0, "314.159265358979");
@@ -84,7 +83,6 @@ protected:
 
     platform::ScopedMessageBoxRecorder boxes;
     ScopedGlobalOptions options;
-    frmTestPlate* window = nullptr;
     WorldPoint lo, hi; // the pattern's lower left and upper right corners
 };
 

@@ -142,11 +142,33 @@ inline void BuildVariant(frmShape& window, const ShapeVariant& v,
     window.btnView_Click(v.view);
 }
 
+// The steps on a window that every window fixture takes: typing into a box and reading the
+// label lines. The fixture keeps its window of class W here, and opens and deletes it itself.
+template <typename W>
+class WindowSteps {
+protected:
+    // Box `box` holds `text`, as when the user has typed it; a box the window lacks throws,
+    // failing the test.
+    void Type(int box, const QString& text) { window->txtParameter.at(static_cast<size_t>(box))->setText(text); }
+    // Label line i, counted from 1.
+    QString Label(int i) const { return window->LabelList->Item(i)->LabelString; }
+    // Every label line, in order.
+    QStringList Labels() const {
+        QStringList lines;
+        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
+        return lines;
+    }
+
+    W* window = nullptr;
+};
+
 // A fixture of one window of class W, opened under its design's category for every case.
 template <typename W>
-class ShapeWindowTest : public ::testing::Test {
+class ShapeWindowTest : public ::testing::Test, public WindowSteps<W> {
 protected:
     using BoxTexts = testsupport::BoxTexts;
+    using WindowSteps<W>::window;
+    using WindowSteps<W>::Type;
 
     void SetUp() override { Open(); }
     void TearDown() override {
@@ -165,7 +187,6 @@ protected:
         for (int i = 0; i < type; ++i) window->btnPoint_Click(0);
         ASSERT_EQ(window->Dtype, type);
     }
-    void Type(int box, const QString& text) { window->txtParameter.at(static_cast<size_t>(box))->setText(text); }
     void Fill(const BoxTexts& texts) {
         for (const auto& [box, text] : texts) Type(box, text);
     }
@@ -211,13 +232,6 @@ protected:
     }
     QLineEdit* Box(int k) const { return window->txtParameter.at(static_cast<size_t>(k)); }
     bool HasFocus(int k) const { return window->focusWidget() == Box(k); }
-    QString Label(int i) const { return window->LabelList->Item(i)->LabelString; }
-    // Every label line, in order.
-    QStringList Labels() const {
-        QStringList lines;
-        for (int i = 1; i <= window->LabelList->Count(); ++i) lines << Label(i);
-        return lines;
-    }
     int Ink() const { return testsupport::Ink(*window); }
     // The view's lines as the display engine draws them: see testsupport::DrawsItsSurfaces.
     ::testing::AssertionResult DrawsItsSurfaces() { return testsupport::DrawsItsSurfaces(*window); }
@@ -231,7 +245,6 @@ protected:
 
     Environment env;
     platform::ScopedMessageBoxRecorder& boxes = env.boxes;
-    W* window = nullptr;
 };
 
 } // namespace testsupport
