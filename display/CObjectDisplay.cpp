@@ -71,8 +71,8 @@ void Measuring(CShapeModel& model, Step step) {
     const bool half = model.HalfPattern;
     try {
         step();
-    } catch (const std::exception&) {
-        // Nothing to measure.
+    } catch (const geometry::GeometryError&) {
+        // Nothing to measure; a programming error goes on to the caller.
     }
     model.TakeWarnings();
     model.HalfPattern = half;

@@ -67,6 +67,20 @@ TEST_F(FailureTrap, AFailingStepOfTheModelEndsTheRedraw) {
     }
 }
 
+TEST_F(FailureTrap, AModelViewMeasuresItsPatternOnlyWhereThePatternBuilds) {
+    // A model view sizes its pattern too, for the pattern view to come; a pattern that fails
+    // at run time is not measured, and a programming error in it is no such failure.
+    views->Add(DisplayProcesses::DefaultView());
+    for (Failure f : {Failure::RunTime, Failure::Programming}) {
+        auto model = std::make_shared<CylinderModel>();
+        model->EditPattern = [f](CRuleSurf&) { Fail(f); };
+        if (f == Failure::RunTime)
+            EXPECT_TRUE(Draw(model));
+        else
+            EXPECT_THROW(Draw(model), std::logic_error);
+    }
+}
+
 TEST_F(FailureTrap, AModelViewPassesOverTheSurfaceThatFails) {
     views->Add(DisplayProcesses::DefaultView());
     const platform::ColorRef cut = GlobalOptions().DisplayCutColor;
