@@ -85,6 +85,7 @@ void Measuring(CShapeModel& model, Step step) {
 
 bool CObjectDisplay::DisplayObject(DrawScope scope) {
     drawSucceeded_ = false;
+    reachedTheFit_ = false;
     scaleRefusal_.reset();
     try {
         Deref(DisplayDevice).Clear();
@@ -108,7 +109,7 @@ bool CObjectDisplay::DisplayObject(DrawScope scope) {
         Datum = settings.Datum;
 
         const CViewList& views = Deref(ViewList);
-        const CViewPointPtr view = views.Item(views.Count());
+        CViewPointPtr view = views.Item(views.Count());
         textScale_ = DisplayProcesses::EffectiveZoomFactor(*view) * kTextScaleFactor;
 
         CShapeModel& model = Deref(NewObject);
@@ -137,9 +138,20 @@ bool CObjectDisplay::DisplayObject(DrawScope scope) {
                 }
             }
             if ((scaleRefusal_ = CheckScale(model, &drawn, nullptr))) return false;
+            if (scope == DrawScope::FittedToExtents) {
+                // As a draw for the extents and a zoom to them: the patterns placed at the
+                // current view, and the view fitted to them appended.
+                ViewPoint = view;
+                PrepareDisplay();
+                displayedSurfaces_ = std::make_shared<CRuleSurfs>(*Surfaces);
+                FitToExtents();
+                reachedTheFit_ = true;
+                view = views.Item(views.Count());
+                textScale_ = DisplayProcesses::EffectiveZoomFactor(*view) * kTextScaleFactor;
+            }
             ViewPoint = view;
             DisplayPattern();
-            if (developed && scope == DrawScope::Everything) DrawPatternExtras();
+            if (developed && scope != DrawScope::ExtentsOnly) DrawPatternExtras();
         } else {
             model.ConstructModel();
             if (Multiple)
@@ -154,7 +166,7 @@ bool CObjectDisplay::DisplayObject(DrawScope scope) {
             DisplayModel();
         }
 
-        if (LabelPoint && scope == DrawScope::Everything) WriteLabelBlock();
+        if (LabelPoint && scope != DrawScope::ExtentsOnly) WriteLabelBlock();
         settings.UpdateSettings();
         drawSucceeded_ = true;
         return true;
@@ -437,6 +449,10 @@ C3DPointsPtr CObjectDisplay::ComputeExtents() {
 
 void CObjectDisplay::ZoomExtents() {
     if (!drawSucceeded_ || !displayedSurfaces_) return;
+    FitToExtents();
+}
+
+void CObjectDisplay::FitToExtents() {
     bool anyPoint = false;
     for (const auto& s : *displayedSurfaces_) anyPoint = anyPoint || (s->List1 && s->List1->Count() > 0);
     if (!anyPoint) return;

@@ -88,6 +88,10 @@ public:
     // zooming, removing a dimension, the coordinate table, printing, export) need it: the
     // surfaces of a failed redraw are never used.
     bool DrawSucceeded() const { return drawSucceeded_; }
+    // True when the last redraw fitted to the extents got as far as appending the fitted view,
+    // or would have, had its patterns a point: what a draw for the extents alone does before
+    // anything can fail in the drawing.
+    bool ReachedTheFit() const { return reachedTheFit_; }
 
     // The world surfaces as they lie / projected for the current view; each makes the list of
     // displayed surfaces anew. Called by the redraw.
@@ -156,6 +160,8 @@ private:
     void SetScale();
     void SetPan();
     void ZoomToRectangle(const C3DPoint& P, const C3DPoint& Q);
+    // Appends the view fitted to the displayed surfaces, where they have a point.
+    void FitToExtents();
     void WriteLabelBlock();
     // One text writer for a pass: the device, zoomed text size, printing and decimals of now.
     CText NewText() const;
@@ -176,6 +182,7 @@ private:
     CRuleSurfs TurnedAndMoved(const CRuleSurfs& patterns) const;
 
     bool drawSucceeded_ = false;
+    bool reachedTheFit_ = false;
     std::optional<QString> scaleRefusal_;
 
     // The current view's zoom x 4.6 (single precision); a text of the drawing is written at

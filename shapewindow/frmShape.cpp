@@ -538,6 +538,7 @@ void frmShape::AddLabelLine(const QString& text) {
 }
 
 void frmShape::RefreshDisplay(DrawScope scope) {
+    reachedTheFit_ = false;
     if (!ViewList || ViewList->Count() == 0) return;
     try {
         BuildFrame();
@@ -549,7 +550,9 @@ void frmShape::RefreshDisplay(DrawScope scope) {
         return;
     }
     if (!ModelReady) return;
-    if (!GlobalProcesses::DisplayShape(*this, scope)) {
+    const bool drawn = GlobalProcesses::DisplayShape(*this, scope);
+    reachedTheFit_ = Display->ReachedTheFit();
+    if (!drawn) {
         ModelReady = false;
         // Sizes no view can be fitted to are refused as the checks refuse an entry, before
         // anything is drawn; any other failure is told once per command.
@@ -617,11 +620,19 @@ void frmShape::btnView_Click(int index) {
     CommandScope command(*this);
     DisplayProcesses::SetStandardView(static_cast<int16_t>(index), *ViewList);
     const int32_t buttonView = ViewList->Count();
-    // The zoom below draws the shape in full.
-    RefreshDisplay(DrawScope::ExtentsOnly);
-    if (ModelReady) {
-        const int32_t before = ViewList->Count();
-        ZoomExtents();
+    const int32_t before = ViewList->Count();
+    bool placed = false; // as a draw for the extents alone would have
+    if (ViewList->Item(buttonView)->Patternview) {
+        // A pattern view is fitted and drawn in one redraw.
+        RefreshDisplay(DrawScope::FittedToExtents);
+        placed = ModelReady || reachedTheFit_;
+    } else {
+        // The zoom below draws the shape in full.
+        RefreshDisplay(DrawScope::ExtentsOnly);
+        placed = ModelReady;
+        if (ModelReady) ZoomExtents();
+    }
+    if (placed) {
         // Remove the button's own view only when a fitted view now follows it; with nothing
         // to fit, the button's view is what the screen shows and stays current.
         if (ViewList->Count() > before && buttonView <= ViewList->Count() - 1) ViewList->Remove(buttonView);

@@ -221,6 +221,7 @@ private:
     bool placed_ = false;
     int commandDepth_ = 0;
     bool failedThisCommand_ = false;
+    bool reachedTheFit_ = false; // the last redraw fitted to the extents got as far as the fit
     std::vector<ModelWarning> pendingWarnings_;
     // The window's controls, in the order they are made: the tool frame, the pattern frame,
     // the type and overflow panels with their boxes, the controls' events, the option groups

@@ -221,3 +221,47 @@ TEST_F(Annotations, ADrawForTheExtentsOnlyWritesNoAnnotationAndFitsTheSameView) 
     EXPECT_EQ(panY1, panY);
     EXPECT_EQ(zoom1, zoom);
 }
+
+TEST_F(Annotations, APatternFittedInOneRedrawIsDrawnAsTheDrawForTheExtentsAndTheZoomDrawIt) {
+    model->Segments = 5;
+    display.CoordGridRequested = display.CoordTableRequested = display.DiagonalsRequested = true;
+    display.FrameRequested = display.TrueLengthsRequested = true;
+    display.RotationAngle = 0.3;
+    display.MovePoint2 = std::make_shared<C3DPoint>(40, -25, 0);
+    dims->Add(CDimension{1, 1, 1, 1, 2, 3});
+    labels->Add(CLabel{"Label"});
+    display.LabelPoint = std::make_shared<C3DPoint>(20, -30, 0);
+    // What the device holds after its last clear, and the views.
+    auto outcome = [&] {
+        QStringList drawn;
+        for (const auto& e : device.Log()) {
+            if (std::holds_alternative<RecordingDevice::ClearCall>(e)) drawn.clear();
+            if (const auto* l = std::get_if<RecordingDevice::PolylineCall>(&e)) {
+                QString s = QStringLiteral("line %1 %2:").arg(l->pen.color).arg(int(l->pen.style));
+                for (const auto& p : l->points) s += QStringLiteral(" %1,%2").arg(p.x).arg(p.y);
+                drawn << s;
+            }
+            if (const auto* t = std::get_if<RecordingDevice::TextCall>(&e))
+                drawn << QStringLiteral("text %1 %2,%3 %4 %5").arg(t->text).arg(t->x).arg(t->y).arg(t->font.height).arg(t->font.escapement);
+        }
+        for (int i = 1; i <= views->Count(); ++i) {
+            const CViewPoint& v = *views->Item(i);
+            drawn << QStringLiteral("view %1 %2 %3").arg(v.PanX, 0, 'g', 17).arg(v.PanY, 0, 'g', 17).arg(v.ZoomFactor, 0, 'g', 17);
+        }
+        return drawn;
+    };
+    ASSERT_TRUE(Draw(model));
+    display.ZoomExtents();
+    ASSERT_TRUE(Draw(model));
+    views->Add(PatternView());
+    ASSERT_TRUE(Draw(model));
+    ASSERT_TRUE(display.DisplayObject(DrawScope::ExtentsOnly));
+    display.ZoomExtents();
+    ASSERT_TRUE(display.DisplayObject());
+    const QStringList inTwo = outcome();
+    views->Remove(views->Count());
+    ASSERT_TRUE(display.DisplayObject(DrawScope::FittedToExtents));
+    EXPECT_TRUE(display.ReachedTheFit());
+    EXPECT_EQ(outcome(), inTwo);
+    EXPECT_GT(inTwo.size(), 50);
+}
