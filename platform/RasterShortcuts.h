@@ -94,7 +94,6 @@ public:
     void Text(const KeptText& text, int x, int y, const CoverageColours& colours);
     // Does what waits, in its order.
     void Write();
-    bool Empty() const { return items_.empty(); }
 
 private:
     struct Item {

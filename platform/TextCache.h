@@ -3,9 +3,9 @@
 // numbers again in the same fonts: the Qt fonts and their metrics, the texts laid out per
 // angle, the widths measured and, for the picture box, the glyph pictures of texts that came
 // again (see platform/RasterShortcuts.h). Each device owns its cache and uses it from the
-// thread it draws on; nothing is shared between devices. Only the blends of a gathered layer
-// of texts run on worker threads, for the length of one call, reading what is kept. Clear empties it; Bytes says what its
-// glyph pictures and layouts hold.
+// thread it draws on; nothing is shared between devices. Only the gathered writes run on
+// worker threads, for the length of one call, reading what is kept. Clear empties it; Bytes
+// says what its glyph pictures and layouts hold.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
