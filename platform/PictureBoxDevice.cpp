@@ -32,9 +32,18 @@ void BeginLines(QPainter& p, DrawMode mode) {
 PictureBoxDevice::PictureBoxDevice(QSize size, int dpi)
     : shortcuts_(shortcuts::EnabledByEnvironment()), dpi_(dpi > 0 ? dpi : 96) {
     image_ = NewImage(size, dpi_, BackColor());
+    metricsImage_ = NewImage(QSize(1, 1), dpi_, BackColor());
+    width_ = image_.width();
+    height_ = image_.height();
 }
 
-PictureBoxDevice::~PictureBoxDevice() { EndPainting(); }
+PictureBoxDevice::~PictureBoxDevice() {
+    // A picture that goes needs no drawing that failed.
+    try {
+        EndPainting();
+    } catch (...) {
+    }
+}
 
 const QImage& PictureBoxDevice::Image() const {
     EndPainting();
@@ -55,16 +64,20 @@ void PictureBoxDevice::DrawPendingText(QPainter& p, const PendingText& t) const 
         texts_.DrawText(p, t.x, t.y, t.text, t.font, t.color);
 }
 
-void PictureBoxDevice::FlushPending() const {
-    if (pendingDrawings_.empty() && pendingTexts_.empty()) return;
-    QPainter& p = Painter();
+void PictureBoxDevice::BeginGathering() const {
     // What the shortcuts write themselves (level and upright lines, kept texts) is gathered
     // and written together, up to whatever Qt is to draw.
-    if (shortcuts_) texts_.GatherInto(&writes_);
+    if (shortcuts_ && !gathering_) texts_.GatherInto(&writes_);
+    gathering_ = true;
+}
+
+void PictureBoxDevice::DrawDrawingLayer(const std::vector<PendingDrawing>& drawings) const {
+    QPainter& p = Painter();
+    BeginGathering();
     const Pen* lastPen = nullptr;
     QPen pen;
     bool drawingLines = false;
-    for (const PendingDrawing& d : pendingDrawings_) {
+    for (const PendingDrawing& d : drawings) {
         if (d.kind == PendingDrawing::Kind::Text) {
             p.setCompositionMode(QPainter::CompositionMode_SourceOver);
             DrawPendingText(p, d.text);
@@ -91,23 +104,47 @@ void PictureBoxDevice::FlushPending() const {
             for (size_t k = 0; k < d.run.Count(); ++k) qtdrawing::DrawPolyline(p, d.run.Line(k), pen);
         }
     }
-    pendingDrawings_.clear();
-    if (pendingTexts_.empty()) {
-        texts_.GatherInto(nullptr);
-        return;
+}
+
+void PictureBoxDevice::EndPage(std::vector<PendingText>& turned) const {
+    if (!turned.empty()) {
+        QPainter& p = Painter();
+        BeginGathering();
+        p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
+        std::stable_sort(turned.begin(), turned.end(),
+                         [](const PendingText& a, const PendingText& b) { return InTextLayerOrder(a.font, b.font); });
+        for (const PendingText& t : turned) DrawPendingText(p, t);
     }
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
-    std::stable_sort(pendingTexts_.begin(), pendingTexts_.end(),
-                     [](const PendingText& a, const PendingText& b) { return InTextLayerOrder(a.font, b.font); });
-    for (const PendingText& t : pendingTexts_) DrawPendingText(p, t);
-    texts_.GatherInto(nullptr);
+    if (gathering_) texts_.GatherInto(nullptr);
+    gathering_ = false;
+}
+
+void PictureBoxDevice::QueueDrawings() const {
+    if (pendingDrawings_.empty()) return;
+    auto run = std::make_shared<const std::vector<PendingDrawing>>(std::move(pendingDrawings_));
+    pendingDrawings_.clear();
+    pendingDrawings_.reserve(kQueuedRun);
+    queued_ = true;
+    painting_.Post([this, run, dropped = dropped_.load()] {
+        if (dropped == dropped_.load()) DrawDrawingLayer(*run);
+    });
+}
+
+void PictureBoxDevice::FlushPending() const {
+    if (pendingDrawings_.empty() && pendingTexts_.empty() && !queued_) return;
+    QueueDrawings();
+    auto turned = std::make_shared<std::vector<PendingText>>(std::move(pendingTexts_));
     pendingTexts_.clear();
+    queued_ = false;
+    painting_.Post([this, turned] { EndPage(*turned); });
+    painting_.Wait();
 }
 
 void PictureBoxDevice::DropPending() {
     pendingDrawings_.clear();
     pendingTexts_.clear();
+    ++dropped_;
 }
 
 void PictureBoxDevice::EndPainting() const {
@@ -120,6 +157,8 @@ void PictureBoxDevice::Resize(QSize size) {
     DropPending();
     EndPainting();
     image_ = NewImage(size, dpi_, BackColor());
+    width_ = image_.width();
+    height_ = image_.height();
     Changed();
 }
 
@@ -140,6 +179,7 @@ void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen
         qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
     } else {
         pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Polyline, points, {}, pen, {}});
+        if (pendingDrawings_.size() >= kQueuedRun) QueueDrawings();
     }
     Changed();
 }
@@ -151,6 +191,7 @@ void PictureBoxDevice::Polylines(const PolylineRun& run, const Pen& pen) {
         return;
     }
     pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Run, {}, run, pen, {}});
+    if (pendingDrawings_.size() >= kQueuedRun) QueueDrawings();
     Changed();
 }
 
@@ -162,12 +203,13 @@ void PictureBoxDevice::TextOut(double x, double y, const QString& text, const Te
     } else {
         pendingDrawings_.push_back(
             PendingDrawing{PendingDrawing::Kind::Text, {}, {}, {}, PendingText{x, y, text, font, ForeColor()}});
+        if (pendingDrawings_.size() >= kQueuedRun) QueueDrawings();
     }
     Changed();
 }
 
 TextExtent PictureBoxDevice::MeasureText(const QString& text, const DeviceFont& font) const {
-    return texts_.Measure(text, font, const_cast<QImage*>(&image_));
+    return texts_.Measure(text, font, const_cast<QImage*>(&metricsImage_));
 }
 
 void PictureBoxDevice::SetRasterShortcuts(bool on) {
@@ -176,7 +218,15 @@ void PictureBoxDevice::SetRasterShortcuts(bool on) {
     shortcuts_ = on;
 }
 
-void PictureBoxDevice::ClearCaches() { texts_.Clear(); }
+qsizetype PictureBoxDevice::CacheBytes() const {
+    painting_.Wait();
+    return texts_.Bytes();
+}
+
+void PictureBoxDevice::ClearCaches() {
+    painting_.Wait();
+    texts_.Clear();
+}
 
 void PictureBoxDevice::Line(float x1, float y1, float x2, float y2) {
     const PixelMapping m = PixelMapping::FromDevice(*this);

@@ -1,9 +1,16 @@
 #pragma once
 // The shape window's graphic window: a persistent picture that the program draws into at
 // any time (never inside a paint event) and that its widget shows.
+//
+// Its pixels are written on a thread of its own: the drawing calls queue what they draw, in
+// runs, and the thread rasterises a run while the program works out the next. Whatever looks
+// at the picture (Image, an inverting figure, the caches) first waits for what was queued.
+// Only the text measures are taken on the calling thread, from their own part of the cache.
 #include <QImage>
 #include <QWidget>
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,6 +18,7 @@
 class QPainter;
 
 #include "platform/DrawingDevice.h"
+#include "platform/SerialWorker.h"
 #include "platform/TextCache.h"
 
 namespace platform {
@@ -29,10 +37,11 @@ public:
     // The picture as drawn so far (any drawing in progress is finished first).
     const QImage& Image() const;
 
-    double Width() const override { return image_.width(); }
-    double Height() const override { return image_.height(); }
-    int PixelWidth() const override { return image_.width(); }
-    int PixelHeight() const override { return image_.height(); }
+    // The size is kept apart from the picture, which the painting thread may be writing.
+    double Width() const override { return width_; }
+    double Height() const override { return height_; }
+    int PixelWidth() const override { return width_; }
+    int PixelHeight() const override { return height_; }
     int DpiY() const override { return dpi_; }
 
     void Clear() override;
@@ -48,7 +57,7 @@ public:
     void SetRasterShortcuts(bool on);
     // What the device keeps of the texts it drew for the next redraw: its size in bytes, and
     // forgetting it (the next redraw draws as the first did).
-    qsizetype CacheBytes() const { return texts_.Bytes(); }
+    qsizetype CacheBytes() const;
     void ClearCaches();
 
     // Inverting mode: every pixel a line touches becomes its inverse, so drawing the same
@@ -73,8 +82,9 @@ private:
     void Changed() const;
     QPainter& Painter() const;
     // Draws what waits in the order of the layers (see DrawingDevice): the drawing layer in
-    // the order it came, then the turned texts angle by angle.
+    // the order it came, then the turned texts angle by angle; returns once it is drawn.
     void FlushPending() const;
+    // Forgets what waits, also what was queued and not yet drawn.
     void DropPending();
     void EndPainting() const;
 
@@ -93,15 +103,30 @@ private:
         PendingText text;
     };
     void DrawPendingText(QPainter& p, const PendingText& t) const;
+    // On the painting thread: a run of the drawing layer, and the end of a page (the turned
+    // texts, then whatever the shortcuts still gather).
+    void DrawDrawingLayer(const std::vector<PendingDrawing>& drawings) const;
+    void EndPage(std::vector<PendingText>& turned) const;
+    // Hands the drawing layer's calls so far to the painting thread.
+    void QueueDrawings() const;
+    void BeginGathering() const;
 
     QImage image_;
+    // A picture of the same resolution for measuring texts on the calling thread.
+    QImage metricsImage_;
+    int width_ = 1, height_ = 1;
     mutable std::unique_ptr<QPainter> painter_;
     // What has been drawn but not yet put into the picture: a redraw that the next Clear
-    // replaces before anyone looks costs no rasterising.
+    // replaces before anyone looks costs little rasterising. The drawing layer goes to the
+    // painting thread in runs of kQueuedRun calls; the turned texts wait for the end of the page.
+    static constexpr size_t kQueuedRun = 256;
     mutable std::vector<PendingDrawing> pendingDrawings_;
     mutable std::vector<PendingText> pendingTexts_;
+    mutable bool queued_ = false;         // runs were queued since the page was last ended
+    mutable std::atomic<std::uint64_t> dropped_{0}; // runs queued before a drop are not drawn
     mutable TextCache texts_;
     mutable shortcuts::GatheredWrites writes_;
+    mutable bool gathering_ = false; // on the painting thread
     bool shortcuts_;
     int dpi_;
     DrawMode drawMode_ = DrawMode::CopyPen;
@@ -109,6 +134,8 @@ private:
     int drawWidth_ = 1;
     std::function<void()> changed_;
     mutable bool changeTold_ = false;
+    // Last, so that it ends first.
+    mutable SerialWorker painting_;
 };
 
 // Shows a picture box and reports the mouse in world units of its current scale.

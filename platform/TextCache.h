@@ -2,10 +2,12 @@
 // What a device keeps of the texts it drew, for the next redraw, which writes the same
 // numbers again in the same fonts: the Qt fonts and their metrics, the texts laid out per
 // angle, the widths measured and, for the picture box, the glyph pictures of texts that came
-// again (see platform/RasterShortcuts.h). Each device owns its cache and uses it from the
-// thread it draws on; nothing is shared between devices. Only the gathered writes run on
-// worker threads, for the length of one call, reading what is kept. Clear empties it; Bytes
-// says what its glyph pictures and layouts hold.
+// again (see platform/RasterShortcuts.h). Each device owns its cache; nothing is shared
+// between devices. It has two parts, each used from one thread at a time: the measures
+// (Measure), from the thread that asks for them, and the rest, from the thread the device
+// draws on (the picture box's painting thread). Clear and Bytes touch both: only while the
+// device draws nothing. The gathered writes run on worker threads, for the length of one call,
+// reading what is kept. Clear empties it; Bytes says what its glyph pictures and layouts hold.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>

@@ -145,6 +145,24 @@ TEST(PictureBoxDeviceTest, InvertedFiguresDrawnTwiceLeaveTheImageUnchanged) {
     }
 }
 
+TEST(PictureBoxDeviceTest, AClearDropsWhatWasQueuedAndNotYetDrawn) {
+    // Thousands of lines go to the painting thread in runs before anyone looks; a Clear between
+    // must leave only what comes after it, as on a new picture.
+    auto lastOnly = [](bool clearFirst) {
+        PictureBoxDevice box(QSize(300, 200));
+        if (clearFirst) {
+            for (int i = 0; i < 5000; ++i)
+                box.Polyline({{double(i % 300), 0.0}, {double((i * 7) % 300), 199.0}}, Pen{0x0000FF, PenStyle::Solid, 1});
+            box.TextOut(10, 10, QStringLiteral("gone"), TextFont{"Arial", -12, 900});
+            box.Clear();
+        }
+        box.Polyline({{5.0, 5.0}, {290.0, 150.0}}, Pen{0x00A000, PenStyle::Dotted, 1});
+        box.TextOut(40, 60, QStringLiteral("kept"), TextFont{"Arial", -12, 0});
+        return box.Image().copy();
+    };
+    EXPECT_TRUE(lastOnly(true) == lastOnly(false));
+}
+
 TEST(PictureBoxDeviceTest, DrawsInThePenColourAndClearsToTheBackground) {
     PictureBoxDevice box(QSize(50, 50));
     box.SetBackColor(0x000000);
