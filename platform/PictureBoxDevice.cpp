@@ -93,13 +93,12 @@ void PictureBoxDevice::DrawDrawingLayer(const std::vector<PendingDrawing>& drawi
         if (d.kind == PendingDrawing::Kind::Polyline) {
             if (!shortcuts_) {
                 qtdrawing::DrawPolyline(p, d.points, pen);
-            } else if (d.points.size() != 2 || !writes_.AxisLine(p, d.points[0], d.points[1], pen)) {
+            } else if (d.points.size() != 2 || !writes_.Line(p, d.points[0], d.points[1], pen)) {
                 texts_.WriteGathered();
                 shortcuts::DrawPolyline(p, d.points, pen);
             }
         } else if (shortcuts_) {
-            texts_.WriteGathered();
-            shortcuts::DrawPolylines(p, d.run, pen);
+            writes_.Polylines(p, d.run, pen);
         } else {
             for (size_t k = 0; k < d.run.Count(); ++k) qtdrawing::DrawPolyline(p, d.run.Line(k), pen);
         }

@@ -108,6 +108,87 @@ bool DrawAxisLine(QImage& image, const PixelPoint& a, const PixelPoint& b, const
     return plan.axis;
 }
 
+// A line between whole pixels of the picture that is neither level nor upright, written
+// straight into the image with the pixels Qt's aliased one-pixel stroke gives it when drawn
+// alone (on its own, or in one call with lines that do not run back along the one before).
+// Qt steps along the longer axis (the level one where the two are alike) from the lower end up
+// to, not including, the higher one, one pixel at each whole step; across, it keeps the line's
+// place in 16.16 fixed point, the step being the slope cut towards zero, and the pixel is the
+// whole part. The place starts at the lower end, half a step on where it grows. Of a dotted
+// line every third pixel is set, counted from where the line starts, as for a level one.
+struct SlantedLinePlan {
+    bool slanted = false;
+    bool steep = false; // stepping down the rows
+    int from = 0;       // the first row (steep) or column along
+    int count = 0;      // pixels along
+    qint64 across = 0;  // the place across at the first step, 16.16
+    int step = 0;       // across, per pixel along
+    int first = 0;      // the first pixel set, and every `every`-th after it
+    int every = 1;
+};
+SlantedLinePlan PlanSlantedLine(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    SlantedLinePlan plan;
+    // Qt's own sums are 32-bit: beyond these sizes they are not these.
+    constexpr int kLargestSide = 32767;
+    if (a.x == b.x || a.y == b.y || image.width() > kLargestSide || image.height() > kLargestSide) return plan;
+    auto onPicture = [&](const PixelPoint& q) {
+        return std::isfinite(q.x) && std::isfinite(q.y) && q.x == std::floor(q.x) && q.y == std::floor(q.y) &&
+               q.x >= 0 && q.y >= 0 && q.x < image.width() && q.y < image.height();
+    };
+    if (!onPicture(a) || !onPicture(b)) return plan;
+    const int ax = static_cast<int>(a.x), ay = static_cast<int>(a.y), bx = static_cast<int>(b.x),
+              by = static_cast<int>(b.y);
+    plan.steep = std::abs(bx - ax) < std::abs(by - ay);
+    int along1 = plan.steep ? ay : ax, along2 = plan.steep ? by : bx;
+    int across1 = plan.steep ? ax : ay, across2 = plan.steep ? bx : by;
+    const bool backwards = along1 > along2;
+    if (backwards) {
+        std::swap(along1, along2);
+        std::swap(across1, across2);
+    }
+    plan.slanted = true;
+    plan.from = along1;
+    plan.count = along2 - along1;
+    plan.step = static_cast<int>(qint64(across2 - across1) * 65536 / (along2 - along1));
+    plan.across = (qint64(across1) << 16) + (plan.step > 0 ? (32 * qint64(plan.step)) >> 6 : 0);
+    if (pen.style() == Qt::DotLine) {
+        plan.every = 3;
+        // Going up or left, the line starts at the last pixel stepped.
+        plan.first = backwards ? (plan.count - 1) % 3 : 0;
+    }
+    return plan;
+}
+// The planned line's pixels in the rows from `top` up to, not including, `bottom`.
+void PutSlantedLine(QImage& image, bool steep, int from, int count, qint64 across, int step, int first, int every,
+                    quint32 color, int top, int bottom) {
+    auto* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype perLine = image.bytesPerLine();
+    auto firstFrom = [&](int k) { return k <= first ? first : first + (k - first + every - 1) / every * every; };
+    if (steep) {
+        const int last = std::min(count, bottom - from);
+        for (int k = firstFrom(std::max(0, top - from)); k < last; k += every)
+            reinterpret_cast<quint32*>(bits + qsizetype(from + k) * perLine)[(across + qint64(k) * step) >> 16] = color;
+        return;
+    }
+    // Level-ish: the pixels whose row lies in the band, found from where the place across
+    // meets the band's edges, a pixel either side to spare.
+    const double atTop = double((qint64(top) << 16) - across) / step;
+    const double atBottom = double((qint64(bottom) << 16) - across) / step;
+    const int lo = std::max(0, static_cast<int>(std::floor(std::min(atTop, atBottom))) - 1);
+    const int hi = std::min(count, static_cast<int>(std::ceil(std::max(atTop, atBottom))) + 1);
+    for (int k = firstFrom(lo); k < hi; k += every) {
+        const int y = static_cast<int>((across + qint64(k) * step) >> 16);
+        if (y >= top && y < bottom) reinterpret_cast<quint32*>(bits + qsizetype(y) * perLine)[from + k] = color;
+    }
+}
+bool DrawSlantedLine(QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    const SlantedLinePlan plan = PlanSlantedLine(image, a, b, pen);
+    if (plan.slanted)
+        PutSlantedLine(image, plan.steep, plan.from, plan.count, plan.across, plan.step, plan.first, plan.every,
+                       pen.color().rgba(), 0, image.height());
+    return plan.slanted;
+}
+
 // Qt's stroke of a line from a to b, by the axis it steps along and which way: 1 down, 2 up,
 // 4 right, 8 left. A line of several drawn with one call of Qt's that runs back along the
 // line before it gets half a pixel more at its start; one drawn alone never does.
@@ -125,7 +206,9 @@ bool Reverses(int before, int now) {
 void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen) {
     if (points.size() < 2) return;
     if (points.size() == 2)
-        if (QImage* image = PlainLineTarget(painter, pen); image && DrawAxisLine(*image, points[0], points[1], pen)) return;
+        if (QImage* image = PlainLineTarget(painter, pen);
+            image && (DrawAxisLine(*image, points[0], points[1], pen) || DrawSlantedLine(*image, points[0], points[1], pen)))
+            return;
     qtdrawing::DrawPolyline(painter, points, pen);
 }
 
@@ -158,7 +241,7 @@ void DrawPolylines(QPainter& painter, const PolylineRun& run, const QPen& pen) {
             qtdrawing::DrawPolyline(painter, q, pen);
             continue;
         }
-        if (DrawAxisLine(*image, q[0], q[1], pen)) continue;
+        if (DrawAxisLine(*image, q[0], q[1], pen) || DrawSlantedLine(*image, q[0], q[1], pen)) continue;
         if (!within(q[0]) || !within(q[1]) || (q[0].x == q[1].x && q[0].y == q[1].y)) {
             qtdrawing::DrawPolyline(painter, q, pen);
             continue;
@@ -406,20 +489,51 @@ void GatheredWrites::Into(QImage& target) {
     target_ = &target;
 }
 
-bool GatheredWrites::AxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
-    QImage* image = PlainLineTarget(painter, pen);
-    if (!image) return false;
-    const AxisLinePlan plan = PlanAxisLine(*image, a, b, pen);
-    if (!plan.axis) return false;
-    Into(*image);
-    if (plan.onPicture)
-        items_.push_back(
-            Item{nullptr, nullptr, plan.from, plan.across, plan.to, plan.step, pen.color().rgba(), plan.level});
+bool GatheredWrites::Keep(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    const quint32 color = pen.color().rgba();
+    const AxisLinePlan axis = PlanAxisLine(image, a, b, pen);
+    if (axis.axis) {
+        if (axis.onPicture)
+            items_.push_back(Item{Item::Kind::AxisLine, axis.level, axis.step, nullptr, nullptr, axis.from,
+                                  axis.across, axis.to, 0, 0, 0, color});
+        return true;
+    }
+    const SlantedLinePlan slanted = PlanSlantedLine(image, a, b, pen);
+    if (!slanted.slanted) return false;
+    items_.push_back(Item{Item::Kind::SlantedLine, slanted.steep, slanted.every, nullptr, nullptr, slanted.from, 0,
+                          slanted.count, slanted.step, slanted.first, slanted.across, color});
     return true;
 }
 
+bool GatheredWrites::Line(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+    QImage* image = PlainLineTarget(painter, pen);
+    if (!image) return false;
+    Into(*image);
+    return Keep(*image, a, b, pen);
+}
+
+void GatheredWrites::Polylines(QPainter& painter, const PolylineRun& run, const QPen& pen) {
+    QImage* image = PlainLineTarget(painter, pen);
+    if (!image) {
+        Write();
+        DrawPolylines(painter, run, pen);
+        return;
+    }
+    Into(*image);
+    PolylineRun rest;
+    for (size_t k = 0; k < run.Count(); ++k) {
+        const std::span<const PixelPoint> q = run.Line(k);
+        if (q.size() == 2 && Keep(*image, q[0], q[1], pen)) continue;
+        for (const PixelPoint& p : q) rest.Add(p);
+        rest.EndLine();
+    }
+    if (rest.Empty()) return;
+    Write();
+    DrawPolylines(painter, rest, pen);
+}
+
 void GatheredWrites::Text(const KeptText& text, int x, int y, const CoverageColours& colours) {
-    items_.push_back(Item{&text, &colours, x, y, 0, 0, 0, false});
+    items_.push_back(Item{Item::Kind::Text, false, 0, &text, &colours, x, y, 0, 0, 0, 0, 0});
 }
 
 void GatheredWrites::Write() {
@@ -430,8 +544,12 @@ void GatheredWrites::Write() {
     QImage& target = *target_;
     auto blendRows = [&](int top, int bottom) {
         for (const Item& t : items_) {
-            if (!t.text) {
-                PutAxisLine(target, t.level, t.y, t.x, t.to, t.step, t.color, top, bottom);
+            if (t.kind == Item::Kind::AxisLine) {
+                PutAxisLine(target, t.level, t.y, t.x, t.to, t.every, t.color, top, bottom);
+                continue;
+            }
+            if (t.kind == Item::Kind::SlantedLine) {
+                PutSlantedLine(target, t.level, t.x, t.to, t.across, t.step, t.first, t.every, t.color, top, bottom);
                 continue;
             }
             for (const KeptGlyph& g : t.text->glyphs)

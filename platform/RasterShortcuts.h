@@ -1,8 +1,8 @@
 #pragma once
 // Shortcuts past Qt's raster engine for what a redraw draws by the thousand: each writes
 // straight into the picture the very pixels Qt would write, by replicating Qt's own rules
-// (how its aliased stroke steps along a level line, where one drawLines call adds half a pixel,
-// where it places and how it blends a glyph). They were made against, and are checked pixel
+// (how its aliased stroke steps along a line between whole pixels, level or slanted, where one
+// drawLines call adds half a pixel, where it places and how it blends a glyph). They were made against, and are checked pixel
 // for pixel on, Qt 6.4.2 (kReplicatedQtVersion): the tests of tests/platform compare every
 // one of them with Qt's own drawing.
 //
@@ -35,8 +35,8 @@ bool EnabledFor(const QByteArray& value);
 // otherwise.
 QImage* PlainTarget(QPainter& painter);
 
-// Draws the polyline as Qt's own stroke would: a level or upright line of a plain pen written
-// straight into the picture, anything else by Qt.
+// Draws the polyline as Qt's own stroke would: a line of a plain pen between whole pixels of
+// the picture written straight into it, anything else by Qt.
 void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen);
 // Draws polylines of one pen, pixel for pixel as one by one, with as few calls to Qt as that
 // allows.
@@ -80,29 +80,39 @@ struct CoverageColours {
 void BlendKeptText(QImage& target, int x, int y, const KeptText& text, const CoverageColours& colours);
 
 // What the shortcuts would write straight into one picture, kept in the order it came to be
-// written together (Write): level and upright lines and kept texts. The writes only meet in
-// the picture, so a long stretch of them is shared out among worker threads by rows of the
-// picture: each writes only its own rows, and every write there in the same order, so every
-// pixel meets the same writes in the same order as one by one. The texts and their colours
-// are only read, and must stay as they are until the writes are done.
+// written together (Write): lines between whole pixels of the picture and kept texts. The
+// writes only meet in the picture, so a long stretch of them is shared out among worker threads
+// by rows of the picture: each writes only its own rows, and every write there in the same
+// order, so every pixel meets the same writes in the same order as one by one. The texts and
+// their colours are only read, and must stay as they are until the writes are done.
 class GatheredWrites {
 public:
     // The image the writes go to; a new one writes what waits first.
     void Into(QImage& target);
     // False where the line is not one that DrawPolyline writes itself: nothing is kept then.
-    bool AxisLine(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen);
+    bool Line(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen);
+    // The lines of a run as DrawPolylines draws them: those DrawPolyline writes itself are
+    // kept; where Qt is to draw any, what waits is written first (the run's own lines may go in
+    // any order), and Qt draws them.
+    void Polylines(QPainter& painter, const PolylineRun& run, const QPen& pen);
     void Text(const KeptText& text, int x, int y, const CoverageColours& colours);
     // Does what waits, in its order.
     void Write();
 
 private:
+    bool Keep(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen);
+
     struct Item {
-        const KeptText* text; // none for a line
-        const CoverageColours* colours;
-        int x, y;             // the text's origin, or the line's first pixel along and across
-        int to, step;         // of a line: its end along (not drawn), and 1 solid or 3 dotted
+        enum class Kind : quint8 { Text, AxisLine, SlantedLine } kind;
+        bool level;                      // of an axis line; of a slanted one, stepping down the rows
+        int every;                       // of a line: 1 solid, 3 dotted
+        const KeptText* text;            // of a text
+        const CoverageColours* colours;  // of a text
+        int x, y;                        // a text's origin; a line's first pixel along and across
+        int to;                          // an axis line's end along (not drawn); a slanted one's count
+        int step, first;                 // a slanted line's step across and first pixel set
+        qint64 across;                   // a slanted line's place across at its first step
         quint32 color;
-        bool level;
     };
     QImage* target_ = nullptr;
     std::vector<Item> items_;

@@ -1,13 +1,15 @@
-// Level and upright lines are written into the picture without Qt's stroke; they must come
-// out as Qt would draw them, dot for dot, at every length, in both directions and up to the
-// edges of the picture.
+// Lines between whole pixels are written into the picture without Qt's stroke; they must come
+// out as Qt would draw them, dot for dot, at every length and slope, in both directions and up
+// to the edges of the picture.
 #include <gtest/gtest.h>
 
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <random>
 
+#include "platform/PictureBoxDevice.h"
 #include "platform/QtDrawing.h"
 #include "platform/RasterShortcuts.h"
 #include "tests/support/ShadedImage.h"
@@ -26,8 +28,9 @@ QPen PenOf(Qt::PenStyle style, int width = 1) {
 }
 
 // Both ways onto the same picture: ours, and Qt's own polyline.
-void ExpectAsQt(const std::vector<PixelPoint>& line, const QPen& pen, const char* what) {
-    const QImage background = Shaded(QSize(23, 17));
+void ExpectAsQt(const std::vector<PixelPoint>& line, const QPen& pen, const char* what, QSize size = QSize(23, 17)) {
+    static QImage background;
+    if (background.size() != size) background = Shaded(size);
     QImage ours = background.copy(), qt = background.copy();
     {
         QPainter p(&ours);
@@ -118,4 +121,62 @@ TEST(PictureBoxLine, LinesOfOnePenDrawnTogetherHaveThePixelsOfLinesDrawnOneByOne
         ASSERT_TRUE(together == alone) << "Qt " << qVersion() << " against the replica of "
                                        << shortcuts::kReplicatedQtVersion << ": trial " << trial;
     }
+}
+
+TEST(PictureBoxLine, SlantedLinesHaveQtsPixelsEverywhere) {
+    for (Qt::PenStyle style : {Qt::SolidLine, Qt::DotLine}) {
+        const QPen pen = PenOf(style);
+        const char* what = style == Qt::DotLine ? "dotted" : "solid";
+        // From the corners, the edges and the middle to every pixel of the picture: every
+        // octant, every slope a short line has, the diagonals and one pixel either side of them.
+        for (const PixelPoint& from : std::vector<PixelPoint>{{0, 0}, {22, 16}, {0, 16}, {22, 0}, {11, 8}, {5, 0}, {0, 9}})
+            for (double x = 0; x < 23; ++x)
+                for (double y = 0; y < 17; ++y) ExpectAsQt({from, {x, y}}, pen, what);
+        // Long lines, where the step across is cut short and the cut adds up.
+        std::mt19937 random(20261227);
+        std::uniform_int_distribution<int> x(0, 699), y(0, 499), near(-3, 3);
+        for (int trial = 0; trial < 300; ++trial) {
+            PixelPoint a{double(x(random)), double(y(random))}, b{double(x(random)), double(y(random))};
+            if (trial % 3 == 0) b.y = std::clamp(a.y + (b.x - a.x) * (trial % 2 ? 1 : -1) + near(random), 0.0, 499.0);
+            ExpectAsQt({a, b}, pen, what, QSize(700, 500));
+        }
+    }
+}
+
+TEST(PictureBoxLine, SlantedLinesWrittenTogetherByRowsHaveQtsPixels) {
+    // Enough lines, alone and in runs of one pen, for the writes to be shared out by rows of the
+    // picture: long ones across every band, short ones on a band's edge, dotted and solid, with
+    // some Qt strokes itself (off the picture, between pixels) among them.
+    auto drawn = [](bool shortcuts) {
+        PictureBoxDevice box(QSize(640, 480), 96);
+        box.SetRasterShortcuts(shortcuts);
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> x(0, 639), y(0, 479), shortStep(-9, 9);
+        for (int time = 0; time < 2; ++time) {
+            box.SetBackColor(0xFFFFFF);
+            box.Clear();
+            for (int i = 0; i < 300; ++i) {
+                const ColorRef colour = i % 3 ? 0x206020 : 0x0000FF;
+                const Pen pen{colour, i % 2 ? PenStyle::Dotted : PenStyle::Solid, 1};
+                const PixelPoint a{double(x(random)), double(y(random))};
+                box.Polyline({a, {double(x(random)), double(y(random))}}, pen);
+                PolylineRun run;
+                for (int k = 0; k < 6; ++k) {
+                    const PixelPoint c{double(x(random)), double(y(random))};
+                    run.Add(c);
+                    run.Add({std::clamp(c.x + shortStep(random), 0.0, 639.0), std::clamp(c.y + shortStep(random), 0.0, 479.0)});
+                    run.EndLine();
+                }
+                if (i % 40 == 0) {
+                    run.Add({-30.0, 5.5});
+                    run.Add({700.0, 300.25});
+                    run.EndLine();
+                }
+                box.Polylines(run, pen);
+            }
+        }
+        return box.Image().copy();
+    };
+    EXPECT_TRUE(drawn(true) == drawn(false)) << "Qt " << qVersion() << " against the replica of "
+                                             << shortcuts::kReplicatedQtVersion;
 }
