@@ -57,9 +57,9 @@ QPainter& PictureBoxDevice::Painter() const {
     return *painter_;
 }
 
-void PictureBoxDevice::DrawPendingText(QPainter& p, const PendingText& t) const {
+void PictureBoxDevice::DrawPendingText(QPainter& p, const PendingText& t, TextCache::KeptHint hint) const {
     if (shortcuts_)
-        texts_.DrawKeptText(p, t.x, t.y, t.text, t.font, t.color);
+        texts_.DrawKeptText(p, t.x, t.y, t.text, t.font, t.color, hint);
     else
         texts_.DrawText(p, t.x, t.y, t.text, t.font, t.color);
 }
@@ -105,38 +105,65 @@ void PictureBoxDevice::DrawDrawingLayer(const std::vector<PendingDrawing>& drawi
     }
 }
 
-void PictureBoxDevice::EndPage(std::vector<PendingText>& turned) const {
-    if (!turned.empty()) {
+void PictureBoxDevice::DrawRun(const std::vector<PendingDrawing>& drawings, std::vector<PendingText>& turned,
+                               std::uint64_t page) const {
+    if (page != turnedPage_) {
+        turned_.clear();
+        turnedPage_ = page;
+    }
+    if (!drawings.empty()) DrawDrawingLayer(drawings);
+    for (PendingText& t : turned) {
+        const TextCache::KeptHint hint =
+            shortcuts_ ? texts_.FindKept(&image_, t.text, t.font, t.color) : TextCache::KeptHint{};
+        turned_.push_back(TurnedText{std::move(t), hint});
+    }
+    // What is gathered is written as it comes, in its order, while the program works out the
+    // rest, rather than all at the end of the page.
+    constexpr size_t kWriteAhead = 1024;
+    if (gathering_ && writes_.Waiting() >= kWriteAhead) texts_.WriteGathered();
+}
+
+void PictureBoxDevice::EndPage(std::uint64_t page) const {
+    if (page != turnedPage_) turned_.clear();
+    if (!turned_.empty()) {
         QPainter& p = Painter();
         BeginGathering();
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
         // Qt keeps turned glyphs for a few angles only: texts drawn angle by angle reuse them.
-        std::stable_sort(turned.begin(), turned.end(),
-                         [](const PendingText& a, const PendingText& b) { return InTextLayerOrder(a.font, b.font); });
-        for (const PendingText& t : turned) DrawPendingText(p, t);
+        std::vector<std::uint32_t> order(turned_.size());
+        for (size_t k = 0; k < order.size(); ++k) order[k] = std::uint32_t(k);
+        std::stable_sort(order.begin(), order.end(), [this](std::uint32_t a, std::uint32_t b) {
+            return InTextLayerOrder(turned_[a].text.font, turned_[b].text.font);
+        });
+        for (std::uint32_t k : order) DrawPendingText(p, turned_[k].text, turned_[k].hint);
+        turned_.clear();
     }
     if (gathering_) texts_.GatherInto(nullptr);
     gathering_ = false;
 }
 
 void PictureBoxDevice::QueueDrawings() const {
-    if (pendingDrawings_.empty()) return;
-    auto run = std::make_shared<const std::vector<PendingDrawing>>(std::move(pendingDrawings_));
+    if (pendingDrawings_.empty() && pendingTexts_.empty()) return;
+    auto drawings = std::make_shared<const std::vector<PendingDrawing>>(std::move(pendingDrawings_));
+    auto turned = std::make_shared<std::vector<PendingText>>(std::move(pendingTexts_));
     pendingDrawings_.clear();
     pendingDrawings_.reserve(kQueuedRun);
+    pendingTexts_.clear();
     queued_ = true;
-    painting_.Post([this, run, dropped = dropped_.load()] {
-        if (dropped == dropped_.load()) DrawDrawingLayer(*run);
+    painting_.Post([this, drawings, turned, page = dropped_.load()] {
+        if (page == dropped_.load()) DrawRun(*drawings, *turned, page);
     });
+}
+
+void PictureBoxDevice::QueueIfLong() const {
+    if (pendingDrawings_.size() + pendingTexts_.size() >= kQueuedRun) QueueDrawings();
 }
 
 void PictureBoxDevice::FlushPending() const {
     if (pendingDrawings_.empty() && pendingTexts_.empty() && !queued_) return;
     QueueDrawings();
-    auto turned = std::make_shared<std::vector<PendingText>>(std::move(pendingTexts_));
-    pendingTexts_.clear();
     queued_ = false;
-    painting_.Post([this, turned] { EndPage(*turned); });
+    painting_.Post([this, page = dropped_.load()] { EndPage(page); });
     painting_.Wait();
 }
 
@@ -178,7 +205,7 @@ void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen
         qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
     } else {
         pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Polyline, points, {}, pen, {}});
-        if (pendingDrawings_.size() >= kQueuedRun) QueueDrawings();
+        QueueIfLong();
     }
     Changed();
 }
@@ -190,7 +217,7 @@ void PictureBoxDevice::Polylines(const PolylineRun& run, const Pen& pen) {
         return;
     }
     pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Run, {}, run, pen, {}});
-    if (pendingDrawings_.size() >= kQueuedRun) QueueDrawings();
+    QueueIfLong();
     Changed();
 }
 
@@ -199,10 +226,11 @@ void PictureBoxDevice::TextOut(double x, double y, const QString& text, const Te
         // Turned texts wait for the end of the page, so that they can be written angle by
         // angle.
         pendingTexts_.push_back(PendingText{x, y, text, font, ForeColor()});
+        QueueIfLong();
     } else {
         pendingDrawings_.push_back(
             PendingDrawing{PendingDrawing::Kind::Text, {}, {}, {}, PendingText{x, y, text, font, ForeColor()}});
-        if (pendingDrawings_.size() >= kQueuedRun) QueueDrawings();
+        QueueIfLong();
     }
     Changed();
 }

@@ -102,13 +102,23 @@ private:
         Pen pen;
         PendingText text;
     };
-    void DrawPendingText(QPainter& p, const PendingText& t) const;
-    // On the painting thread: a run of the drawing layer, and the end of a page (the turned
-    // texts, then whatever the shortcuts still gather).
+    void DrawPendingText(QPainter& p, const PendingText& t, TextCache::KeptHint hint = {}) const;
+    // A turned text on the painting thread, with where its glyph pictures are kept, looked up
+    // while it waits for the end of the page.
+    struct TurnedText {
+        PendingText text;
+        TextCache::KeptHint hint;
+    };
+    // On the painting thread: a run of the drawing layer with the turned texts that came
+    // meanwhile, and the end of a page (the turned texts, then whatever the shortcuts still
+    // gather).
+    void DrawRun(const std::vector<PendingDrawing>& drawings, std::vector<PendingText>& turned,
+                 std::uint64_t page) const;
     void DrawDrawingLayer(const std::vector<PendingDrawing>& drawings) const;
-    void EndPage(std::vector<PendingText>& turned) const;
-    // Hands the drawing layer's calls so far to the painting thread.
+    void EndPage(std::uint64_t page) const;
+    // Hands the calls so far to the painting thread.
     void QueueDrawings() const;
+    void QueueIfLong() const;
     void BeginGathering() const;
 
     QImage image_;
@@ -126,7 +136,11 @@ private:
     mutable std::atomic<std::uint64_t> dropped_{0}; // runs queued before a drop are not drawn
     mutable TextCache texts_;
     mutable shortcuts::GatheredWrites writes_;
-    mutable bool gathering_ = false; // on the painting thread
+    // On the painting thread: whether the shortcuts gather, and the turned texts of the page
+    // (the page being the count of drops when they came).
+    mutable bool gathering_ = false;
+    mutable std::vector<TurnedText> turned_;
+    mutable std::uint64_t turnedPage_ = 0;
     bool shortcuts_;
     int dpi_;
     DrawMode drawMode_ = DrawMode::CopyPen;

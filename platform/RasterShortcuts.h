@@ -98,6 +98,7 @@ public:
     void Text(const KeptText& text, int x, int y, const CoverageColours& colours);
     // Does what waits, in its order.
     void Write();
+    size_t Waiting() const { return items_.size(); }
 
 private:
     bool Keep(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen);

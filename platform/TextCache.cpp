@@ -55,6 +55,7 @@ TextCache::FontEntry& TextCache::Font(const TextFont& font, const QPaintDevice* 
             WriteGathered();
             fonts_.clear();
         }
+        ++generation_;
         auto e = std::make_shared<FontEntry>();
         e->font = qtdrawing::ToQFont(font);
         it = fonts_.insert(key, e);
@@ -135,11 +136,53 @@ const shortcuts::CoverageColours& TextCache::Colours(ColorRef color) {
     return *slot.second;
 }
 
+TextCache::KeptHint TextCache::FindKept(const QPaintDevice* device, const QString& text, const TextFont& font,
+                                        ColorRef color) const {
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const FontEntry* f = nullptr;
+    if (lastFont_ && lastFontKey_.second.first == font.height && lastFontKey_.second.second == dpi &&
+        lastFontKey_.first == font.faceName) {
+        f = lastFont_.get();
+    } else {
+        const auto found = fonts_.constFind(FontKey{font.faceName, {font.height, dpi}});
+        if (found == fonts_.cend()) return {};
+        f = found->get();
+    }
+    const auto kept = f->kept.constFind(std::pair<QString, std::pair<int, ColorRef>>{text, {font.escapement, color}});
+    if (kept == f->kept.cend()) return {};
+    return {const_cast<FontEntry::Kept*>(&*kept), generation_};
+}
+
+void TextCache::WriteKept(QPainter& painter, int px, int py, const shortcuts::KeptText& text, ColorRef color) {
+    if (QImage* target = shortcuts::PlainTarget(painter)) {
+        const shortcuts::CoverageColours& colours = Colours(color);
+        if (!writes_) {
+            shortcuts::BlendKeptText(*target, px, py, text, colours);
+            return;
+        }
+        writes_->Into(*target);
+        writes_->Text(text, px, py, colours);
+        return;
+    }
+    WriteGathered();
+    for (const shortcuts::KeptGlyph& g : text.glyphs)
+        painter.drawImage(QPoint(px + g.offset.x(), py + g.offset.y()), g.image);
+}
+
 void TextCache::DrawKeptText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
-                             ColorRef color) {
+                             ColorRef color, KeptHint hint) {
     if (!qtdrawing::Drawable(text, x, y)) return;
+    const bool whole = x == std::floor(x) && y == std::floor(y) && painter.transform().isIdentity();
+    // Found ahead and kept as glyph pictures: nothing to look up or count.
+    if (whole && hint.entry && hint.generation == generation_) {
+        const auto& t = *static_cast<const FontEntry::Kept*>(hint.entry);
+        if (!t.direct && t.uses >= 2) {
+            WriteKept(painter, static_cast<int>(x), static_cast<int>(y), t.text, color);
+            return;
+        }
+    }
     FontEntry& f = Font(font, painter.device());
-    if (x != std::floor(x) || y != std::floor(y) || !painter.transform().isIdentity()) {
+    if (!whole) {
         WriteGathered();
         DrawLaidOut(painter, f, x, y, text, font, color);
         return;
@@ -156,10 +199,11 @@ void TextCache::DrawKeptText(QPainter& painter, double x, double y, const QStrin
         }
         it = f.kept.insert(key, FontEntry::Kept{});
         f.keyBytes += StringBytes(text);
+        ++generation_;
     }
     FontEntry::Kept& t = *it;
     // A text written once may never come again: only a text that comes back is kept.
-    if (!t.direct && ++t.uses == 2) {
+    if (!t.direct && t.uses < 2 && ++t.uses == 2) {
         if (shortcuts::MakeKeptText(f.font, text, font.escapement, color, t.text))
             f.keptBytes += t.text.Bytes();
         else
@@ -170,20 +214,7 @@ void TextCache::DrawKeptText(QPainter& painter, double x, double y, const QStrin
         DrawLaidOut(painter, f, x, y, text, font, color);
         return;
     }
-    const int px = static_cast<int>(x), py = static_cast<int>(y);
-    if (QImage* target = shortcuts::PlainTarget(painter)) {
-        const shortcuts::CoverageColours& colours = Colours(color);
-        if (!writes_) {
-            shortcuts::BlendKeptText(*target, px, py, t.text, colours);
-            return;
-        }
-        writes_->Into(*target);
-        writes_->Text(t.text, px, py, colours);
-        return;
-    }
-    WriteGathered();
-    for (const shortcuts::KeptGlyph& g : t.text.glyphs)
-        painter.drawImage(QPoint(px + g.offset.x(), py + g.offset.y()), g.image);
+    WriteKept(painter, static_cast<int>(x), static_cast<int>(y), t.text, color);
 }
 
 void TextCache::GatherInto(shortcuts::GatheredWrites* writes) {
@@ -197,6 +228,7 @@ void TextCache::WriteGathered() {
 
 void TextCache::Clear() {
     WriteGathered();
+    ++generation_;
     fonts_.clear();
     lastFont_.reset();
     metrics_.clear();

@@ -24,6 +24,12 @@
 
 namespace platform {
 
+// Where a cache keeps a text's glyph pictures, as TextCache::FindKept finds it.
+struct KeptTextHint {
+    void* entry = nullptr;
+    quint64 generation = 0;
+};
+
 class TextCache {
 public:
     TextCache();
@@ -40,8 +46,14 @@ public:
     // again at the same angle, in the same font and colour and at a whole pixel, is blended
     // from the glyph pictures Qt rasterised for it the time before, where Qt itself would lay
     // it out and rasterise it anew.
+    //
+    // `hint` is what FindKept found for the text ahead of its turn.
+    using KeptHint = KeptTextHint;
     void DrawKeptText(QPainter& painter, double x, double y, const QString& text, const TextFont& font,
-                      ColorRef color);
+                      ColorRef color, KeptHint hint = {});
+    // Where DrawKeptText would find the text kept for a painter on `device`, looked up ahead of
+    // its turn: it changes nothing, and holds until anything is kept anew or let go.
+    KeptHint FindKept(const QPaintDevice* device, const QString& text, const TextFont& font, ColorRef color) const;
 
     // While set, the texts DrawKeptText would blend one by one go into `writes` in their turn,
     // to be written together with whatever else is gathered there (see
@@ -66,6 +78,7 @@ private:
     struct FontEntry;
     struct MetricsEntry;
     FontEntry& Font(const TextFont& font, const QPaintDevice* device);
+    void WriteKept(QPainter& painter, int x, int y, const shortcuts::KeptText& text, ColorRef color);
     void DrawLaidOut(QPainter& painter, FontEntry& f, double x, double y, const QString& text, const TextFont& font,
                      ColorRef color);
     const shortcuts::CoverageColours& Colours(ColorRef color);
@@ -83,6 +96,8 @@ private:
     std::shared_ptr<MetricsEntry> lastMetrics_;
 
     shortcuts::GatheredWrites* writes_ = nullptr;
+    // Counts every change of what is kept, which a hint found before it no longer holds.
+    quint64 generation_ = 1;
 
     // The few colours a drawing writes its texts in, at every coverage.
     std::vector<std::pair<ColorRef, std::unique_ptr<shortcuts::CoverageColours>>> colours_;

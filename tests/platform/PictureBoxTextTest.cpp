@@ -242,3 +242,31 @@ TEST(PictureBoxText, AGridOfLinesAndTextsWrittenTogetherHasQtsPixels) {
     EXPECT_TRUE(drawn(true) == drawn(false)) << "Qt " << qVersion() << " against the replica of "
                                              << shortcuts::kReplicatedQtVersion;
 }
+
+TEST(PictureBoxText, AKeptTextFoundAheadIsWrittenAsQtsOwnAndAHintThatNoLongerHoldsIsNotUsed) {
+    const QImage background = Shaded(QSize(120, 90));
+    const TextFont font{"Arial", -13, 900};
+    TextCache qtCache, keptCache;
+    QImage qt = background.copy();
+    {
+        QPainter p(&qt);
+        qtCache.DrawText(p, 40, 70, QStringLiteral("12.5"), font, 0x00FF00);
+    }
+    auto keptWith = [&](bool changedBetween) {
+        QImage kept = background.copy();
+        QImage scratch = background.copy();
+        QPainter p(&kept), s(&scratch);
+        // Nothing kept yet: nothing found.
+        const TextCache::KeptHint none = keptCache.FindKept(&kept, QStringLiteral("never drawn"), font, 0x00FF00);
+        EXPECT_EQ(none.entry, nullptr);
+        const TextCache::KeptHint hint = keptCache.FindKept(&kept, QStringLiteral("12.5"), font, 0x00FF00);
+        if (changedBetween) // hundreds of new texts: the cache's table grows and its entries move
+            for (int i = 0; i < 600; ++i) keptCache.DrawKeptText(s, 10, 10, QString::number(i * 3.25), font, 0x00FF00);
+        keptCache.DrawKeptText(p, 40, 70, QStringLiteral("12.5"), font, 0x00FF00, hint);
+        return kept;
+    };
+    // The first two draws keep the text's glyph pictures; then it is found ahead.
+    for (int time = 0; time < 2; ++time) EXPECT_TRUE(keptWith(false) == qt) << "time " << time;
+    EXPECT_TRUE(keptWith(false) == qt) << "found ahead";
+    EXPECT_TRUE(keptWith(true) == qt) << "found ahead, the cache changed between";
+}
