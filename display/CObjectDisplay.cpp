@@ -602,7 +602,9 @@ void CObjectDisplay::DrawRefPointCross(const C3DPoint& P) {
 }
 
 void CObjectDisplay::DrawLine(const C3DPoint& A, const C3DPoint& B, int16_t type) {
-    CPolyline line;
+    // One polyline for the thousands of two-point lines a redraw draws: its room stays.
+    CPolyline& line = lineScratch_;
+    line.Clear();
     line.SetDevice(Device);
     line.SetLineType(type);
     line.SetPrintRequested(PrintRequested);

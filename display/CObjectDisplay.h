@@ -13,6 +13,7 @@
 #include "display/CDimensions.h"
 #include "display/CLabels.h"
 #include "display/CNearestPoint.h"
+#include "display/CPolyline.h"
 #include "display/CText.h"
 #include "display/CViewPoint.h"
 #include "display/DrawScope.h"
@@ -192,4 +193,6 @@ private:
     CRuleSurfsPtr displayedSurfaces_;
     // The extents rectangle as last computed: five points, the last equal to the first.
     C3DPointsPtr extentsRectangle_;
+    // DrawLine's polyline, kept for its room.
+    CPolyline lineScratch_;
 };

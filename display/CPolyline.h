@@ -39,6 +39,9 @@ public:
     // then empties the list. With no point collected it fails with an out-of-range error.
     void Draw();
 
+    // Forgets the points collected, keeping their room.
+    void Clear() { points_.clear(); }
+
     // The pen of the current line type, colours read from the global options now.
     platform::Pen SetPen() const;
     int PointCount() const { return static_cast<int>(points_.size()); }

@@ -33,6 +33,7 @@ PictureBoxDevice::PictureBoxDevice(QSize size, int dpi)
     : shortcuts_(shortcuts::EnabledByEnvironment()), dpi_(dpi > 0 ? dpi : 96) {
     image_ = NewImage(size, dpi_, BackColor());
     metricsImage_ = NewImage(QSize(1, 1), dpi_, BackColor());
+    metricsDpi_ = metricsImage_.logicalDpiY();
     width_ = image_.width();
     height_ = image_.height();
 }
@@ -90,12 +91,13 @@ void PictureBoxDevice::DrawDrawingLayer(const std::vector<PendingDrawing>& drawi
         lastPen = &d.pen;
         if (!drawingLines) BeginLines(p, DrawMode::CopyPen);
         drawingLines = true;
-        if (d.kind == PendingDrawing::Kind::Polyline) {
+        if (d.kind != PendingDrawing::Kind::Run) {
+            const std::span<const PixelPoint> points = d.Points();
             if (!shortcuts_) {
-                qtdrawing::DrawPolyline(p, d.points, pen);
-            } else if (d.points.size() != 2 || !writes_.Line(p, d.points[0], d.points[1], pen)) {
+                qtdrawing::DrawPolyline(p, points, pen);
+            } else if (!writes_.Polyline(p, points, pen)) {
                 texts_.WriteGathered();
-                shortcuts::DrawPolyline(p, d.points, pen);
+                shortcuts::DrawPolyline(p, points, pen);
             }
         } else if (shortcuts_) {
             writes_.Polylines(p, d.run, pen);
@@ -149,6 +151,7 @@ void PictureBoxDevice::QueueDrawings() const {
     pendingDrawings_.clear();
     pendingDrawings_.reserve(kQueuedRun);
     pendingTexts_.clear();
+    pendingTexts_.reserve(kQueuedRun);
     queued_ = true;
     painting_.Post([this, drawings, turned, page = dropped_.load()] {
         if (page == dropped_.load()) DrawRun(*drawings, *turned, page);
@@ -204,7 +207,16 @@ void PictureBoxDevice::Polyline(const std::vector<PixelPoint>& points, const Pen
         BeginLines(p, drawMode_);
         qtdrawing::DrawPolyline(p, points, qtdrawing::ToQPen(pen));
     } else {
-        pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Polyline, points, {}, pen, {}});
+        PendingDrawing& d = pendingDrawings_.emplace_back();
+        d.pen = pen;
+        if (points.size() == 2) {
+            d.kind = PendingDrawing::Kind::Line;
+            d.ends[0] = points[0];
+            d.ends[1] = points[1];
+        } else {
+            d.kind = PendingDrawing::Kind::Polyline;
+            d.points = points;
+        }
         QueueIfLong();
     }
     Changed();
@@ -216,7 +228,10 @@ void PictureBoxDevice::Polylines(const PolylineRun& run, const Pen& pen) {
         DrawingDevice::Polylines(run, pen);
         return;
     }
-    pendingDrawings_.push_back(PendingDrawing{PendingDrawing::Kind::Run, {}, run, pen, {}});
+    PendingDrawing& d = pendingDrawings_.emplace_back();
+    d.kind = PendingDrawing::Kind::Run;
+    d.run = run;
+    d.pen = pen;
     QueueIfLong();
     Changed();
 }
@@ -228,15 +243,16 @@ void PictureBoxDevice::TextOut(double x, double y, const QString& text, const Te
         pendingTexts_.push_back(PendingText{x, y, text, font, ForeColor()});
         QueueIfLong();
     } else {
-        pendingDrawings_.push_back(
-            PendingDrawing{PendingDrawing::Kind::Text, {}, {}, {}, PendingText{x, y, text, font, ForeColor()}});
+        PendingDrawing& d = pendingDrawings_.emplace_back();
+        d.kind = PendingDrawing::Kind::Text;
+        d.text = PendingText{x, y, text, font, ForeColor()};
         QueueIfLong();
     }
     Changed();
 }
 
 TextExtent PictureBoxDevice::MeasureText(const QString& text, const DeviceFont& font) const {
-    return texts_.Measure(text, font, const_cast<QImage*>(&metricsImage_));
+    return texts_.Measure(text, font, const_cast<QImage*>(&metricsImage_), metricsDpi_);
 }
 
 void PictureBoxDevice::SetRasterShortcuts(bool on) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -95,12 +96,17 @@ private:
         ColorRef color;
     };
     // A polyline, a run of them or a level text, drawn in its turn.
+    // A line of two points, the most common, keeps them in place.
     struct PendingDrawing {
-        enum class Kind { Polyline, Run, Text } kind;
+        enum class Kind { Line, Polyline, Run, Text } kind;
+        PixelPoint ends[2];
         std::vector<PixelPoint> points;
         PolylineRun run;
         Pen pen;
         PendingText text;
+        std::span<const PixelPoint> Points() const {
+            return kind == Kind::Line ? std::span<const PixelPoint>(ends, 2) : std::span<const PixelPoint>(points);
+        }
     };
     void DrawPendingText(QPainter& p, const PendingText& t, TextCache::KeptHint hint = {}) const;
     // A turned text on the painting thread, with where its glyph pictures are kept, looked up
@@ -124,6 +130,7 @@ private:
     QImage image_;
     // A picture of the same resolution for measuring texts on the calling thread.
     QImage metricsImage_;
+    int metricsDpi_ = 96;
     int width_ = 1, height_ = 1;
     mutable std::unique_ptr<QPainter> painter_;
     // What has been drawn but not yet put into the picture: a redraw that the next Clear

@@ -189,6 +189,202 @@ bool DrawSlantedLine(QImage& image, const PixelPoint& a, const PixelPoint& b, co
     return plan.slanted;
 }
 
+// The pixels of a polyline through whole pixels of the picture as Qt's aliased one-pixel
+// stroke sets them, in the order it sets them; false, with nothing found, for any other.
+// Each segment steps as a slanted line does (see SlantedLinePlan), in 26.6 fixed point, with
+// what Qt carries from one segment to the next: the last pixel set and the way it went. A
+// segment that starts on the pixel the one before ended on leaves it out; one that starts more
+// than a pixel off, or a pixel off corner to corner between two near level or upright ones,
+// when it turns, takes the pixel before its start. One that runs straight back along the one
+// before starts half a pixel earlier (or, going up or left, ends half a pixel later). A
+// closed polyline starts as though its last segment came before its first. The dots of a
+// dotted pen run on from segment to segment.
+class PolylineTrace {
+public:
+    PolylineTrace(QSize picture, bool dotted, std::vector<QPoint>& pixels)
+        : picture_(picture), dotted_(dotted), pixels_(pixels) {}
+
+    void Trace(std::span<const PixelPoint> points) {
+        const size_t n = points.size();
+        if (points[0] == points[n - 1]) LastOf(points[n - 2], points[n - 1]);
+        for (size_t k = 1; k < n; ++k) Segment(points[k - 1], points[k]);
+    }
+
+private:
+    enum Way { None = 0, Down = 1, Up = 2, Right = 4, Left = 8, Upright = 3, Level = 12 };
+    static int Div16(int a, int b) { return static_cast<int>(qint64(a) * 65536 / b); }
+    struct Fixed {
+        int along1, along2, across1, across2;
+        bool backwards;
+    };
+    // The segment in 26.6 units along its stepping axis, from its lower end.
+    static Fixed Order(const PixelPoint& a, const PixelPoint& b, bool upright) {
+        Fixed f{int(upright ? a.y : a.x) * 64, int(upright ? b.y : b.x) * 64, int(upright ? a.x : a.y) * 64,
+                int(upright ? b.x : b.y) * 64, false};
+        if (f.along1 > f.along2) {
+            std::swap(f.along1, f.along2);
+            std::swap(f.across1, f.across2);
+            f.backwards = true;
+        }
+        return f;
+    }
+    static bool SteppedUpright(const PixelPoint& a, const PixelPoint& b) {
+        return std::abs(b.x - a.x) < std::abs(b.y - a.y);
+    }
+
+    // Where Qt leaves the segment that closes the polyline: its last pixel and way.
+    void LastOf(const PixelPoint& a, const PixelPoint& b) {
+        const bool upright = SteppedUpright(a, b);
+        if (!upright && a.x == b.x) return;
+        const Fixed f = Order(a, b, upright);
+        const int step = Div16(f.across2 - f.across1, f.along2 - f.along1);
+        const int from = (f.along1 + 32) >> 6, to = (f.along2 + 32) >> 6;
+        if (from == to) return;
+        const int across = (f.across1 << 10) + (((from << 6) + (step > 0 ? 32 : 0) - f.along1) * step >> 6);
+        const int lastAcross = f.backwards ? across >> 16 : (across + (to - from - 1) * step) >> 16;
+        const int lastAlong = f.backwards ? from : to - 1;
+        last_ = upright ? QPoint(lastAcross, lastAlong) : QPoint(lastAlong, lastAcross);
+        haveLast_ = true;
+        lastWay_ = upright ? (f.backwards ? Up : Down) : (f.backwards ? Left : Right);
+        lastNearAxis_ = std::abs(step) < (1 << 14);
+    }
+
+    void Segment(const PixelPoint& a, const PixelPoint& b) {
+        const bool upright = SteppedUpright(a, b);
+        if (!upright && a.x == b.x) return; // no length: nothing, and nothing changes
+        Fixed f = Order(a, b, upright);
+        const int way = upright ? (f.backwards ? Up : Down) : (f.backwards ? Left : Right);
+        const int step = Div16(f.across2 - f.across1, f.along2 - f.along1);
+        int across = f.across1 << 10;
+        // Straight back along the segment before: half a pixel more where it starts.
+        if ((lastWay_ ^ (upright ? Upright : Level)) == way) {
+            if (f.backwards) {
+                f.along2 += 32;
+            } else {
+                f.along1 -= 32;
+                across -= step >> 1;
+            }
+        }
+        int from = (f.along1 + 32) >> 6, to = (f.along2 + 32) >> 6;
+        if (from == to) return;
+        across += ((from << 6) + (step > 0 ? 32 : 0) - f.along1) * step >> 6;
+        QPoint first(across >> 16, from), last((across + (to - from - 1) * step) >> 16, to - 1);
+        if (f.backwards) std::swap(first, last);
+        if (!upright) {
+            first = first.transposed();
+            last = last.transposed();
+        }
+        const bool nearAxis = std::abs(step) < (1 << 14);
+        if (haveLast_) {
+            if (first == last_) {
+                if (f.backwards) {
+                    --to;
+                } else {
+                    ++from;
+                    across += step;
+                }
+            } else if (lastWay_ != way &&
+                       ((nearAxis && lastNearAxis_ && last_.x() != first.x() && last_.y() != first.y()) ||
+                        std::abs(last_.x() - first.x()) > 1 || std::abs(last_.y() - first.y()) > 1)) {
+                if (f.backwards) {
+                    ++to;
+                } else {
+                    --from;
+                    across -= step;
+                }
+            }
+        }
+        lastWay_ = way;
+        lastNearAxis_ = nearAxis;
+        // Qt sets at least one pixel, even where leaving out the first left none.
+        int along = from;
+        Dots dots = StartDots(f.backwards, from << 6, to << 6);
+        do {
+            if (dots.On()) Set(upright ? QPoint(across >> 16, along) : QPoint(along, across >> 16));
+            dots.Next();
+            across += step;
+        } while (++along < to);
+        last_ = last;
+        haveLast_ = true;
+    }
+
+    // One dot, two gaps, in 26.6 units, counted on from the segments before.
+    static constexpr int kLength = 192;
+    struct Dots {
+        const int* ends = nullptr; // where each dash or gap ends, from the pattern's start
+        int at = 0, index = 0, parity = 0;
+        bool dotted = false;
+        bool On() const { return !dotted || ((index + parity) & 1); }
+        void Next() {
+            if (!dotted) return;
+            at += 64;
+            if (at >= ends[index]) index = (index + 1) % 2;
+            at %= kLength;
+        }
+    };
+    Dots StartDots(bool backwards, int start, int stop) {
+        static constexpr int forwards[2] = {64, kLength}, reversed[2] = {128, kLength};
+        Dots d;
+        if (!dotted_) return d;
+        d.dotted = true;
+        const int length = stop - start;
+        if (backwards) {
+            d.ends = reversed;
+            d.at = kLength - offset_ - length - ((start & 63) - 32);
+        } else {
+            d.ends = forwards;
+            d.at = offset_ - ((start & 63) - 32);
+            d.parity = 1;
+        }
+        d.at %= kLength;
+        if (d.at < 0) d.at += kLength;
+        while (d.at >= d.ends[d.index]) ++d.index;
+        offset_ = (offset_ + length) % kLength;
+        return d;
+    }
+
+    // A pixel a turn adds may lie just off the picture, where Qt sets nothing.
+    void Set(const QPoint& q) {
+        if (q.x() >= 0 && q.y() >= 0 && q.x() < picture_.width() && q.y() < picture_.height()) pixels_.push_back(q);
+    }
+
+    QSize picture_;
+    bool dotted_;
+    std::vector<QPoint>& pixels_;
+    QPoint last_;
+    bool haveLast_ = false;
+    int lastWay_ = None;
+    bool lastNearAxis_ = false;
+    int offset_ = 0; // of the dots, in 26.6 units
+};
+
+bool TracePolyline(const QImage& image, std::span<const PixelPoint> points, const QPen& pen,
+                   std::vector<QPoint>& pixels) {
+    constexpr int kLargestSide = 32767;
+    if (points.size() < 3 || image.width() > kLargestSide || image.height() > kLargestSide) return false;
+    for (const PixelPoint& q : points)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y) || q.x != std::floor(q.x) || q.y != std::floor(q.y) || q.x < 0 ||
+            q.y < 0 || q.x >= image.width() || q.y >= image.height())
+            return false;
+    PolylineTrace(image.size(), pen.style() == Qt::DotLine, pixels).Trace(points);
+    return true;
+}
+
+void PutPixels(QImage& image, std::span<const QPoint> pixels, quint32 color, int top, int bottom) {
+    auto* bits = const_cast<uchar*>(image.constBits());
+    const qsizetype perLine = image.bytesPerLine();
+    for (const QPoint& q : pixels)
+        if (q.y() >= top && q.y() < bottom) reinterpret_cast<quint32*>(bits + qsizetype(q.y()) * perLine)[q.x()] = color;
+}
+
+bool DrawTracedPolyline(QImage& image, std::span<const PixelPoint> points, const QPen& pen) {
+    thread_local std::vector<QPoint> pixels;
+    pixels.clear();
+    if (!TracePolyline(image, points, pen, pixels)) return false;
+    PutPixels(image, pixels, pen.color().rgba(), 0, image.height());
+    return true;
+}
+
 // Qt's stroke of a line from a to b, by the axis it steps along and which way: 1 down, 2 up,
 // 4 right, 8 left. A line of several drawn with one call of Qt's that runs back along the
 // line before it gets half a pixel more at its start; one drawn alone never does.
@@ -205,10 +401,12 @@ bool Reverses(int before, int now) {
 
 void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen) {
     if (points.size() < 2) return;
-    if (points.size() == 2)
-        if (QImage* image = PlainLineTarget(painter, pen);
-            image && (DrawAxisLine(*image, points[0], points[1], pen) || DrawSlantedLine(*image, points[0], points[1], pen)))
+    if (QImage* image = PlainLineTarget(painter, pen)) {
+        if (points.size() == 2 &&
+            (DrawAxisLine(*image, points[0], points[1], pen) || DrawSlantedLine(*image, points[0], points[1], pen)))
             return;
+        if (DrawTracedPolyline(*image, points, pen)) return;
+    }
     qtdrawing::DrawPolyline(painter, points, pen);
 }
 
@@ -238,7 +436,7 @@ void DrawPolylines(QPainter& painter, const PolylineRun& run, const QPen& pen) {
         // Lines between whole pixels of the picture, each drawing at least one, go to Qt
         // together; anything else as it would go alone.
         if (q.size() != 2) {
-            qtdrawing::DrawPolyline(painter, q, pen);
+            if (!DrawTracedPolyline(*image, q, pen)) qtdrawing::DrawPolyline(painter, q, pen);
             continue;
         }
         if (DrawAxisLine(*image, q[0], q[1], pen) || DrawSlantedLine(*image, q[0], q[1], pen)) continue;
@@ -489,8 +687,18 @@ void GatheredWrites::Into(QImage& target) {
     target_ = &target;
 }
 
-bool GatheredWrites::Keep(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+bool GatheredWrites::Keep(const QImage& image, std::span<const PixelPoint> points, const QPen& pen) {
     const quint32 color = pen.color().rgba();
+    if (points.size() > 2) {
+        const size_t start = pixels_.size();
+        if (!TracePolyline(image, points, pen, pixels_)) return false;
+        items_.push_back(Item{Item::Kind::Pixels, false, 1, nullptr, nullptr, int(start), 0,
+                              int(pixels_.size() - start), 0, 0, 0, color});
+        return true;
+    }
+    if (points.size() < 2) return false;
+    const PixelPoint& a = points[0];
+    const PixelPoint& b = points[1];
     const AxisLinePlan axis = PlanAxisLine(image, a, b, pen);
     if (axis.axis) {
         if (axis.onPicture)
@@ -505,11 +713,11 @@ bool GatheredWrites::Keep(const QImage& image, const PixelPoint& a, const PixelP
     return true;
 }
 
-bool GatheredWrites::Line(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
+bool GatheredWrites::Polyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen) {
     QImage* image = PlainLineTarget(painter, pen);
     if (!image) return false;
     Into(*image);
-    return Keep(*image, a, b, pen);
+    return Keep(*image, points, pen);
 }
 
 void GatheredWrites::Polylines(QPainter& painter, const PolylineRun& run, const QPen& pen) {
@@ -523,7 +731,7 @@ void GatheredWrites::Polylines(QPainter& painter, const PolylineRun& run, const 
     PolylineRun rest;
     for (size_t k = 0; k < run.Count(); ++k) {
         const std::span<const PixelPoint> q = run.Line(k);
-        if (q.size() == 2 && Keep(*image, q[0], q[1], pen)) continue;
+        if (Keep(*image, q, pen)) continue;
         for (const PixelPoint& p : q) rest.Add(p);
         rest.EndLine();
     }
@@ -539,6 +747,7 @@ void GatheredWrites::Text(const KeptText& text, int x, int y, const CoverageColo
 void GatheredWrites::Write() {
     if (items_.empty() || !target_) {
         items_.clear();
+        pixels_.clear();
         return;
     }
     QImage& target = *target_;
@@ -550,6 +759,10 @@ void GatheredWrites::Write() {
             }
             if (t.kind == Item::Kind::SlantedLine) {
                 PutSlantedLine(target, t.level, t.x, t.to, t.across, t.step, t.first, t.every, t.color, top, bottom);
+                continue;
+            }
+            if (t.kind == Item::Kind::Pixels) {
+                PutPixels(target, std::span<const QPoint>(pixels_.data() + t.x, size_t(t.to)), t.color, top, bottom);
                 continue;
             }
             for (const KeptGlyph& g : t.text->glyphs)
@@ -565,6 +778,7 @@ void GatheredWrites::Write() {
     if (items_.size() < kWritesWorthSharing || bands < 2) {
         blendRows(0, height);
         items_.clear();
+        pixels_.clear();
         return;
     }
     std::latch done(bands - 1);
@@ -577,6 +791,7 @@ void GatheredWrites::Write() {
     blendRows(0, rowOf(1));
     done.wait();
     items_.clear();
+    pixels_.clear();
 }
 
 } // namespace platform::shortcuts

@@ -89,8 +89,8 @@ class GatheredWrites {
 public:
     // The image the writes go to; a new one writes what waits first.
     void Into(QImage& target);
-    // False where the line is not one that DrawPolyline writes itself: nothing is kept then.
-    bool Line(QPainter& painter, const PixelPoint& a, const PixelPoint& b, const QPen& pen);
+    // False where the polyline is not one that DrawPolyline writes itself: nothing is kept then.
+    bool Polyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen);
     // The lines of a run as DrawPolylines draws them: those DrawPolyline writes itself are
     // kept; where Qt is to draw any, what waits is written first (the run's own lines may go in
     // any order), and Qt draws them.
@@ -101,22 +101,25 @@ public:
     size_t Waiting() const { return items_.size(); }
 
 private:
-    bool Keep(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen);
+    bool Keep(const QImage& image, std::span<const PixelPoint> points, const QPen& pen);
 
     struct Item {
-        enum class Kind : quint8 { Text, AxisLine, SlantedLine } kind;
+        enum class Kind : quint8 { Text, AxisLine, SlantedLine, Pixels } kind;
         bool level;                      // of an axis line; of a slanted one, stepping down the rows
         int every;                       // of a line: 1 solid, 3 dotted
         const KeptText* text;            // of a text
         const CoverageColours* colours;  // of a text
-        int x, y;                        // a text's origin; a line's first pixel along and across
-        int to;                          // an axis line's end along (not drawn); a slanted one's count
+        int x, y;                        // a text's origin; a line's first pixel along and across; the
+                                         // first of a polyline's pixels
+        int to;                          // an axis line's end along (not drawn); a slanted one's count;
+                                         // a polyline's pixels
         int step, first;                 // a slanted line's step across and first pixel set
         qint64 across;                   // a slanted line's place across at its first step
         quint32 color;
     };
     QImage* target_ = nullptr;
     std::vector<Item> items_;
+    std::vector<QPoint> pixels_; // of the polylines kept, one after another
 };
 
 } // namespace platform::shortcuts

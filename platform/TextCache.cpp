@@ -66,7 +66,10 @@ TextCache::FontEntry& TextCache::Font(const TextFont& font, const QPaintDevice* 
 }
 
 TextExtent TextCache::Measure(const QString& text, const DeviceFont& font, QPaintDevice* device) {
-    const int dpi = device ? device->logicalDpiY() : 0;
+    return Measure(text, font, device, device ? device->logicalDpiY() : 0);
+}
+
+TextExtent TextCache::Measure(const QString& text, const DeviceFont& font, QPaintDevice* device, int dpi) {
     // The name last, as it costs the most to compare; the same face mostly comes in the same
     // characters, which need no comparing.
     const bool sameName = font.name.size() == lastMetricsFont_.name.size() &&

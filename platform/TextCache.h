@@ -39,6 +39,8 @@ public:
 
     // How a text in a device font measures on `device`, in pixels.
     TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device);
+    // The same, for a device whose logical resolution the caller knows: asked for every text.
+    TextExtent Measure(const QString& text, const DeviceFont& font, QPaintDevice* device, int dpi);
     // Writes a text with Qt's own drawing: the top-left of its cell at (x, y), turned
     // anticlockwise by the escapement. A text far off the device is not drawn.
     void DrawText(QPainter& painter, double x, double y, const QString& text, const TextFont& font, ColorRef color);

@@ -143,6 +143,34 @@ TEST(PictureBoxLine, SlantedLinesHaveQtsPixelsEverywhere) {
     }
 }
 
+TEST(PictureBoxLine, PolylinesThroughWholePixelsHaveQtsPixels) {
+    // Where one segment meets the next Qt leaves a pixel out, adds one or reaches half a pixel
+    // further: zig-zags of a pixel or two, segments straight back, segments of no length,
+    // closed polylines, points on the picture's edges, and dots running on from segment to
+    // segment.
+    std::mt19937 random(20261228);
+    const QSize size(120, 90);
+    for (int trial = 0; trial < 4000; ++trial) {
+        const int span = trial % 4 == 0 ? 2 : trial % 4 == 1 ? 5 : trial % 4 == 2 ? 20 : 120;
+        std::uniform_int_distribution<int> x(0, size.width() - 1), y(0, size.height() - 1), step(-span, span);
+        std::vector<PixelPoint> line{{double(x(random)), double(y(random))}};
+        const int n = 3 + trial % 10;
+        for (int i = 1; i < n; ++i) {
+            if (trial % 7 == 0 && i >= 2 && i % 2 == 0) { // back to the point before last
+                line.push_back(line[size_t(i) - 2]);
+                continue;
+            }
+            const PixelPoint& q = line.back();
+            line.push_back({std::clamp(q.x + step(random), 0.0, size.width() - 1.0),
+                            std::clamp(q.y + step(random), 0.0, size.height() - 1.0)});
+        }
+        if (trial % 5 == 0) line.push_back(line.front());
+        ExpectAsQt(line, PenOf(trial % 2 ? Qt::DotLine : Qt::SolidLine), trial % 2 ? "dotted polyline" : "polyline",
+                   size);
+        if (HasFatalFailure()) return;
+    }
+}
+
 TEST(PictureBoxLine, SlantedLinesWrittenTogetherByRowsHaveQtsPixels) {
     // Enough lines, alone and in runs of one pen, for the writes to be shared out by rows of the
     // picture: long ones across every band, short ones on a band's edge, dotted and solid, with
@@ -172,7 +200,16 @@ TEST(PictureBoxLine, SlantedLinesWrittenTogetherByRowsHaveQtsPixels) {
                     run.Add({700.0, 300.25});
                     run.EndLine();
                 }
+                if (i % 3 == 0) { // a polyline across the picture among them, closed now and then
+                    const PixelPoint start{double(x(random)), double(y(random))};
+                    run.Add(start);
+                    for (int k = 0; k < 12; ++k) run.Add({double(x(random)), double(y(random))});
+                    if (i % 2) run.Add(start);
+                    run.EndLine();
+                }
                 box.Polylines(run, pen);
+                if (i % 5 == 0)
+                    box.Polyline({a, {std::clamp(a.x + 1, 0.0, 639.0), a.y}, {double(x(random)), double(y(random))}}, pen);
             }
         }
         return box.Image().copy();
