@@ -1,6 +1,7 @@
 #include "platform/TextCache.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "platform/QtDrawing.h"
 
@@ -38,7 +39,23 @@ struct TextCache::MetricsEntry {
     double height = 0.0;           // the font's line height: asked for with every text
     QHash<QString, double> widths; // the same texts are measured on every redraw
     qsizetype bytes = 0;
+    // Most texts measured are the very strings the number formatting keeps and hands out
+    // again: found by where their characters lie, before any hashing. A slot holds its string,
+    // so that its characters cannot change or be freed and let another string come there.
+    struct Recent {
+        QString text;
+        double width = 0.0;
+    };
+    std::vector<Recent> recent;
 };
+
+namespace {
+constexpr size_t kRecentSlots = 1024;
+size_t RecentSlot(const QString& text) {
+    const auto at = reinterpret_cast<std::uintptr_t>(text.constData());
+    return ((at >> 4) ^ (at >> 14) ^ static_cast<std::uintptr_t>(text.size())) % kRecentSlots;
+}
+} // namespace
 
 TextCache::TextCache() = default;
 TextCache::~TextCache() = default;
@@ -83,7 +100,7 @@ TextExtent TextCache::Measure(const QString& text, const DeviceFont& font, QPain
             if (metrics_.size() > kFontLimit) metrics_.clear();
             QFontMetricsF m(qtdrawing::ToQFont(font), device);
             const double height = m.height();
-            it = metrics_.insert(key, std::make_shared<MetricsEntry>(MetricsEntry{std::move(m), height, {}, 0}));
+            it = metrics_.insert(key, std::make_shared<MetricsEntry>(MetricsEntry{std::move(m), height, {}, 0, {}}));
         }
         lastMetrics_ = *it;
         lastMetricsFont_ = font;
@@ -91,15 +108,27 @@ TextExtent TextCache::Measure(const QString& text, const DeviceFont& font, QPain
     }
     MetricsEntry& e = *lastMetrics_;
     if (text.isEmpty()) return {0.0, e.height};
+    if (e.recent.empty()) {
+        e.recent.resize(kRecentSlots);
+        e.bytes += qsizetype(kRecentSlots * sizeof(MetricsEntry::Recent));
+    }
+    MetricsEntry::Recent& recent = e.recent[RecentSlot(text)];
+    if (recent.text.constData() == text.constData() && recent.text.size() == text.size()) return {recent.width, e.height};
     // Looked up without detaching, which a lookup in the hash itself would ask for each time.
     const auto found = std::as_const(e.widths).constFind(text);
-    if (found != e.widths.cend()) return {*found, e.height};
-    if (e.widths.size() > kTextLimit) {
-        e.widths.clear();
-        e.bytes = 0;
+    double width = 0.0;
+    if (found != e.widths.cend()) {
+        width = *found;
+    } else {
+        if (e.widths.size() > kTextLimit) {
+            e.widths.clear();
+            e.bytes = qsizetype(e.recent.size() * sizeof(MetricsEntry::Recent));
+        }
+        e.bytes += StringBytes(text) + qsizetype(sizeof(double));
+        width = *e.widths.insert(text, e.metrics.horizontalAdvance(text));
     }
-    e.bytes += StringBytes(text) + qsizetype(sizeof(double));
-    return {*e.widths.insert(text, e.metrics.horizontalAdvance(text)), e.height};
+    recent = MetricsEntry::Recent{text, width};
+    return {width, e.height};
 }
 
 void TextCache::DrawLaidOut(QPainter& painter, FontEntry& f, double x, double y, const QString& text,

@@ -6,6 +6,7 @@
 
 #include "platform/PictureBoxDevice.h"
 #include "platform/RasterShortcuts.h"
+#include "platform/QtDrawing.h"
 #include "platform/TextCache.h"
 #include "tests/support/ShadedImage.h"
 
@@ -269,4 +270,21 @@ TEST(PictureBoxText, AKeptTextFoundAheadIsWrittenAsQtsOwnAndAHintThatNoLongerHol
     for (int time = 0; time < 2; ++time) EXPECT_TRUE(keptWith(false) == qt) << "time " << time;
     EXPECT_TRUE(keptWith(false) == qt) << "found ahead";
     EXPECT_TRUE(keptWith(true) == qt) << "found ahead, the cache changed between";
+}
+
+TEST(PictureBoxText, ATextIsMeasuredByItsCharactersWhereverTheyLie) {
+    // Strings made and let go one after another, as a redraw formats its numbers, often get the
+    // memory of the one before: each must measure as its own characters do, also measured
+    // again through another string sharing them.
+    QImage device(10, 10, QImage::Format_RGB32);
+    const DeviceFont font{QStringLiteral("Arial"), 10.0, false};
+    const QFontMetricsF metrics(qtdrawing::ToQFont(font), &device);
+    TextCache cache;
+    for (int i = 0; i < 3000; ++i) {
+        const QString text = QString::number(i % 2 ? i * 1.25 : 1e6 + i, 'g', 9);
+        const double width = metrics.horizontalAdvance(text);
+        ASSERT_EQ(cache.Measure(text, font, &device).width, width) << text.toStdString();
+        const QString shared = text; // the same characters, in the same place
+        ASSERT_EQ(cache.Measure(shared, font, &device).width, width) << text.toStdString();
+    }
 }
