@@ -66,7 +66,7 @@ void PictureBoxDevice::DrawPendingText(QPainter& p, const PendingText& t, TextCa
 }
 
 void PictureBoxDevice::BeginGathering() const {
-    // What the shortcuts write themselves (level and upright lines, kept texts) is gathered
+    // What the shortcuts write themselves (lines between whole pixels, kept texts) is gathered
     // and written together, up to whatever Qt is to draw.
     if (shortcuts_ && !gathering_) texts_.GatherInto(&writes_);
     gathering_ = true;

@@ -1,10 +1,10 @@
 #pragma once
 // Shortcuts past Qt's raster engine for what a redraw draws by the thousand: each writes
 // straight into the picture the very pixels Qt would write, by replicating Qt's own rules
-// (how its aliased stroke steps along a line between whole pixels, level or slanted, where one
-// drawLines call adds half a pixel, where it places and how it blends a glyph). They were made against, and are checked pixel
-// for pixel on, Qt 6.4.2 (kReplicatedQtVersion): the tests of tests/platform compare every
-// one of them with Qt's own drawing.
+// (how its aliased stroke steps along a line or polyline between whole pixels, where one
+// drawLines call adds half a pixel, where it places and how it blends a glyph). They were made
+// against, and are checked pixel for pixel on, Qt 6.4.2 (kReplicatedQtVersion): the tests of
+// tests/platform compare every one of them with Qt's own drawing.
 //
 // A Qt whose raster engine draws otherwise breaks a replica, not the program: with the
 // environment variable CORVANDEL_QT_OWN_DRAWING set (to anything but "0" or nothing), the
