@@ -3,7 +3,6 @@
 #include <QGlyphRun>
 #include <QThreadPool>
 #include <QTextLayout>
-#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -108,14 +107,56 @@ bool DrawAxisLine(QImage& image, const PixelPoint& a, const PixelPoint& b, const
     return plan.axis;
 }
 
+// How Qt's aliased one-pixel stroke steps along a segment between whole pixels: along the
+// longer axis (the level one where the two are alike) from the lower end up to, not including,
+// the higher one, one pixel at each whole step; across, it keeps the segment's place in 16.16
+// fixed point, the step being the slope cut towards zero, and the pixel is the whole part. The
+// place starts at the lower end, half a step on where it grows. A segment that runs straight
+// back along the one before (`lastWay`) starts half a pixel earlier, or, going up or left, ends
+// half a pixel later.
+enum StrokeWay { NoWay = 0, Down = 1, Up = 2, Right = 4, Left = 8, UprightWays = 3, LevelWays = 12 };
+struct Stepping {
+    bool upright = false;   // stepping down the rows
+    bool backwards = false; // drawn up or left
+    int way = NoWay;
+    int from = 0, to = 0; // along; `to` is not stepped
+    int across = 0;       // 16.16, at `from`
+    int step = 0;         // across, per pixel along
+};
+Stepping StepOf(int ax, int ay, int bx, int by, int lastWay) {
+    Stepping s;
+    s.upright = std::abs(bx - ax) < std::abs(by - ay);
+    int along1 = (s.upright ? ay : ax) * 64, along2 = (s.upright ? by : bx) * 64;
+    int across1 = (s.upright ? ax : ay) * 64, across2 = (s.upright ? bx : by) * 64;
+    if (along1 > along2) {
+        std::swap(along1, along2);
+        std::swap(across1, across2);
+        s.backwards = true;
+    }
+    s.way = s.upright ? (s.backwards ? Up : Down) : (s.backwards ? Left : Right);
+    if (along1 == along2) return s; // of no length: nothing stepped
+    s.step = static_cast<int>(qint64(across2 - across1) * 65536 / (along2 - along1));
+    s.across = across1 << 10;
+    if ((lastWay ^ (s.upright ? UprightWays : LevelWays)) == s.way) {
+        if (s.backwards) {
+            along2 += 32;
+        } else {
+            along1 -= 32;
+            s.across -= s.step >> 1;
+        }
+    }
+    s.from = (along1 + 32) >> 6;
+    s.to = (along2 + 32) >> 6;
+    s.across += ((s.from << 6) + (s.step > 0 ? 32 : 0) - along1) * s.step >> 6;
+    return s;
+}
+
+// Qt's own sums are 32-bit: beyond these sizes they are not these.
+constexpr int kLargestSide = 32767;
+
 // A line between whole pixels of the picture that is neither level nor upright, written
-// straight into the image with the pixels Qt's aliased one-pixel stroke gives it when drawn
-// alone (on its own, or in one call with lines that do not run back along the one before).
-// Qt steps along the longer axis (the level one where the two are alike) from the lower end up
-// to, not including, the higher one, one pixel at each whole step; across, it keeps the line's
-// place in 16.16 fixed point, the step being the slope cut towards zero, and the pixel is the
-// whole part. The place starts at the lower end, half a step on where it grows. Of a dotted
-// line every third pixel is set, counted from where the line starts, as for a level one.
+// straight into the image with the pixels Qt's stroke gives it when drawn alone (StepOf). Of a
+// dotted line every third pixel is set, counted from where the line starts, as for a level one.
 struct SlantedLinePlan {
     bool slanted = false;
     bool steep = false; // stepping down the rows
@@ -128,33 +169,24 @@ struct SlantedLinePlan {
 };
 SlantedLinePlan PlanSlantedLine(const QImage& image, const PixelPoint& a, const PixelPoint& b, const QPen& pen) {
     SlantedLinePlan plan;
-    // Qt's own sums are 32-bit: beyond these sizes they are not these.
-    constexpr int kLargestSide = 32767;
     if (a.x == b.x || a.y == b.y || image.width() > kLargestSide || image.height() > kLargestSide) return plan;
     auto onPicture = [&](const PixelPoint& q) {
         return std::isfinite(q.x) && std::isfinite(q.y) && q.x == std::floor(q.x) && q.y == std::floor(q.y) &&
                q.x >= 0 && q.y >= 0 && q.x < image.width() && q.y < image.height();
     };
     if (!onPicture(a) || !onPicture(b)) return plan;
-    const int ax = static_cast<int>(a.x), ay = static_cast<int>(a.y), bx = static_cast<int>(b.x),
-              by = static_cast<int>(b.y);
-    plan.steep = std::abs(bx - ax) < std::abs(by - ay);
-    int along1 = plan.steep ? ay : ax, along2 = plan.steep ? by : bx;
-    int across1 = plan.steep ? ax : ay, across2 = plan.steep ? bx : by;
-    const bool backwards = along1 > along2;
-    if (backwards) {
-        std::swap(along1, along2);
-        std::swap(across1, across2);
-    }
+    const Stepping s =
+        StepOf(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y), NoWay);
     plan.slanted = true;
-    plan.from = along1;
-    plan.count = along2 - along1;
-    plan.step = static_cast<int>(qint64(across2 - across1) * 65536 / (along2 - along1));
-    plan.across = (qint64(across1) << 16) + (plan.step > 0 ? (32 * qint64(plan.step)) >> 6 : 0);
+    plan.steep = s.upright;
+    plan.from = s.from;
+    plan.count = s.to - s.from;
+    plan.step = s.step;
+    plan.across = s.across;
     if (pen.style() == Qt::DotLine) {
         plan.every = 3;
         // Going up or left, the line starts at the last pixel stepped.
-        plan.first = backwards ? (plan.count - 1) % 3 : 0;
+        plan.first = s.backwards ? (plan.count - 1) % 3 : 0;
     }
     return plan;
 }
@@ -211,99 +243,63 @@ public:
     }
 
 private:
-    enum Way { None = 0, Down = 1, Up = 2, Right = 4, Left = 8, Upright = 3, Level = 12 };
-    static int Div16(int a, int b) { return static_cast<int>(qint64(a) * 65536 / b); }
-    struct Fixed {
-        int along1, along2, across1, across2;
-        bool backwards;
-    };
-    // The segment in 26.6 units along its stepping axis, from its lower end.
-    static Fixed Order(const PixelPoint& a, const PixelPoint& b, bool upright) {
-        Fixed f{int(upright ? a.y : a.x) * 64, int(upright ? b.y : b.x) * 64, int(upright ? a.x : a.y) * 64,
-                int(upright ? b.x : b.y) * 64, false};
-        if (f.along1 > f.along2) {
-            std::swap(f.along1, f.along2);
-            std::swap(f.across1, f.across2);
-            f.backwards = true;
-        }
-        return f;
+    static Stepping Step(const PixelPoint& a, const PixelPoint& b, int lastWay) {
+        return StepOf(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(b.x), static_cast<int>(b.y),
+                      lastWay);
     }
-    static bool SteppedUpright(const PixelPoint& a, const PixelPoint& b) {
-        return std::abs(b.x - a.x) < std::abs(b.y - a.y);
+    // The first and last pixels a stepping sets, in the order the segment is drawn.
+    static std::pair<QPoint, QPoint> Ends(const Stepping& s) {
+        QPoint first(s.across >> 16, s.from), last((s.across + (s.to - s.from - 1) * s.step) >> 16, s.to - 1);
+        if (s.backwards) std::swap(first, last);
+        if (!s.upright) return {first.transposed(), last.transposed()};
+        return {first, last};
     }
+    static bool NearAxis(const Stepping& s) { return std::abs(s.step) < (1 << 14); }
 
     // Where Qt leaves the segment that closes the polyline: its last pixel and way.
     void LastOf(const PixelPoint& a, const PixelPoint& b) {
-        const bool upright = SteppedUpright(a, b);
-        if (!upright && a.x == b.x) return;
-        const Fixed f = Order(a, b, upright);
-        const int step = Div16(f.across2 - f.across1, f.along2 - f.along1);
-        const int from = (f.along1 + 32) >> 6, to = (f.along2 + 32) >> 6;
-        if (from == to) return;
-        const int across = (f.across1 << 10) + (((from << 6) + (step > 0 ? 32 : 0) - f.along1) * step >> 6);
-        const int lastAcross = f.backwards ? across >> 16 : (across + (to - from - 1) * step) >> 16;
-        const int lastAlong = f.backwards ? from : to - 1;
-        last_ = upright ? QPoint(lastAcross, lastAlong) : QPoint(lastAlong, lastAcross);
+        const Stepping s = Step(a, b, NoWay);
+        if (s.from == s.to) return;
+        last_ = Ends(s).second;
         haveLast_ = true;
-        lastWay_ = upright ? (f.backwards ? Up : Down) : (f.backwards ? Left : Right);
-        lastNearAxis_ = std::abs(step) < (1 << 14);
+        lastWay_ = s.way;
+        lastNearAxis_ = NearAxis(s);
     }
 
     void Segment(const PixelPoint& a, const PixelPoint& b) {
-        const bool upright = SteppedUpright(a, b);
-        if (!upright && a.x == b.x) return; // no length: nothing, and nothing changes
-        Fixed f = Order(a, b, upright);
-        const int way = upright ? (f.backwards ? Up : Down) : (f.backwards ? Left : Right);
-        const int step = Div16(f.across2 - f.across1, f.along2 - f.along1);
-        int across = f.across1 << 10;
-        // Straight back along the segment before: half a pixel more where it starts.
-        if ((lastWay_ ^ (upright ? Upright : Level)) == way) {
-            if (f.backwards) {
-                f.along2 += 32;
-            } else {
-                f.along1 -= 32;
-                across -= step >> 1;
-            }
-        }
-        int from = (f.along1 + 32) >> 6, to = (f.along2 + 32) >> 6;
-        if (from == to) return;
-        across += ((from << 6) + (step > 0 ? 32 : 0) - f.along1) * step >> 6;
-        QPoint first(across >> 16, from), last((across + (to - from - 1) * step) >> 16, to - 1);
-        if (f.backwards) std::swap(first, last);
-        if (!upright) {
-            first = first.transposed();
-            last = last.transposed();
-        }
-        const bool nearAxis = std::abs(step) < (1 << 14);
+        Stepping s = Step(a, b, lastWay_);
+        if (s.from == s.to) return; // nothing, and nothing changes
+        const auto [first, last] = Ends(s);
+        const bool nearAxis = NearAxis(s);
         if (haveLast_) {
             if (first == last_) {
-                if (f.backwards) {
-                    --to;
+                if (s.backwards) {
+                    --s.to;
                 } else {
-                    ++from;
-                    across += step;
+                    ++s.from;
+                    s.across += s.step;
                 }
-            } else if (lastWay_ != way &&
+            } else if (lastWay_ != s.way &&
                        ((nearAxis && lastNearAxis_ && last_.x() != first.x() && last_.y() != first.y()) ||
                         std::abs(last_.x() - first.x()) > 1 || std::abs(last_.y() - first.y()) > 1)) {
-                if (f.backwards) {
-                    ++to;
+                if (s.backwards) {
+                    ++s.to;
                 } else {
-                    --from;
-                    across -= step;
+                    --s.from;
+                    s.across -= s.step;
                 }
             }
         }
-        lastWay_ = way;
+        lastWay_ = s.way;
         lastNearAxis_ = nearAxis;
         // Qt sets at least one pixel, even where leaving out the first left none.
-        int along = from;
-        Dots dots = StartDots(f.backwards, from << 6, to << 6);
+        int along = s.from, across = s.across;
+        Dots dots = StartDots(s.backwards, s.from << 6, s.to << 6);
         do {
-            if (dots.On()) Set(upright ? QPoint(across >> 16, along) : QPoint(along, across >> 16));
+            if (dots.On()) Set(s.upright ? QPoint(across >> 16, along) : QPoint(along, across >> 16));
             dots.Next();
-            across += step;
-        } while (++along < to);
+            across += s.step;
+        } while (++along < s.to);
         last_ = last;
         haveLast_ = true;
     }
@@ -353,14 +349,13 @@ private:
     std::vector<QPoint>& pixels_;
     QPoint last_;
     bool haveLast_ = false;
-    int lastWay_ = None;
+    int lastWay_ = NoWay;
     bool lastNearAxis_ = false;
     int offset_ = 0; // of the dots, in 26.6 units
 };
 
 bool TracePolyline(const QImage& image, std::span<const PixelPoint> points, const QPen& pen,
                    std::vector<QPoint>& pixels) {
-    constexpr int kLargestSide = 32767;
     if (points.size() < 3 || image.width() > kLargestSide || image.height() > kLargestSide) return false;
     for (const PixelPoint& q : points)
         if (!std::isfinite(q.x) || !std::isfinite(q.y) || q.x != std::floor(q.x) || q.y != std::floor(q.y) || q.x < 0 ||
@@ -385,18 +380,6 @@ bool DrawTracedPolyline(QImage& image, std::span<const PixelPoint> points, const
     return true;
 }
 
-// Qt's stroke of a line from a to b, by the axis it steps along and which way: 1 down, 2 up,
-// 4 right, 8 left. A line of several drawn with one call of Qt's that runs back along the
-// line before it gets half a pixel more at its start; one drawn alone never does.
-int StrokeDirection(const PixelPoint& a, const PixelPoint& b) {
-    const double dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
-    if (dx < dy) return a.y > b.y ? 2 : 1;
-    return a.x > b.x ? 8 : 4;
-}
-bool Reverses(int before, int now) {
-    return (before == 1 && now == 2) || (before == 2 && now == 1) || (before == 4 && now == 8) ||
-           (before == 8 && now == 4);
-}
 } // namespace
 
 void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen) {
@@ -411,45 +394,7 @@ void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const Q
 }
 
 void DrawPolylines(QPainter& painter, const PolylineRun& run, const QPen& pen) {
-    // Of one pen, opaque and aliased, lines may be drawn in any order: a pixel is the pen's
-    // colour whichever line sets it.
-    QImage* image = PlainLineTarget(painter, pen);
-    if (!image) {
-        for (size_t k = 0; k < run.Count(); ++k) qtdrawing::DrawPolyline(painter, run.Line(k), pen);
-        return;
-    }
-    auto within = [&](const PixelPoint& q) {
-        return q.x >= 0 && q.y >= 0 && q.x < image->width() && q.y < image->height() && q.x == std::floor(q.x) &&
-               q.y == std::floor(q.y);
-    };
-    QVarLengthArray<QLineF, 256> batch;
-    int last = 0;
-    auto flush = [&] {
-        if (batch.isEmpty()) return;
-        painter.setPen(pen);
-        painter.drawLines(batch.constData(), int(batch.size()));
-        batch.clear();
-        last = 0;
-    };
-    for (size_t k = 0; k < run.Count(); ++k) {
-        const std::span<const PixelPoint> q = run.Line(k);
-        // Lines between whole pixels of the picture, each drawing at least one, go to Qt
-        // together; anything else as it would go alone.
-        if (q.size() != 2) {
-            if (!DrawTracedPolyline(*image, q, pen)) qtdrawing::DrawPolyline(painter, q, pen);
-            continue;
-        }
-        if (DrawAxisLine(*image, q[0], q[1], pen) || DrawSlantedLine(*image, q[0], q[1], pen)) continue;
-        if (!within(q[0]) || !within(q[1]) || (q[0].x == q[1].x && q[0].y == q[1].y)) {
-            qtdrawing::DrawPolyline(painter, q, pen);
-            continue;
-        }
-        const int direction = StrokeDirection(q[0], q[1]);
-        if (Reverses(last, direction)) flush();
-        batch.append(QLineF(q[0].x, q[0].y, q[1].x, q[1].y));
-        last = direction;
-    }
-    flush();
+    for (size_t k = 0; k < run.Count(); ++k) DrawPolyline(painter, run.Line(k), pen);
 }
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // Shortcuts past Qt's raster engine for what a redraw draws by the thousand: each writes
 // straight into the picture the very pixels Qt would write, by replicating Qt's own rules
-// (how its aliased stroke steps along a line or polyline between whole pixels, where one
-// drawLines call adds half a pixel, where it places and how it blends a glyph). They were made
+// (how its aliased stroke steps along a line or polyline between whole pixels, what it does
+// where one segment meets the next, where it places and how it blends a glyph). They were made
 // against, and are checked pixel for pixel on, Qt 6.4.2 (kReplicatedQtVersion): the tests of
 // tests/platform compare every one of them with Qt's own drawing.
 //
@@ -38,8 +38,7 @@ QImage* PlainTarget(QPainter& painter);
 // Draws the polyline as Qt's own stroke would: a line of a plain pen between whole pixels of
 // the picture written straight into it, anything else by Qt.
 void DrawPolyline(QPainter& painter, std::span<const PixelPoint> points, const QPen& pen);
-// Draws polylines of one pen, pixel for pixel as one by one, with as few calls to Qt as that
-// allows.
+// Draws polylines of one pen, pixel for pixel as one by one.
 void DrawPolylines(QPainter& painter, const PolylineRun& run, const QPen& pen);
 
 // A text as the glyph pictures Qt rasterised for it, to be blended again wherever the same

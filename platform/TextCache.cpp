@@ -60,11 +60,14 @@ size_t RecentSlot(const QString& text) {
 TextCache::TextCache() = default;
 TextCache::~TextCache() = default;
 
+bool TextCache::IsLastFont(const TextFont& font, int dpi) const {
+    return lastFont_ && lastFontKey_.second.first == font.height && lastFontKey_.second.second == dpi &&
+           lastFontKey_.first == font.faceName;
+}
+
 TextCache::FontEntry& TextCache::Font(const TextFont& font, const QPaintDevice* device) {
     const int dpi = device ? device->logicalDpiY() : 0;
-    if (lastFont_ && lastFontKey_.second.first == font.height && lastFontKey_.second.second == dpi &&
-        lastFontKey_.first == font.faceName)
-        return *lastFont_;
+    if (IsLastFont(font, dpi)) return *lastFont_;
     const FontKey key{font.faceName, {font.height, dpi}};
     auto it = fonts_.find(key);
     if (it == fonts_.end()) {
@@ -172,8 +175,7 @@ TextCache::KeptHint TextCache::FindKept(const QPaintDevice* device, const QStrin
                                         ColorRef color) const {
     const int dpi = device ? device->logicalDpiY() : 0;
     const FontEntry* f = nullptr;
-    if (lastFont_ && lastFontKey_.second.first == font.height && lastFontKey_.second.second == dpi &&
-        lastFontKey_.first == font.faceName) {
+    if (IsLastFont(font, dpi)) {
         f = lastFont_.get();
     } else {
         const auto found = fonts_.constFind(FontKey{font.faceName, {font.height, dpi}});

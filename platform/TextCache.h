@@ -80,6 +80,7 @@ private:
     struct FontEntry;
     struct MetricsEntry;
     FontEntry& Font(const TextFont& font, const QPaintDevice* device);
+    bool IsLastFont(const TextFont& font, int dpi) const;
     void WriteKept(QPainter& painter, int x, int y, const shortcuts::KeptText& text, ColorRef color);
     void DrawLaidOut(QPainter& painter, FontEntry& f, double x, double y, const QString& text, const TextFont& font,
                      ColorRef color);
